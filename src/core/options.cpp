@@ -1,0 +1,22 @@
+#include "core/options.h"
+
+#include "core/string_table.h"
+
+namespace trickmere {
+
+GameOptions GameOptions::DialogDefaults() {
+    GameOptions o;
+    o.EndingScore = 500;
+    o.HumanName = std::string(LoadResString(10018));
+    o.SuggestBid = true;
+    o.SuggestMove = false;
+    o.LowestClubFirst = true;
+    o.FirstHandBidsItself = true;
+    o.TenForTwo = true;
+    o.PlayWithSandbags = true;
+    o.HumanPlays = true;  // "Check this to allow computer to get smarter" starts off
+    o.ShowStatistics = false;
+    return o;
+}
+
+}  // namespace trickmere

@@ -1,0 +1,55 @@
+#pragma once
+// The score card as a model: rows of two cells, each with its text and an underline mark,
+// and the current row. The board's grid only shows it.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace trickmere {
+
+struct TeamScore {
+    std::uint8_t Bid = 0;
+    std::uint8_t Tricks = 0;
+    std::int16_t HandScore = 0;
+    std::int16_t Total = 0;
+};
+
+struct ScoreCell {
+    std::string Text;
+    bool Underlined = false;
+};
+
+class ScoreCard {
+public:
+    using Row = std::array<ScoreCell, 2>;
+
+    ScoreCard();
+
+    // Row 0 is the fixed heading row ("Team One", "Team Two").
+    int Rows() const { return int(rows_.size()); }
+    const Row& RowAt(int row) const { return rows_[std::size_t(row)]; }
+    ScoreCell& Cell(int row, int col) { return rows_[std::size_t(row)][std::size_t(col)]; }
+    const ScoreCell& Cell(int row, int col) const { return rows_[std::size_t(row)][std::size_t(col)]; }
+
+    int CurrentRow() const { return current_; }
+    void SetCurrentRow(int row) { current_ = row; }
+    ScoreCell& Current(int col) { return Cell(current_, col); }
+
+    // Adds an empty row at the bottom and makes it current.
+    void AddRow();
+    // Back to the heading row and one empty current row 1.
+    void Reset();
+
+private:
+    std::vector<Row> rows_;
+    int current_ = 1;
+};
+
+// The number formats of the score card.
+std::string FormatBid(int value);         // "#0 "
+std::string FormatTotal(int value);       // "##0;-##0"
+std::string FormatHandScore(int value);   // "+##0;-##0"
+
+}  // namespace trickmere
