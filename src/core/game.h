@@ -57,7 +57,7 @@ struct Game {
 
     // --- Scores ----------------------------------------------------------------------
     std::array<TeamScore, 2 + 1> TeamScores{};
-    ScoreCard ScoreCard;
+    ScoreCard Sheet;  // the score card, as the board's grid shows it
 
     // --- Bidding and the human's card ------------------------------------------------
     std::uint8_t HumanBid = 0;

@@ -1,0 +1,7 @@
+#include "core/game.h"
+
+namespace trickmere {
+
+Game::Game(GameView& view, Intelligence& intelligence, Random rng) : View(view), AI(intelligence), Rng(rng) {}
+
+}  // namespace trickmere

@@ -1,0 +1,31 @@
+#include "core/score_card.h"
+
+#include "core/string_table.h"
+
+namespace trickmere {
+
+ScoreCard::ScoreCard() { Reset(); }
+
+void ScoreCard::AddRow() {
+    rows_.emplace_back();
+    current_ = Rows() - 1;
+}
+
+void ScoreCard::Reset() {
+    rows_.assign(2, Row{});
+    rows_[0][0] = {"Team One", true};
+    rows_[0][1] = {"Team Two", true};
+    current_ = 1;
+}
+
+std::string FormatBid(int value) { return std::to_string(value) + " "; }
+
+std::string FormatTotal(int value) {
+    return value < 0 ? "-" + std::to_string(-value) : std::to_string(value);
+}
+
+std::string FormatHandScore(int value) {
+    return value < 0 ? "-" + std::to_string(-value) : "+" + std::to_string(value);
+}
+
+}  // namespace trickmere

@@ -1,0 +1,128 @@
+#include "core/tables.h"
+
+#include <array>
+
+#include "core/game.h"
+#include "core/string_table.h"
+
+namespace trickmere {
+
+namespace {
+
+constexpr int kFirstRankString = 10001;  // "A=14,Ace" ... "2=02,Two"
+constexpr int kFirstSuitString = 10014;  // "S=Spades" ... "D=Diamonds"
+constexpr int kFirstSeatString = 10018;  // "Player One" ... "Player Four"
+
+// The number at the start of text, up to the first character that is not a digit.
+int LeadingNumber(std::string_view text) {
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::string_view From(std::string_view s, std::size_t pos) { return pos < s.size() ? s.substr(pos) : std::string_view(); }
+
+}  // namespace
+
+void InitTables(Game& game) {
+    game.SpadesBroken = false;
+    LoadSeatNames(game);
+    BuildDeck(game);
+    LinkSeats(game);
+}
+
+void LoadSeatNames(Game& game) {
+    for (int s = 1; s <= kSeats; ++s)
+        game.Players[std::size_t(s)].Name = std::string(LoadResString(kFirstSeatString - 1 + s));
+}
+
+void LoadRanks(Game& game) {
+    for (int i = 1; i <= 13; ++i) {
+        const std::string_view s = LoadResString(kFirstRankString - 1 + i);
+        RankInfo& r = game.Ranks[std::size_t(i)];
+        r.Letter = s.empty() ? 0 : s[0];
+        r.Value = std::uint8_t(LeadingNumber(From(s, 2)));
+        r.Index = std::uint8_t(i);
+        r.Name = From(s, 5);
+    }
+}
+
+void LoadSuits(Game& game) {
+    std::array<bool, 4 + 1> used{};
+    int n = 0;
+    while (n < 4) {
+        const int candidate = n == 0 ? 1 : game.Rng.Between(1, 4);
+        if (used[std::size_t(candidate)]) continue;
+        used[std::size_t(candidate)] = true;
+        ++n;
+        const std::string_view s = LoadResString(kFirstSuitString - 1 + candidate);
+        SuitInfo& suit = game.Suits[std::size_t(n)];
+        suit.Letter = s.empty() ? 0 : s[0];
+        suit.Name = From(s, 2);
+        suit.Number = std::uint8_t(n);
+    }
+}
+
+void FillDeck(Game& game) {
+    int n = 0;
+    for (int i = 1; i <= 4; ++i) {
+        for (int a = 1; a <= 13; ++a) {
+            Card& c = game.Deck[std::size_t(++n)];
+            c = Card{};
+            c.Rank = game.Ranks[std::size_t(a)];
+            c.Suit = game.Suits[std::size_t(i)];
+            c.DeckIndex = std::uint8_t(n);
+            c.Code = CardCode(c.Rank.Letter, c.Suit.Letter);
+        }
+    }
+    AssignStatIndexes(game);
+}
+
+void BuildDeck(Game& game) {
+    // The generator is seeded once for the whole run rather than reseeded here: reseeding from a
+    // clock that has not moved would deal the same hand again.
+    LoadSuits(game);
+    LoadRanks(game);
+    FillDeck(game);
+}
+
+void AssignStatIndexes(Game& game) {
+    std::array<CardCode, kDeckSize + 1> canonical{};
+    int j = 0;
+    for (int s = 1; s <= 4; ++s) {
+        const std::string_view suit = LoadResString(kFirstSuitString - 1 + s);
+        for (int r = 1; r <= 13; ++r) {
+            const std::string_view rank = LoadResString(kFirstRankString - 1 + r);
+            canonical[std::size_t(++j)] = CardCode(rank.empty() ? 0 : rank[0], suit.empty() ? 0 : suit[0]);
+        }
+    }
+    for (int n = 1; n <= kDeckSize; ++n) {
+        Card& c = game.Deck[std::size_t(n)];
+        c.StatIndex = 0;
+        for (int k = 1; k <= kDeckSize; ++k) {
+            if (canonical[std::size_t(k)] == c.Code) {
+                c.StatIndex = std::uint8_t(k);
+                break;
+            }
+        }
+    }
+}
+
+void LinkSeats(Game& game) {
+    struct Links {
+        std::uint8_t Next, Prev, Partner, Team;
+    };
+    static constexpr Links kTable[kSeats + 1] = {{}, {2, 4, 3, 1}, {3, 1, 4, 2}, {4, 2, 1, 1}, {1, 3, 2, 2}};
+    for (int s = 1; s <= kSeats; ++s) {
+        Player& p = game.Players[std::size_t(s)];
+        p.NextSeat = kTable[s].Next;
+        p.PrevSeat = kTable[s].Prev;
+        p.Partner = kTable[s].Partner;
+        p.Team = kTable[s].Team;
+    }
+}
+
+}  // namespace trickmere
