@@ -12,10 +12,10 @@ namespace trickmere {
 // ---------------------------------------------------------------------------------------
 
 struct RankInfo {
-    char Letter = 0;          // 'A', 'K', 'Q', 'J', 'T', '9' ... '2'
-    std::uint8_t Value = 0;   // 14 for the ace down to 2; higher beats lower
-    std::uint8_t Index = 0;   // 1..13, the rank's place in Ranks (ace 1, two 13)
-    std::string_view Name;    // "Ace" ... "Two"; points into the static string table
+    char Letter = 0;         // 'A', 'K', 'Q', 'J', 'T', '9' ... '2'
+    std::uint8_t Value = 0;  // 14 for the ace down to 2; higher beats lower
+    std::uint8_t Index = 0;  // 1..13, the rank's place in Ranks (ace 1, two 13)
+    std::string_view Name;   // "Ace" ... "Two"; points into the static string table
 };
 
 struct SuitInfo {
@@ -48,9 +48,9 @@ struct Card {
     std::uint8_t StatIndex = 0;  // 1..52, fixed index into the win-rate table (AS 1 ... 2D 52)
     std::uint8_t HandPos = 0;    // 1..13 after the sort; 0 on Deck entries
     CardCode Code;
-    std::uint8_t PlayedBy = 0;   // on Deck entries: the seat that played it this hand
-    bool Played = false;         // on Deck and on the owner's Hand entry
-    bool InTrick = false;        // on Deck entries: lies in the trick being played
+    std::uint8_t PlayedBy = 0;  // on Deck entries: the seat that played it this hand
+    bool Played = false;        // on Deck and on the owner's Hand entry
+    bool InTrick = false;       // on Deck entries: lies in the trick being played
 
     bool IsBlank() const { return DeckIndex == 0; }
 };

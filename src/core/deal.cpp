@@ -79,16 +79,19 @@ bool SortHands(Game& game) {
                 int best = 0;
                 for (int k = p; k <= kHandSize; ++k) {
                     const Card& card = hand[std::size_t(k)];
-                    if (card.Suit.Number == c && (best == 0 || card.Rank.Value > hand[std::size_t(best)].Rank.Value))
+                    if (card.Suit.Number == c &&
+                        (best == 0 || card.Rank.Value > hand[std::size_t(best)].Rank.Value))
                         best = k;
                 }
-                if (best == 0) break;
+                if (best == 0)
+                    break;
                 std::swap(hand[std::size_t(best)], hand[std::size_t(p)]);
                 hand[std::size_t(p)].HandPos = std::uint8_t(p);
                 ++p;
             }
             if (c == 1) {
-                if (p == 1) return false;
+                if (p == 1)
+                    return false;
                 player.FirstNonSpade = std::uint8_t(p);
             }
         } while (p != kHandSize + 1);

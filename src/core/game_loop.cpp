@@ -13,8 +13,10 @@ namespace {
 // Runs the bidding of a new game or hand; false when the hand was abandoned meanwhile.
 bool Bid(Game& game) {
     game.AI.CollectBids(game);
-    if (game.Abandoned) return false;
-    if (game.Interactive) UpdateScoreCard(game, 0);
+    if (game.Abandoned)
+        return false;
+    if (game.Interactive)
+        UpdateScoreCard(game, 0);
     return true;
 }
 
@@ -23,8 +25,10 @@ bool Bid(Game& game) {
 bool BeatsWinning(const Game& game, const Card& card, const Card& winning) {
     const char led = game.LedSuit.empty() ? 0 : game.LedSuit[0];
     const char trump = game.Trump();
-    if (card.Suit.Letter == led) return winning.Suit.Letter == led && card.Rank.Value > winning.Rank.Value;
-    if (card.Suit.Letter == trump) return winning.Suit.Letter != trump || winning.Rank.Value < card.Rank.Value;
+    if (card.Suit.Letter == led)
+        return winning.Suit.Letter == led && card.Rank.Value > winning.Rank.Value;
+    if (card.Suit.Letter == trump)
+        return winning.Suit.Letter != trump || winning.Rank.Value < card.Rank.Value;
     return false;
 }
 
@@ -35,7 +39,8 @@ std::uint8_t PlayTrick(Game& game) {
         game.Leader = std::uint8_t(game.Rng.Between(1, kSeats));
         game.FirstLeader = game.Leader;
         game.TrickNumber = 1;
-        if (!game.Options.FirstHandBidsItself && !Bid(game)) return 0;
+        if (!game.Options.FirstHandBidsItself && !Bid(game))
+            return 0;
         game.NewGame = false;
         game.NewHand = false;
     }
@@ -44,25 +49,30 @@ std::uint8_t PlayTrick(Game& game) {
         game.TrickNumber = 1;
         game.FirstLeader = std::uint8_t(NextSeatOf(game.FirstLeader));
         game.Leader = game.FirstLeader;
-        if (!Bid(game)) return 0;
+        if (!Bid(game))
+            return 0;
         game.NewHand = false;
     }
 
     game.Trick.fill(Card{});
-    if (game.Interactive) game.View.ClearPlayedCards();
+    if (game.Interactive)
+        game.View.ClearPlayedCards();
 
     // The human's Forced flag lives for the whole trick; computer seats get a scratch one.
     bool forced = false;
     int s = game.Leader;
     for (int k = 1; k <= kSeats; ++k) {
-        if (game.Interactive) game.View.ShowTurnIndicator(s);
-        if (k == 1) game.LedSuit.clear();
+        if (game.Interactive)
+            game.View.ShowTurnIndicator(s);
+        if (k == 1)
+            game.LedSuit.clear();
 
         Card card;
         if (game.Interactive && s == 1) {
             const Card suggestion = game.AI.ChooseCard(game, s, k, forced);
             const auto chosen = game.View.ChooseHumanCard(game, suggestion, k == 1, forced);
-            if (!chosen || game.Abandoned) return 0;
+            if (!chosen || game.Abandoned)
+                return 0;
             card = *chosen;
             game.View.ShowShouldHavePlayed(suggestion);
         } else {
@@ -81,15 +91,18 @@ std::uint8_t PlayTrick(Game& game) {
 
         s = NextSeatOf(s);
         game.TurnSeat = std::uint8_t(s);
-        if (game.Interactive) game.View.IndicateFlow(game.TurnSeat, false);
+        if (game.Interactive)
+            game.View.IndicateFlow(game.TurnSeat, false);
     }
 
     game.TrickNumber += 1;
     game.Players[game.WinningSeat].Tricks += 1;
     game.Leader = game.WinningSeat;
-    if (game.Interactive) game.View.ShowLastTrick(game);
+    if (game.Interactive)
+        game.View.ShowLastTrick(game);
     game.AI.UpdateWinRates(game);
-    if (game.Interactive) game.View.IndicateFlow(game.TurnSeat, true);
+    if (game.Interactive)
+        game.View.IndicateFlow(game.TurnSeat, true);
     return game.WinningSeat;
 }
 
@@ -106,18 +119,22 @@ void PlayGame(Game& game) {
     while (!game.Abandoned) {
         for (int t = 1; t <= kHandSize; ++t) {
             const std::uint8_t winner = PlayTrick(game);
-            if (game.Abandoned) break;
+            if (game.Abandoned)
+                break;
             if (game.Interactive) {
-                if (!game.View.Delay(kTrickPauseSeconds)) break;
+                if (!game.View.Delay(kTrickPauseSeconds))
+                    break;
                 game.View.CollectTrick(game, winner);
             }
         }
-        if (game.Abandoned) break;
+        if (game.Abandoned)
+            break;
         game.AI.HandCompleted(game);
 
         game.View.PumpEvents();
         // "End Game" between hands: its own fresh deal stands; nothing more of this game runs.
-        if (game.Abandoned) break;
+        if (game.Abandoned)
+            break;
 
         if (game.Interactive) {
             UpdateScoreCard(game, 1);
@@ -127,9 +144,11 @@ void PlayGame(Game& game) {
         }
         NewDeal(game);
         game.NewHand = true;
-        if (CheckGameOver(game)) game.StopGame = true;
+        if (CheckGameOver(game))
+            game.StopGame = true;
         game.FirstHand = false;
-        if (game.StopGame) break;
+        if (game.StopGame)
+            break;
     }
 
     if (game.Interactive) {
@@ -148,7 +167,8 @@ void PlayGame(Game& game) {
 void EndGame(Game& game) {
     game.StopGame = true;
     // A hand in play cannot go on: the fresh deal below replaces every hand, bid and count.
-    if (game.Running) game.Abandoned = true;
+    if (game.Running)
+        game.Abandoned = true;
     NewDeal(game);
     game.View.ClearBoard();
     game.NewGame = true;

@@ -17,7 +17,7 @@ struct Game;
 class ScoreCard;
 
 class GameView {
-public:
+  public:
     virtual ~GameView() = default;
 
     // --- The deal --------------------------------------------------------------------

@@ -11,15 +11,19 @@ Card StandInIntelligence::ChooseCard(Game& game, int seat, int /*position*/, boo
     const Card* first = nullptr;
     for (int k = 1; k <= kHandSize; ++k) {
         const Card& c = p.Hand[std::size_t(k)];
-        if (c.Played) continue;
-        if (c.Suit.Letter == led) return c;
-        if (!first) first = &c;
+        if (c.Played)
+            continue;
+        if (c.Suit.Letter == led)
+            return c;
+        if (!first)
+            first = &c;
     }
     return first ? *first : Card{};
 }
 
 void StandInIntelligence::PlayCard(Game& game, int seat, const Card& card) {
-    if (game.Interactive) game.View.ShowPlayedCard(seat, card, game.TrickNumber);
+    if (game.Interactive)
+        game.View.ShowPlayedCard(seat, card, game.TrickNumber);
     Card& master = game.Deck[card.DeckIndex];
     master.Played = true;
     master.PlayedBy = std::uint8_t(seat);
@@ -28,7 +32,8 @@ void StandInIntelligence::PlayCard(Game& game, int seat, const Card& card) {
 }
 
 void StandInIntelligence::UpdateWinRates(Game& game) {
-    for (int seat = 1; seat <= kSeats; ++seat) game.Deck[game.Trick[std::size_t(seat)].DeckIndex].InTrick = false;
+    for (int seat = 1; seat <= kSeats; ++seat)
+        game.Deck[game.Trick[std::size_t(seat)].DeckIndex].InTrick = false;
 }
 
 }  // namespace trickmere

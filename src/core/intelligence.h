@@ -10,7 +10,7 @@ namespace trickmere {
 struct Game;
 
 class Intelligence {
-public:
+  public:
     virtual ~Intelligence() = default;
 
     // The card seat plays at position 1..4 of the trick (lead, second, third, fourth hand).
@@ -31,7 +31,7 @@ public:
 // A stand-in that plays each seat's first legal card, bids nothing and learns nothing: enough
 // to drive the game loop in the core's own tests.
 class StandInIntelligence : public Intelligence {
-public:
+  public:
     Card ChooseCard(Game&, int seat, int position, bool& forced) override;
     void PlayCard(Game&, int seat, const Card& card) override;
     bool CheckSpadeHeavy(const Game&, int) override { return false; }

@@ -14,12 +14,15 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+constexpr std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
 Random::Random(std::uint64_t seed) {
-    for (auto& word : state_) word = SplitMix(seed);
+    for (auto& word : state_)
+        word = SplitMix(seed);
 }
 
 Random Random::FromEntropy() {

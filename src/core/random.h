@@ -8,7 +8,7 @@
 namespace trickmere {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed);
     static Random FromEntropy();
 
@@ -16,7 +16,7 @@ public:
     int Between(int lo, int hi);
     std::uint64_t Next();
 
-private:
+  private:
     std::uint64_t state_[4];
 };
 

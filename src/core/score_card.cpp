@@ -4,7 +4,9 @@
 
 namespace trickmere {
 
-ScoreCard::ScoreCard() { Reset(); }
+ScoreCard::ScoreCard() {
+    Reset();
+}
 
 void ScoreCard::AddRow() {
     rows_.emplace_back();
@@ -18,7 +20,9 @@ void ScoreCard::Reset() {
     current_ = 1;
 }
 
-std::string FormatBid(int value) { return std::to_string(value) + " "; }
+std::string FormatBid(int value) {
+    return std::to_string(value) + " ";
+}
 
 std::string FormatTotal(int value) {
     return value < 0 ? "-" + std::to_string(-value) : std::to_string(value);

@@ -22,7 +22,7 @@ struct ScoreCell {
 };
 
 class ScoreCard {
-public:
+  public:
     using Row = std::array<ScoreCell, 2>;
 
     ScoreCard();
@@ -42,14 +42,14 @@ public:
     // Back to the heading row and one empty current row 1.
     void Reset();
 
-private:
+  private:
     std::vector<Row> rows_;
     int current_ = 1;
 };
 
 // The number formats of the score card.
-std::string FormatBid(int value);         // "#0 "
-std::string FormatTotal(int value);       // "##0;-##0"
-std::string FormatHandScore(int value);   // "+##0;-##0"
+std::string FormatBid(int value);        // "#0 "
+std::string FormatTotal(int value);      // "##0;-##0"
+std::string FormatHandScore(int value);  // "+##0;-##0"
 
 }  // namespace trickmere

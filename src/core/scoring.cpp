@@ -8,9 +8,12 @@ namespace trickmere {
 namespace {
 
 std::int16_t HandScoreOf(const Game& game, int bid, int tricks) {
-    if (game.FirstHand && game.Options.FirstHandBidsItself) return std::int16_t(10 * tricks);
-    if (tricks > bid) return std::int16_t(10 * bid + (game.Options.PlayWithSandbags ? tricks - bid : 0));
-    if (tricks == bid) return std::int16_t(10 * bid);
+    if (game.FirstHand && game.Options.FirstHandBidsItself)
+        return std::int16_t(10 * tricks);
+    if (tricks > bid)
+        return std::int16_t(10 * bid + (game.Options.PlayWithSandbags ? tricks - bid : 0));
+    if (tricks == bid)
+        return std::int16_t(10 * bid);
     return std::int16_t(-10 * bid);
 }
 
@@ -49,7 +52,8 @@ void UpdateScoreCard(Game& game, int scoreMode) {
                 for (int t = 1; t <= 2; ++t)
                     card.Current(t - 1) = {FormatHandScore(scores[std::size_t(t)].HandScore), true};
                 card.AddRow();
-                for (int t = 1; t <= 2; ++t) card.Current(t - 1).Text = FormatTotal(scores[std::size_t(t)].Total);
+                for (int t = 1; t <= 2; ++t)
+                    card.Current(t - 1).Text = FormatTotal(scores[std::size_t(t)].Total);
             }
             card.AddRow();
             break;

@@ -17,13 +17,16 @@ constexpr int kFirstSeatString = 10018;  // "Player One" ... "Player Four"
 int LeadingNumber(std::string_view text) {
     int value = 0;
     for (char c : text) {
-        if (c < '0' || c > '9') break;
+        if (c < '0' || c > '9')
+            break;
         value = value * 10 + (c - '0');
     }
     return value;
 }
 
-std::string_view From(std::string_view s, std::size_t pos) { return pos < s.size() ? s.substr(pos) : std::string_view(); }
+std::string_view From(std::string_view s, std::size_t pos) {
+    return pos < s.size() ? s.substr(pos) : std::string_view();
+}
 
 }  // namespace
 
@@ -55,7 +58,8 @@ void LoadSuits(Game& game) {
     int n = 0;
     while (n < 4) {
         const int candidate = n == 0 ? 1 : game.Rng.Between(1, 4);
-        if (used[std::size_t(candidate)]) continue;
+        if (used[std::size_t(candidate)])
+            continue;
         used[std::size_t(candidate)] = true;
         ++n;
         const std::string_view s = LoadResString(kFirstSuitString - 1 + candidate);

@@ -5,10 +5,10 @@ namespace trickmere {
 
 struct Game;
 
-void InitTables(Game& game);        // SpadesBroken cleared, then names, deck, seat links
+void InitTables(Game& game);  // SpadesBroken cleared, then names, deck, seat links
 void LoadSeatNames(Game& game);
-void BuildDeck(Game& game);         // LoadSuits, LoadRanks, a fresh Deck, AssignStatIndexes
-void LoadSuits(Game& game);         // spades first, the other three in a fresh random order
+void BuildDeck(Game& game);  // LoadSuits, LoadRanks, a fresh Deck, AssignStatIndexes
+void LoadSuits(Game& game);  // spades first, the other three in a fresh random order
 void LoadRanks(Game& game);
 void AssignStatIndexes(Game& game);
 void LinkSeats(Game& game);
