@@ -1,13 +1,70 @@
-// STUB until the rule list lands: the seat's first unplayed card.
+// Fourth-hand play: last to the trick, so a trick the partner is winning is already won.
 #include "core/game.h"
 #include "play/choosers.h"
+#include "play/picks.h"
+#include "play/queries.h"
 
 namespace trickmere {
 
-Card ChooseFourthHand(const Game& game, int seat, bool& /*forced*/) {
-    for (int k = 1; k <= kHandSize; ++k)
-        if (!game.Players[std::size_t(seat)].Hand[std::size_t(k)].Played) return game.Players[std::size_t(seat)].Hand[std::size_t(k)];
-    return Card{};
+Card ChooseFourthHand(const Game& game, int seat, bool& forced) {
+    const Player& p = game.Players[std::size_t(seat)];
+    std::string suits = PlayableSuits(game, seat);
+    std::string spade = SpadeSet(game);
+    const Card& winning = WinningCard(game);
+    const bool partnerWinning = game.WinningSeat == p.Partner;
+    Card result;
+    bool found = false;
+
+    // Lowest club first: a held club goes whatever was led; else the lowest side card against
+    // an opponent's side card, low under the partner, or the lowest spade over an opponent's.
+    if (game.TrickNumber == 1 && game.Options.LowestClubFirst) {
+        if (HoldsSuits(game, seat, "C")) {
+            result = LowFromShortSuit(game, seat, "C", found);
+            if (found)
+                forced = true;
+        } else if (!IsSpade(game, winning) && !partnerWinning) {
+            result = LowFromShortSuit(game, seat, spade, found);
+        } else if (partnerWinning) {
+            PlayLowest(game, seat, suits, result, found);
+        } else {
+            LowestAbove(game, seat, spade, result, found);
+        }
+    }
+
+    if (!found && suits == game.LedSuit) {
+        // Following: low under the partner; else the cheapest card that wins, unless ruffed.
+        if (partnerWinning) {
+            PlayLowest(game, seat, suits, result, found);
+        } else if (!IsSpade(game, winning)) {
+            LowestAbove(game, seat, suits, result, found);
+        }
+        if (!found)
+            PlayLowest(game, seat, suits, result, found);
+    } else if (!found) {
+        // Void: discard under the partner; else overruff or ruff with the lowest spade that wins.
+        if (game.LedSuit != spade && CanTrump(game, seat)) {
+            if (partnerWinning) {
+                PlayLowest(game, seat, suits, result, found);
+            } else if (IsSpade(game, winning)) {
+                LowestSpadeAbove(game, seat, spade, result, found);
+            } else {
+                PlayLowest(game, seat, spade, result, found);
+            }
+        }
+        // No spade to win with: under the partner discard; else any side card of higher value
+        // (only values are compared, so this may be another suit's card that cannot win).
+        if (!found) {
+            if (partnerWinning) {
+                PlayLowest(game, seat, suits, result, found);
+            } else if (!IsSpade(game, winning)) {
+                LowestAbove(game, seat, suits, result, found);
+            }
+        }
+        // Otherwise the cheapest discard.
+        if (!found)
+            PlayLowest(game, seat, suits, result, found);
+    }
+    return result;
 }
 
 }  // namespace trickmere

@@ -1,13 +1,81 @@
-// STUB until the rule list lands: the seat's first unplayed card.
+// Third-hand play: the partner led, and one opponent is still to play.
 #include "core/game.h"
 #include "play/choosers.h"
+#include "play/picks.h"
+#include "play/queries.h"
 
 namespace trickmere {
 
-Card ChooseThirdHand(const Game& game, int seat, bool& /*forced*/) {
-    for (int k = 1; k <= kHandSize; ++k)
-        if (!game.Players[std::size_t(seat)].Hand[std::size_t(k)].Played) return game.Players[std::size_t(seat)].Hand[std::size_t(k)];
-    return Card{};
+Card ChooseThirdHand(const Game& game, int seat, bool& forced) {
+    const Player& p = game.Players[std::size_t(seat)];
+    std::string suits = PlayableSuits(game, seat);
+    std::string spade = SpadeSet(game);
+    const bool spadesLed = game.LedSuit == spade;
+    const Card& winning = WinningCard(game);
+    const bool partnerWinning = game.WinningSeat == p.Partner;
+    // The partner's card is winning and nothing still out of the partnership's hands beats it.
+    const bool partnerBoss = partnerWinning && IsTopForTeam(game, seat, winning);
+    // The fourth seat has not shown out of the led suit.
+    const bool fourthSeatSilent = SuitIntersection(p.NextVoids, game.LedSuit).empty();
+    Card result;
+    bool found = false;
+
+    // Lowest club first: a held club goes whatever was led; else the lowest side card, or over
+    // an opponent's winning spade the lowest spade that beats it, or low under the partner's.
+    if (game.TrickNumber == 1 && game.Options.LowestClubFirst) {
+        if (HoldsSuits(game, seat, "C")) {
+            result = LowFromShortSuit(game, seat, "C", found);
+            if (found)
+                forced = true;
+        } else if (!IsSpade(game, winning)) {
+            result = LowFromShortSuit(game, seat, spade, found);
+        } else if (!partnerWinning) {
+            LowestAbove(game, seat, spade, result, found);
+        } else {
+            PlayLowest(game, seat, suits, result, found);
+        }
+    }
+
+    const bool canFollow = suits == game.LedSuit;
+    if (!found && canFollow && !spadesLed) {
+        // Following a side suit: low under a partner who is boss; the master while nobody has
+        // ruffed; otherwise low.
+        if (fourthSeatSilent) {
+            if (partnerBoss) {
+                PlayLowest(game, seat, suits, result, found);
+            } else if (!IsSpade(game, winning)) {
+                TopOrLowest(game, seat, suits, result, found);
+            }
+        }
+        if (!found)
+            PlayLowest(game, seat, suits, result, found);
+    } else if (!found && canFollow) {
+        // Following spades: a spade that is top for the partnership, else the lowest.
+        TopForTeamOrLowest(game, seat, suits, result, found);
+    } else if (!found && !spadesLed) {
+        // Void in a side suit: discard under a boss partner, overruff an opponent's ruff with
+        // the lowest spade that does it, or ruff low.
+        if (fourthSeatSilent && CanTrump(game, seat)) {
+            if (partnerBoss) {
+                PlayLowest(game, seat, suits, result, found);
+            } else if (IsSpade(game, winning)) {
+                LowestSpadeAbove(game, seat, spade, result, found);
+            } else {
+                PlayLowest(game, seat, spade, result, found);
+            }
+        }
+        if (!found)
+            PlayLowest(game, seat, suits, result, found);
+    } else if (!found) {
+        // Void in spades: discard under a boss partner, else throw a card that is top for the
+        // partnership, else the lowest.
+        if (partnerBoss) {
+            PlayLowest(game, seat, suits, result, found);
+        } else {
+            TopForTeamOrLowest(game, seat, suits, result, found);
+        }
+    }
+    return result;
 }
 
 }  // namespace trickmere

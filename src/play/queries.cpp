@@ -1,0 +1,195 @@
+#include "play/queries.h"
+
+#include <array>
+#include <cstdint>
+
+#include "core/game.h"
+
+namespace trickmere {
+
+namespace {
+
+const Player& SeatOf(const Game& game, int seat) {
+    return game.Players[std::size_t(seat)];
+}
+
+// The deck entry of the card of the same suit ranked r (1 ace ... 13 two).
+const Card& DeckCard(const Game& game, const Card& card, int r) {
+    return game.Deck[std::size_t((card.Suit.Number - 1) * 13 + r)];
+}
+
+bool GoneEarlier(const Card& deckCard) {
+    return deckCard.Played && !deckCard.InTrick;
+}
+
+// One-based place of letter in text, 0 when absent.
+int PlaceOf(std::string_view text, char letter) {
+    const std::size_t at = letter == 0 ? std::string_view::npos : text.find(letter);
+    return at == std::string_view::npos ? 0 : int(at) + 1;
+}
+
+}  // namespace
+
+std::string RankLetters(const Game& game) {
+    std::string letters;
+    for (int i = 1; i <= 13; ++i)
+        letters.push_back(game.Ranks[std::size_t(i)].Letter);
+    return letters;
+}
+
+std::string AllSuits(const Game& game) {
+    std::string letters;
+    for (int i = 1; i <= 4; ++i)
+        letters.push_back(game.Suits[std::size_t(i)].Letter);
+    return letters;
+}
+
+std::string SpadeSet(const Game& game) {
+    return std::string(1, game.Trump());
+}
+
+bool IsSpade(const Game& game, const Card& card) {
+    return card.Suit.Letter == game.Trump();
+}
+
+const Card& WinningCard(const Game& game) {
+    return game.Trick[game.WinningSeat];
+}
+
+int ScanStart(const Game& game, int seat) {
+    const Player& p = SeatOf(game, seat);
+    return p.OnlySpades ? 1 : p.FirstNonSpade;
+}
+
+std::string HeldRanks(const Game& game, int seat, char suit) {
+    std::string ranks;
+    for (int k = 1; k <= kHandSize; ++k) {
+        const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
+        if (!c.Played && c.Suit.Letter == suit)
+            ranks.push_back(c.Rank.Letter);
+    }
+    return ranks;
+}
+
+std::string PlayableSuits(const Game& game, int seat) {
+    for (int k = 1; k <= kHandSize; ++k) {
+        const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
+        if (!c.Played && std::string_view(&c.Suit.Letter, 1) == game.LedSuit)
+            return game.LedSuit;
+    }
+    return AllSuits(game);
+}
+
+bool CanTrump(const Game& game, int seat) {
+    if (game.LedSuit == SpadeSet(game))
+        return false;
+    bool spade = false;
+    for (int k = 1; k <= kHandSize; ++k) {
+        const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
+        if (c.Played)
+            continue;
+        if (std::string_view(&c.Suit.Letter, 1) == game.LedSuit)
+            return false;
+        if (IsSpade(game, c))
+            spade = true;
+    }
+    return spade;
+}
+
+bool HoldsSuits(const Game& game, int seat, std::string_view suits) {
+    // Built card by card in hand order; with the one-letter sets the choosers pass, this is
+    // simply "holds a card of that suit".
+    std::string held;
+    for (int k = 1; k <= kHandSize; ++k) {
+        const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
+        if (!c.Played && HasSuit(suits, c.Suit.Letter) && !HasSuit(held, c.Suit.Letter))
+            held.push_back(c.Suit.Letter);
+    }
+    return held == suits;
+}
+
+std::string OpponentVoids(const Game& game, int seat) {
+    const Player& p = SeatOf(game, seat);
+    return SuitUnion(p.PrevVoids, p.NextVoids);
+}
+
+bool IsTopCard(const Game& game, const Card& card) {
+    if (card.Rank.Index == 1)
+        return true;
+    for (int r = 1; r < card.Rank.Index; ++r)
+        if (!GoneEarlier(DeckCard(game, card, r)))
+            return false;
+    return true;
+}
+
+bool IsTopForTeam(const Game& game, int seat, const Card& card) {
+    if (card.Rank.Index == 1)
+        return !RunsDownToPartner(game, seat, card);
+    const int partner = SeatOf(game, seat).Partner;
+    for (int r = 1; r < card.Rank.Index; ++r) {
+        const Card& higher = DeckCard(game, card, r);
+        if (!GoneEarlier(higher) && higher.PlayedBy != partner)
+            return false;
+    }
+    return true;
+}
+
+bool RunsDownToPartner(const Game& game, int seat, const Card& card) {
+    const std::string held = HeldRanks(game, seat, card.Suit.Letter);
+    if (held.empty())
+        return false;
+    const std::string letters = RankLetters(game);
+    const int p = PlaceOf(letters, card.Rank.Letter);
+    if (p == 0)
+        return false;
+    const Card& partnerCard = game.Trick[SeatOf(game, seat).Partner];
+    const int q = partnerCard.IsBlank() ? 0 : PlaceOf(letters, partnerCard.Rank.Letter);
+    // Unsigned byte arithmetic: with the partner yet to play (q = 0) this asks for 255 letters,
+    // that is the whole suit.
+    const std::size_t n = std::uint8_t(q - p);
+    return std::string_view(held).substr(0, n) == std::string_view(letters).substr(std::size_t(p - 1), n);
+}
+
+std::string ChooseSuit(const Game& game, int seat, std::string_view suits, bool shortest) {
+    const Player& p = SeatOf(game, seat);
+    std::array<int, 4 + 1> count{};
+    std::array<const Card*, 4 + 1> lowest{};
+    for (int k = 1; k <= kHandSize; ++k) {
+        const Card& c = p.Hand[std::size_t(k)];
+        if (c.Played)
+            continue;
+        const bool qualifies =
+            p.OnlySpades || (!IsSpade(game, c) && (suits.empty() || HasSuit(suits, c.Suit.Letter)));
+        if (!qualifies)
+            continue;
+        ++count[c.Suit.Number];
+        lowest[c.Suit.Number] = &c;  // hand order runs high to low, so the last one is the lowest
+    }
+
+    if (shortest) {
+        // A lone master is worth more kept; only the shortest of the other suits compete.
+        int fewest = 0;
+        for (int n = 1; n <= 4; ++n) {
+            if (count[std::size_t(n)] > 0 && IsTopCard(game, *lowest[std::size_t(n)]))
+                count[std::size_t(n)] = 0;
+            if (count[std::size_t(n)] > 0 && (fewest == 0 || count[std::size_t(n)] < fewest))
+                fewest = count[std::size_t(n)];
+        }
+        for (int n = 1; n <= 4; ++n)
+            if (count[std::size_t(n)] != fewest)
+                count[std::size_t(n)] = 0;
+    }
+
+    // Lowest card wins; "not higher" lets the later suit of the table take a tie.
+    int best = 0;
+    int bestValue = game.Ranks[1].Value;
+    for (int n = 1; n <= 4; ++n) {
+        if (count[std::size_t(n)] > 0 && lowest[std::size_t(n)]->Rank.Value <= bestValue) {
+            best = n;
+            bestValue = lowest[std::size_t(n)]->Rank.Value;
+        }
+    }
+    return best == 0 ? std::string() : std::string(1, game.Suits[std::size_t(best)].Letter);
+}
+
+}  // namespace trickmere
