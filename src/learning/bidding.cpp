@@ -8,20 +8,50 @@
 
 namespace trickmere {
 
+namespace {
+
+constexpr float kHighestBid = 13.0f;
+
+}  // namespace
+
+int RoundHalfToEven(float x) {
+    const float whole = std::floor(x);
+    const float fraction = x - whole;  // exact for numbers this small
+    int n = int(whole);
+    if (fraction > 0.5f || (fraction == 0.5f && n % 2 != 0))
+        ++n;
+    return n;
+}
+
 std::uint8_t RateHand(const Game& game, const WinRateTable& table, int seat) {
+    const Player& p = game.Players[std::size_t(seat)];
     float sum = 0.0f;
-    for (int k = 1; k <= kHandSize; ++k) sum += table(game.Players[std::size_t(seat)].Hand[std::size_t(k)].StatIndex).Rate;
-    return std::uint8_t(std::nearbyint(sum));  // the default rounding mode: half to even
+    for (int k = 1; k <= kHandSize; ++k) {
+        const float rate = table(p.Hand[std::size_t(k)].StatIndex).Rate;
+        // The cast keeps each partial sum in single precision even where the hardware
+        // would carry more.
+        if (!std::isnan(rate))
+            sum = static_cast<float>(sum + rate);
+    }
+    // Only a damaged table gets here with a sum outside 0..13 (or NaN, from +inf and -inf).
+    if (!(sum >= 0.0f))
+        sum = 0.0f;
+    if (sum > kHighestBid)
+        sum = kHighestBid;
+    return std::uint8_t(RoundHalfToEven(sum));
 }
 
 bool CheckSpadeHeavy(const Game& game, const WinRateTable& table, int seat) {
     const Player& p = game.Players[std::size_t(seat)];
-    float spades = 0.0f, others = 0.0f;
+    float spades = 0.0f;
+    float others = 0.0f;
     for (int k = 1; k <= kHandSize; ++k) {
         const Card& c = p.Hand[std::size_t(k)];
-        (c.Suit.Letter == game.Trump() ? spades : others) += table(c.StatIndex).Rate;
+        float& sum = c.Suit.Letter == game.Trump() ? spades : others;
+        sum = static_cast<float>(sum + table(c.StatIndex).Rate);
     }
-    return p.FirstNonSpade >= 13.0 / 2 && spades >= others && spades != 0.0f;
+    // FirstNonSpade is one more than the spades held: six spades or more reach 6.5.
+    return p.FirstNonSpade >= kHandSize / 2.0 && spades >= others && spades != 0.0f;
 }
 
 void CollectBids(Game& game, const WinRateTable& table) {
@@ -30,7 +60,8 @@ void CollectBids(Game& game, const WinRateTable& table) {
         game.Players[std::size_t(seat)].Bid = b;
         if (game.Interactive && seat == 1) {
             game.SuggestedBid = b;
-            if (auto chosen = game.View.AskHumanBid(game)) game.HumanBid = std::uint8_t(*chosen);
+            if (const auto chosen = game.View.AskHumanBid(game))
+                game.HumanBid = std::uint8_t(*chosen);
             game.View.PumpEvents();
             game.Players[1].Bid = game.HumanBid;
         }

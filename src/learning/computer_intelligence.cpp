@@ -20,12 +20,17 @@ bool ComputerIntelligence::CheckSpadeHeavy(const Game& game, int seat) {
     return trickmere::CheckSpadeHeavy(game, table_, seat);
 }
 
-void ComputerIntelligence::CollectBids(Game& game) { trickmere::CollectBids(game, table_); }
+void ComputerIntelligence::CollectBids(Game& game) {
+    trickmere::CollectBids(game, table_);
+}
 
-void ComputerIntelligence::UpdateWinRates(Game& game) { trickmere::UpdateWinRates(game, table_); }
+void ComputerIntelligence::UpdateWinRates(Game& game) {
+    trickmere::UpdateWinRates(game, table_);
+}
 
 void ComputerIntelligence::HandCompleted(Game& game) {
-    if (handCompleted_) handCompleted_(game);
+    if (handCompleted_)
+        handCompleted_(game);
 }
 
 }  // namespace trickmere

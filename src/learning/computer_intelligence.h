@@ -11,7 +11,7 @@ namespace trickmere {
 struct WinRateTable;
 
 class ComputerIntelligence : public Intelligence {
-public:
+  public:
     explicit ComputerIntelligence(WinRateTable& table) : table_(table) {}
 
     Card ChooseCard(Game& game, int seat, int position, bool& forced) override;
@@ -26,7 +26,7 @@ public:
 
     WinRateTable& Table() { return table_; }
 
-private:
+  private:
     WinRateTable& table_;
     std::function<void(Game&)> handCompleted_;
 };

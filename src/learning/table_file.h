@@ -1,0 +1,67 @@
+#pragma once
+// "Bidding.hst": the learned table between runs. Loading takes a lock beside the file for the
+// whole run, so that a second copy of the game learns in memory and never overwrites the
+// first one's table. Saving replaces the file atomically, so that a crash or a full disk
+// never leaves a torn table in place of a good one.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include <QString>
+
+#include "learning/win_rate_table.h"
+
+class QLockFile;
+
+namespace trickmere {
+
+class TableFile {
+  public:
+    using Clock = std::chrono::steady_clock;
+    // Receives a problem the user should hear about: the board shows a message box, the
+    // simulator prints to standard error. Called at most once per TableFile.
+    using Reporter = std::function<void(const QString& message)>;
+
+    // Between hands, a save is made once at least this long has passed since the last one.
+    static constexpr std::chrono::seconds kAutosaveInterval{30};
+
+    TableFile(QString path, Reporter report);
+    ~TableFile();
+    TableFile(const TableFile&) = delete;
+    TableFile& operator=(const TableFile&) = delete;
+
+    // --- The table's life ------------------------------------------------------------
+    // Takes the lock and fills table from the file, creating an empty file when there is
+    // none. When the lock is held elsewhere or the file cannot be written, says so and
+    // goes on in memory: the file is still read, but never written.
+    void LoadWinRates(WinRateTable& table);
+    // Writes the 624 bytes of table, keeping whatever the old file held beyond them. False
+    // when nothing was written (memory only, or a failure, which the old file survives).
+    bool SaveWinRates(const WinRateTable& table);
+    // Saves when kAutosaveInterval has passed since the load or the last save.
+    bool SaveIfDue(const WinRateTable& table, Clock::time_point now = Clock::now());
+    // Zeroes every entry and saves at once.
+    void ClearWinRates(WinRateTable& table);
+
+    // --- State -------------------------------------------------------------------------
+    // True when this run never writes the file (another instance holds it, or it cannot be
+    // opened for writing).
+    bool MemoryOnly() const { return memoryOnly_; }
+    const QString& Path() const { return path_; }
+    // The path as this platform writes it, for messages.
+    QString DisplayPath() const;
+
+  private:
+    void Report(const QString& message);
+    bool TakeLock();
+
+    QString path_;
+    Reporter report_;
+    std::unique_ptr<QLockFile> lock_;
+    bool memoryOnly_ = false;
+    bool reported_ = false;
+    Clock::time_point lastSave_ = Clock::now();
+};
+
+}  // namespace trickmere

@@ -1,0 +1,24 @@
+#pragma once
+// Where the learned table lives: "Bidding.hst" beside the executable when that folder can be
+// written (a build tree, a portable copy), otherwise in the user's data folder, so that an
+// installed game still learns. The game and the simulator use the same rule, so a table
+// trained headless is the one the game then plays with.
+
+#include <QString>
+
+namespace trickmere {
+
+inline constexpr char kTableFileName[] = "Bidding.hst";
+
+// Needs a QCoreApplication (or QApplication) to exist: it asks it for the executable's folder.
+QString DefaultTablePath();
+
+// The rule itself: the table in executableDir when a file can be created there, otherwise in
+// dataDir (created when needed).
+QString ChooseTablePath(const QString& executableDir, const QString& dataDir);
+
+// True when a file can be created in dir: the only answer every platform's permissions
+// (ACLs, read-only media) agree on.
+bool FolderIsWritable(const QString& dir);
+
+}  // namespace trickmere

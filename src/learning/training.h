@@ -1,0 +1,42 @@
+#pragma once
+// Headless training: four computer seats play hand after hand through the game loop, with
+// nothing drawn and no pause, exactly as training on the board does, and every trick is
+// learned into the table. The simulator and the benchmarks drive it.
+
+#include <cstdint>
+#include <functional>
+
+#include "core/game.h"
+#include "core/game_view.h"
+#include "learning/computer_intelligence.h"
+
+namespace trickmere {
+
+struct WinRateTable;
+
+class TrainingRun {
+  public:
+    // Called after every hand with the number of hands played so far in this Play call;
+    // false ends the game after that hand.
+    using AfterHand = std::function<bool(std::int64_t handsPlayed)>;
+
+    // The options are the options dialog's defaults with training chosen; the game's
+    // randomness comes from seed alone.
+    TrainingRun(WinRateTable& table, std::uint64_t seed);
+    TrainingRun(const TrainingRun&) = delete;
+    TrainingRun& operator=(const TrainingRun&) = delete;
+
+    GameOptions& Options() { return game_.Options; }
+    Game& GameState() { return game_; }
+
+    // Plays one training game of up to hands hands (fewer when afterHand says stop) and
+    // returns the hands played. Allocates nothing per hand.
+    std::int64_t Play(std::int64_t hands, const AfterHand& afterHand = {});
+
+  private:
+    SilentView view_;
+    ComputerIntelligence ai_;
+    Game game_;
+};
+
+}  // namespace trickmere
