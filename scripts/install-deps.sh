@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Trickmere needs to build, test and run. Idempotent: quiet and
 # quick when everything is present. Uses sudo when not run as root.
+#   install-deps.sh              what building, testing and playing need
+#   install-deps.sh --packaging  also what building the .deb and trying it in a fresh root need
 set -euo pipefail
 
 packages=(
@@ -10,7 +12,18 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth imagemagick
+  desktop-file-utils appstream
 )
+
+for arg in "$@"; do
+  case "$arg" in
+    --packaging) packages+=(dpkg-dev file debootstrap) ;;
+    *)
+      echo "usage: $0 [--packaging]" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,6 +35,10 @@ done
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Missing: ${missing[*]}; run this script as root or install sudo" >&2
+    exit 1
+  fi
   as_root=(sudo)
 fi
 echo "Installing: ${missing[*]}" >&2

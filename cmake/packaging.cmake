@@ -1,0 +1,50 @@
+# Desktop integration files, their install rules, the Debian package, and a test that installs
+# into a scratch prefix and checks what a desktop finds there.
+
+# The game and the simulator share one folder in the build tree, because each keeps the learned
+# table beside itself when it can: a table trained with trickmere-sim is then the one the game
+# plays with, as it is once installed.
+set_target_properties(trickmere trickmere-sim PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+set(TRICKMERE_APP_ID org.trickmere.Trickmere)
+set(TRICKMERE_ICON_SIZES 16 24 32 48 64 128 256)
+set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
+
+install(FILES ${packaging_dir}/${TRICKMERE_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${packaging_dir}/${TRICKMERE_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${packaging_dir}/icons/trickmere.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size IN LISTS TRICKMERE_ICON_SIZES)
+  install(FILES ${packaging_dir}/icons/hicolor/${size}x${size}/apps/trickmere.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+if(TRICKMERE_BUILD_TESTS)
+  list(JOIN TRICKMERE_ICON_SIZES " " icon_size_words)
+  add_test(NAME packaging.install_layout
+           COMMAND bash ${packaging_dir}/check-install.sh
+                   ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${TRICKMERE_APP_ID}
+                   "${icon_size_words}")
+endif()
+
+# The Debian package. The Qt libraries come from dpkg-shlibdeps; the platform plugin and the
+# font that draws the suit symbols are loaded at run time, so no linker can see them.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME trickmere)
+set(CPACK_PACKAGE_VENDOR "Trickmere developers")
+set(CPACK_PACKAGE_CONTACT "Trickmere developers <developers@trickmere.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Spades card game whose computer players learn to bid")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Trickmere is a game of Spades for one player, partnered with a computer player against two
+computer opponents. The computer players keep a win rate for every card and bid from it, so
+they bid better the longer they play. trickmere-sim trains them headless.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+include(CPack)
