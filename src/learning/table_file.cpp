@@ -132,14 +132,16 @@ bool TableFile::SaveWinRates(const WinRateTable& table) {
     // The new content goes to a temporary file in the same folder, renamed over the old one
     // only once all of it is written.
     QSaveFile out(path_);
-    if (!out.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered QSaveFile flushes at commit() and loses a failure there (a full
+    // disk), renaming a truncated file over the good one. Unbuffered, every write reports.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         Report(SaveFailedMessage(DisplayPath(), out.errorString()));
         return false;
     }
     const WinRateBytes bytes = EncodeWinRates(table);
     const bool written = out.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
                              qint64(bytes.size()) &&
-                         out.write(tail) == tail.size();
+                         out.write(tail) == tail.size() && out.error() == QFileDevice::NoError;
     if (!written) {
         const QString reason = out.errorString();
         out.cancelWriting();

@@ -1,0 +1,238 @@
+#include "learning/table_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <vector>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/resource.h>
+
+#include <unistd.h>
+#include <csignal>
+#endif
+
+namespace trickmere {
+namespace {
+
+QByteArray Pattern(int size, int salt = 0) {
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * 13 + salt);
+    return bytes;
+}
+
+class TableFileTest : public ::testing::Test {
+  protected:
+    QString PathIn(const QString& name = QStringLiteral("Bidding.hst")) const { return dir.filePath(name); }
+
+    void Write(const QByteArray& bytes) const {
+        QFile f(PathIn());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+
+    QByteArray Read() const {
+        QFile f(PathIn());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Builds a file object whose reports land in messages.
+    std::unique_ptr<TableFile> Open() {
+        return std::make_unique<TableFile>(PathIn(), [this](const QString& m) { messages << m; });
+    }
+
+    static WinRateTable Sample(int salt) {
+        WinRateTable t;
+        for (int k = 1; k <= kStatEntries; ++k)
+            t(k) = {k + salt, 2 * k + salt, float(k) / 100.0f};
+        return t;
+    }
+
+    QTemporaryDir dir;
+    QStringList messages;
+};
+
+TEST_F(TableFileTest, MissingFileIsCreatedEmptyAndTheTableIsZero) {
+    auto file = Open();
+    WinRateTable table = Sample(1);
+    file->LoadWinRates(table);
+    EXPECT_TRUE(QFile::exists(PathIn()));
+    EXPECT_EQ(QFile(PathIn()).size(), 0);
+    EXPECT_EQ(EncodeWinRates(table), WinRateBytes{});
+    EXPECT_FALSE(file->MemoryOnly());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(TableFileTest, SaveThenLoadGivesTheTableBack) {
+    const WinRateTable saved = Sample(3);
+    {
+        auto file = Open();
+        WinRateTable table;
+        file->LoadWinRates(table);
+        ASSERT_TRUE(file->SaveWinRates(saved));
+    }
+    EXPECT_EQ(Read().size(), 624);
+    auto file = Open();
+    WinRateTable loaded;
+    file->LoadWinRates(loaded);
+    EXPECT_EQ(EncodeWinRates(loaded), EncodeWinRates(saved));
+}
+
+// A short file loads what it has; a long one keeps what lies beyond the table through a save.
+TEST_F(TableFileTest, ShortAndLongFilesThroughLoadAndSave) {
+    for (const int size : {100, 624, 700}) {
+        SCOPED_TRACE(size);
+        messages.clear();
+        const QByteArray original = Pattern(size, size);
+        Write(original);
+        auto file = Open();
+        WinRateTable table;
+        file->LoadWinRates(table);
+        const WinRateBytes expected =
+            EncodeWinRates(DecodeWinRates(reinterpret_cast<const unsigned char*>(original.constData()), 100));
+        const WinRateBytes got = EncodeWinRates(table);
+        EXPECT_TRUE(std::equal(got.begin(), got.begin() + 100, expected.begin()));
+        if (size == 100) {
+            EXPECT_EQ(table(9).Plays, 0);
+            EXPECT_EQ(table(10).Wins, 0);
+        }
+        table(52).Wins = 12345;
+        ASSERT_TRUE(file->SaveWinRates(table));
+        const QByteArray after = Read();
+        ASSERT_EQ(after.size(), std::max(size, 624));
+        EXPECT_EQ(after.left(624),
+                  QByteArray(reinterpret_cast<const char*>(EncodeWinRates(table).data()), 624));
+        EXPECT_EQ(after.mid(624), original.mid(624));  // the last 76 bytes of the 700
+        EXPECT_TRUE(messages.isEmpty());
+    }
+}
+
+TEST_F(TableFileTest, ClearWritesZerosAndKeepsTheTail) {
+    Write(Pattern(700));
+    auto file = Open();
+    WinRateTable table;
+    file->LoadWinRates(table);
+    file->ClearWinRates(table);
+    EXPECT_EQ(EncodeWinRates(table), WinRateBytes{});
+    const QByteArray after = Read();
+    EXPECT_EQ(after.left(624), QByteArray(624, '\0'));
+    EXPECT_EQ(after.mid(624), Pattern(700).mid(624));
+}
+
+TEST_F(TableFileTest, SecondInstanceLearnsInMemoryAndNeverOverwritesTheFirst) {
+    const WinRateTable firstTable = Sample(5);
+    auto first = Open();
+    WinRateTable a;
+    first->LoadWinRates(a);
+    ASSERT_TRUE(first->SaveWinRates(firstTable));
+
+    QStringList secondMessages;
+    TableFile second(PathIn(), [&](const QString& m) { secondMessages << m; });
+    WinRateTable b;
+    second.LoadWinRates(b);
+    EXPECT_TRUE(second.MemoryOnly());
+    ASSERT_EQ(secondMessages.size(), 1);
+    EXPECT_TRUE(secondMessages[0].contains(QStringLiteral("in use")));
+    EXPECT_EQ(EncodeWinRates(b), EncodeWinRates(firstTable));  // it still bids from what was learned
+
+    b.Zero();
+    EXPECT_FALSE(second.SaveWinRates(b));
+    second.ClearWinRates(b);
+    EXPECT_FALSE(second.SaveIfDue(b, TableFile::Clock::now() + std::chrono::hours(1)));
+    EXPECT_EQ(secondMessages.size(), 1);
+    EXPECT_EQ(Read(), QByteArray(reinterpret_cast<const char*>(EncodeWinRates(firstTable).data()), 624));
+
+    // Once the first has gone, the table is free again.
+    first.reset();
+    TableFile third(PathIn(), {});
+    WinRateTable c;
+    third.LoadWinRates(c);
+    EXPECT_FALSE(third.MemoryOnly());
+}
+
+TEST_F(TableFileTest, LockLeftByACrashedRunIsCleared) {
+    {
+        QFile lock(PathIn() + QStringLiteral(".lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        // A process number that is not running, on this machine.
+        lock.write(QByteArray("2147483000\ntrickmere\n") + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    auto file = Open();
+    WinRateTable table;
+    file->LoadWinRates(table);
+    EXPECT_FALSE(file->MemoryOnly());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(TableFileTest, UnwritablePlaceIsReportedOnceAndPlayGoesOnInMemory) {
+    Write(Pattern(10));
+    // A path below a regular file can be neither created nor locked, even by root.
+    TableFile file(PathIn() + QStringLiteral("/Bidding.hst"), [this](const QString& m) { messages << m; });
+    WinRateTable table = Sample(2);
+    file.LoadWinRates(table);
+    EXPECT_TRUE(file.MemoryOnly());
+    EXPECT_EQ(EncodeWinRates(table), WinRateBytes{});
+    EXPECT_FALSE(file.SaveWinRates(table));
+    file.ClearWinRates(table);
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(Read(), Pattern(10));
+}
+
+TEST_F(TableFileTest, SavesBetweenHandsOnlyOnceTheIntervalHasPassed) {
+    auto file = Open();
+    WinRateTable table;
+    file->LoadWinRates(table);
+    const auto start = TableFile::Clock::now();
+    table(1).Wins = 1;
+    EXPECT_FALSE(file->SaveIfDue(table, start + std::chrono::seconds(5)));
+    EXPECT_EQ(Read().size(), 0);
+    EXPECT_TRUE(file->SaveIfDue(table, start + std::chrono::seconds(31)));
+    EXPECT_EQ(Read().size(), 624);
+    table(1).Wins = 2;
+    EXPECT_FALSE(file->SaveIfDue(table, start + std::chrono::seconds(40)));
+    EXPECT_EQ(Read()[0], 1);
+    EXPECT_TRUE(file->SaveIfDue(table, start + std::chrono::seconds(62)));
+    EXPECT_EQ(Read()[0], 2);
+}
+
+#if defined(__unix__) || defined(__APPLE__)
+// The disk fills up part way through writing the new table: the old file must survive whole.
+TEST_F(TableFileTest, SaveThatFailsHalfWayLeavesTheOldFileIntact) {
+    const QByteArray original = Pattern(700, 9);
+    Write(original);
+    auto file = Open();
+    WinRateTable table;
+    file->LoadWinRates(table);
+    table.Zero();
+
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto* const oldHandler = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
+    rlimit small = old;
+    small.rlim_cur = 300;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool first = file->SaveWinRates(table);
+    const bool second = file->SaveWinRates(table);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(Read(), original);
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left, QStringList({QStringLiteral("Bidding.hst"), QStringLiteral("Bidding.hst.lock")}));
+    // With room again, the next save goes through.
+    EXPECT_TRUE(file->SaveWinRates(table));
+    EXPECT_EQ(Read().left(624), QByteArray(624, '\0'));
+}
+#endif
+
+}  // namespace
+}  // namespace trickmere
