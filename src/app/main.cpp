@@ -1,11 +1,49 @@
-// The game: the board window is the start-up window.
+// The game: the board window is the start-up window. The learned table is read before the board
+// opens, saved now and then between hands, and saved again whenever the program ends: by the
+// window's close box at any moment, or by a termination signal.
 #include <QApplication>
-#include <QMainWindow>
+#include <QMessageBox>
+
+#include "board/board_window.h"
+#include "core/random.h"
+#include "learning/shutdown_signals.h"
+#include "learning/table_file.h"
+#include "learning/table_path.h"
+#include "learning/win_rate_table.h"
+
+namespace {
+
+// A problem with the table's file is told without stopping the game: the box does not wait.
+void ReportInBox(const QString& message) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Trickmere"), message, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Trickmere");
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Trickmere"));
+
+    trickmere::WinRateTable table;
+    trickmere::TableFile file(trickmere::DefaultTablePath(), ReportInBox);
+    file.LoadWinRates(table);
+
+    trickmere::GameBoard board(table, trickmere::Random::FromEntropy());
+    board.SetClearTableHandler([&] { file.ClearWinRates(table); });
+    board.AI().SetHandCompletedHook([&](trickmere::Game&) { file.SaveIfDue(table); });
+    board.SetCloseHandler([&] {
+        file.SaveWinRates(table);
+        // Ends every nested wait of the game loop as well as the application's own loop.
+        QCoreApplication::exit(0);
+    });
+
+    trickmere::ShutdownSignals shutdownSignals;
+    QObject::connect(&shutdownSignals, &trickmere::ShutdownSignals::shutdownRequested, &board,
+                     [&board] { board.close(); });
+
+    board.show();
     return app.exec();
 }

@@ -1,0 +1,32 @@
+#pragma once
+// "Bid Your Hand": fourteen buttons, "0" to "13". With the bid suggestion on, the computed bid's
+// button is bold, larger and has the focus.
+
+#include <QDialog>
+#include <array>
+#include <optional>
+
+class QPushButton;
+
+namespace trickmere {
+
+class HumanBidDialog : public QDialog {
+    Q_OBJECT
+  public:
+    HumanBidDialog(int suggestedBid, bool suggest, QWidget* parent = nullptr);
+
+    // The pressed button's bid; nothing when the dialog was closed another way.
+    std::optional<int> Bid() const { return bid_; }
+    QPushButton* Button(int bid) const { return cmdBidAmount_[std::size_t(bid)]; }
+
+  public slots:
+    // A stray Escape must not bid: the dialog has no close box and ends with a bid button.
+    void reject() override {}
+    void Dismiss() { done(QDialog::Rejected); }
+
+  private:
+    std::array<QPushButton*, 14> cmdBidAmount_{};
+    std::optional<int> bid_;
+};
+
+}  // namespace trickmere

@@ -1,0 +1,168 @@
+#pragma once
+// The card table: the program's main window, on which the whole game is shown and on which the
+// user plays seat 1. It owns the game and hands itself to the engine as the game's view; the
+// engine runs the game loop inside the "Start Game" click and calls back here to show and ask.
+//
+// Every wait (the user's card, a bid, the pause after a trick, a message) runs a nested event
+// loop. "End Game" and closing the window end the waits that are running, and the engine then
+// sees the hand abandoned and unwinds. The dialogs block the board's controls but not the
+// window's own close, so the user can quit from anywhere.
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "board/card_art.h"
+#include "core/game.h"
+#include "core/game_view.h"
+#include "learning/computer_intelligence.h"
+
+class QDialog;
+class QEventLoop;
+class QLabel;
+class QPushButton;
+
+namespace trickmere {
+
+class ImageWidget;
+class InfoLog;
+class ScoreGrid;
+class ShapeWidget;
+struct WinRateTable;
+
+class GameBoard : public QWidget, public GameView {
+    Q_OBJECT
+  public:
+    // The pauses of the table, before the delay factor.
+    static constexpr int kCollectStepMs = 15;  // one of the ten steps of a card into its square
+
+    GameBoard(WinRateTable& table, Random rng, QWidget* parent = nullptr);
+    ~GameBoard() override;
+
+    // --- Wiring from main ------------------------------------------------------------
+    // Runs once when the window closes, after the waits were told to end: save and quit.
+    void SetCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+    // The analyzer's "clear everything": empties the table (main also writes it out).
+    void SetClearTableHandler(std::function<void()> handler) { clearTable_ = std::move(handler); }
+    // Scales every pause of the table; tests set 0 to play without waiting.
+    void SetDelayFactor(double factor) { delayFactor_ = factor; }
+
+    // --- What tests and tools look at ------------------------------------------------
+    Game& GameState() { return game_; }
+    ComputerIntelligence& AI() { return ai_; }
+    const Game& GameState() const { return game_; }
+    int RaisedCard() const { return raisedCard_; }
+    bool WaitingForCard() const { return choosing_ != nullptr; }
+    bool Closing() const { return closing_; }
+
+    // --- GameView ----------------------------------------------------------------------
+    void ShowHands(const Game& game) override;
+    void ResetTrickCounters() override;
+    void ClearPlayedCards() override;
+    void ShowTurnIndicator(int seat) override;
+    void IndicateFlow(int turnSeat, bool hideAll) override;
+    void ShowPlayedCard(int seat, const Card& card, int trickNumber) override;
+    void ShowLastTrick(const Game& game) override;
+    void CollectTrick(const Game& game, int seat) override;
+    void ClearHandPictures() override;
+    std::optional<Card> ChooseHumanCard(Game& game, const Card& suggestion, bool isLead,
+                                        bool forced) override;
+    void ShowShouldHavePlayed(const Card& card) override;
+    std::optional<int> AskHumanBid(const Game& game) override;
+    bool Delay(float seconds) override;
+    void PumpEvents() override;
+    void ScoreCardChanged(const ScoreCard& card) override;
+    void ShowVictory(std::string_view title, std::string_view text) override;
+    void LogInfo(std::string_view text) override;
+    void EnableControls(bool enabled) override;
+    void TrainingStarted(const Game& game) override;
+    void TrainingHandDone(const Game& game) override;
+    void GameFinished() override;
+    void ClearBoard() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private slots:
+    void cmdStartGame_Click();
+    void cmdViewAI_Click();
+    void imgCard_Click(int index);
+
+  private:
+    // --- Building the table ------------------------------------------------------------
+    void BuildControls();
+    QLabel* AddLabel(const char* name, const QString& text, int left, int top, bool transparent);
+    ShapeWidget* AddPlaceholder(const QString& name, int left, int top, int width, int height);
+    void RestoreStacking();
+
+    // --- The game's two buttons --------------------------------------------------------
+    void StartGame();
+    void AskEndGame();
+
+    // --- Waiting -----------------------------------------------------------------------
+    // Shows a dialog over the board and waits for it; the board's controls take no input
+    // meanwhile. Returns the dialog's result, or nothing when the window is closing.
+    std::optional<int> RunModal(QDialog& dialog);
+    // A timed wait that keeps the window alive.
+    void Wait(int milliseconds);
+    int Scaled(double milliseconds) const;
+    // Ends every running wait and dialog (the engine then sees the hand abandoned).
+    void EndWaits();
+    void Frame(ShapeWidget& frame, const ImageWidget& target);
+    void SetHandImageEnabled(bool enabled);
+    void LowerRaisedCard();
+
+    // --- The analyzer ------------------------------------------------------------------
+    QWidget* OpenAnalyzer();
+    void RefreshAnalyzer();
+
+    WinRateTable& table_;
+    ComputerIntelligence ai_;
+    Game game_;
+    CardArt art_;
+    double delayFactor_ = 1.0;
+
+    std::function<void()> closeHandler_;
+    std::function<void()> clearTable_;
+    bool closing_ = false;
+    std::vector<QEventLoop*> waits_;
+    std::vector<QDialog*> dialogs_;
+    QPointer<QWidget> analyzer_;
+
+    // The human's turn in progress: the game it belongs to and its loop.
+    Game* choosing_ = nullptr;
+    QEventLoop* cardWait_ = nullptr;
+    int raisedCard_ = 0;
+
+    // --- Controls (arrays indexed from 1, as the seats and hand positions are) ---------
+    QWidget* content_ = nullptr;
+    std::vector<QWidget*> controls_;  // everything that has an enabled state
+    ScoreGrid* flexScoreCard_ = nullptr;
+    QLabel* lblScoreCard_ = nullptr;
+    InfoLog* rtfInfo_ = nullptr;
+    QPushButton* cmdStartGame_ = nullptr;
+    QPushButton* cmdViewAI_ = nullptr;
+    QLabel* lblLastHand_ = nullptr;
+    ShapeWidget* shpLastHandWonLegend_ = nullptr;
+    QLabel* lblLastHandWonLegend_ = nullptr;
+    ShapeWidget* shpLastHandWon_ = nullptr;
+    QLabel* lblShouldHavePlayed_ = nullptr;
+    ImageWidget* imgShouldHavePlayed_ = nullptr;
+    ShapeWidget* shpShouldHavePlayedBG_ = nullptr;
+    ShapeWidget* shpSuggestedCard_ = nullptr;
+    ShapeWidget* shpTurnIndicator_ = nullptr;
+    std::array<ImageWidget*, 5> imgPlayedCards_{};
+    std::array<ShapeWidget*, 5> shpPlayedCardsBG_{};
+    std::array<ImageWidget*, 5> imgLastHand_{};
+    std::array<ShapeWidget*, 5> shpLastHandBG_{};
+    std::array<ImageWidget*, 5> imgFlowArrow_{};
+    std::array<QLabel*, 5> lblPlayerInfo_{};
+    std::array<ImageWidget*, 14> imgCard_{};
+    std::array<std::array<ShapeWidget*, 14>, 5> shpBacks_{};      // seats 2..4: shpPlayer2 .. shpPlayer4
+    std::array<std::array<ShapeWidget*, 14>, 5> shpTricksGot_{};  // seats 1..4: shpPlayer1TricksGot ..
+};
+
+}  // namespace trickmere

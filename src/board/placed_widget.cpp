@@ -1,0 +1,12 @@
+#include "board/placed_widget.h"
+
+namespace trickmere {
+
+PlacedWidget::PlacedWidget(QWidget* parent) : QWidget(parent) {}
+
+void PlacedWidget::SetPlace(const TwipsRect& place) {
+    place_ = place;
+    setGeometry(place.ToPixels());
+}
+
+}  // namespace trickmere
