@@ -37,9 +37,10 @@ set(CPACK_PACKAGE_VENDOR "Trickmere developers")
 set(CPACK_PACKAGE_CONTACT "Trickmere developers <developers@trickmere.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Spades card game whose computer players learn to bid")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Trickmere is a game of Spades for one player, partnered with a computer player against two
-computer opponents. The computer players keep a win rate for every card and bid from it, so
-they bid better the longer they play. trickmere-sim trains them headless.")
+    "Trickmere is a game of Spades for one player, partnered with a computer
+player against two computer opponents. The computer players keep a win
+rate for every card and bid from it, so they bid better the longer they
+play. trickmere-sim trains them without a window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

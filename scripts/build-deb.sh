@@ -14,13 +14,15 @@ generator=()
 if [ ! -f "$build_dir/build/CMakeCache.txt" ]; then
   generator=(-G Ninja)
 fi
+# -O2 as Debian builds its own packages; GCC 12 at -O3 also raises false -Wrestrict errors
+# inside std::string, which -Werror turns fatal.
 cmake -S "$root" -B "$build_dir/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-  -DTRICKMERE_BUILD_TESTS=OFF -DTRICKMERE_BUILD_BENCH=OFF -DTRICKMERE_SANITIZE=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTRICKMERE_BUILD_TESTS=OFF -DTRICKMERE_BUILD_BENCH=OFF -DTRICKMERE_SANITIZE=OFF >/dev/null
 cmake --build "$build_dir/build" -j "$(nproc)"
 
 rm -rf "$out_dir"
 mkdir -p "$out_dir"
-(cd "$build_dir/build" && cpack -G DEB -B "$out_dir" >"$out_dir/cpack.log") || {
+(cd "$build_dir/build" && cpack -G DEB -B "$out_dir" >"$out_dir/cpack.log" 2>&1) || {
   cat "$out_dir/cpack.log" >&2
   exit 1
 }
@@ -34,9 +36,10 @@ fi
 deb="${debs[0]}"
 
 # dpkg-shlibdeps finds nothing when it cannot read the binaries, and the package would still
-# build; refuse one that does not name the Qt runtime.
+# build; refuse one that does not name the Qt runtime. (libqt6gui6 is named only once the
+# program links it directly; libqt6widgets6 depends on it either way.)
 depends="$(dpkg-deb --field "$deb" Depends)"
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
+for lib in libqt6widgets6 libqt6core6 qt6-qpa-plugins fonts-dejavu-core; do
   case "$depends" in
     *"$lib"*) ;;
     *)
