@@ -1,0 +1,173 @@
+#include "board/ai_analyzer.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "board/analyzer_colours.h"
+#include "board/stats_grid.h"
+#include "board/twips.h"
+#include "board/win_rate_graph.h"
+#include "core/string_table.h"
+
+namespace trickmere {
+
+namespace {
+
+constexpr int kRanks = 13;
+constexpr int kSuits = 4;
+constexpr int kTotalsRow = 14;
+constexpr int kTotalRow = 15;
+
+// Places in twips from the top left of the client area.
+constexpr int kClientWidth = 7335;
+constexpr int kClientHeight = 4095;
+constexpr TwipsRect kGridPlace{105, 105, 3525, 3450};
+constexpr TwipsRect kGraphPlace{3735, 120, 3525, 3855};
+constexpr TwipsRect kClearPlace{120, 3600, 3495, 375};
+
+// The largest and smallest grid font tried: the largest at which all of the grid fits its place
+// is taken, so that nothing needs scrolling.
+constexpr int kLargestGridFont = 12;
+constexpr int kSmallestGridFont = 7;
+constexpr int kButtonFontPixels = 12;
+
+// "S=Spades" gives "Spades": suit i in table order.
+QString SuitName(int i) {
+    return QString::fromUtf8(LoadResString(10013 + i).substr(2));
+}
+
+// "A=14,Ace" gives "Ace": rank j in table order.
+QString RankName(int j) {
+    const std::string_view text = LoadResString(10000 + j);
+    return text.size() > 5 ? QString::fromUtf8(text.substr(5)) : QString();
+}
+
+}  // namespace
+
+AIAnalyzer::AIAnalyzer(WinRateTable& table, std::function<void()> clearAll, QWidget* parent)
+    : QDialog(parent), table_(table), clearAll_(std::move(clearAll)) {
+    setObjectName(QStringLiteral("frmAIAnalyzer"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Trickmere Analyzer"));
+    // A tool window stays off the task bar; the close box is its only button.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(TwipsSize(kClientWidth, kClientHeight));
+    QFont font = this->font();
+    font.setPixelSize(kButtonFontPixels);
+    setFont(font);
+
+    grid_ = new StatsGrid(1, 1, this);
+    grid_->setObjectName(QStringLiteral("flexAIAnalyzer"));
+    grid_->setGeometry(kGridPlace.ToPixels());
+
+    graph_ = new WinRateGraph(this);
+    graph_->setGeometry(kGraphPlace.ToPixels());
+
+    clearButton_ = new QPushButton(QStringLiteral("Clear ALL Artificial Intelligence"), this);
+    clearButton_->setObjectName(QStringLiteral("cmdClearAI"));
+    clearButton_->setGeometry(kClearPlace.ToPixels());
+    clearButton_->setDefault(true);
+    connect(clearButton_, &QPushButton::clicked, this, &AIAnalyzer::cmdClearAI_Click);
+
+    BuildGrid();
+    ShowStats();
+    DrawGraph();
+}
+
+AIAnalyzer* AIAnalyzer::ShowModeless(QPointer<AIAnalyzer>& open, WinRateTable& table,
+                                     std::function<void()> clearAll, QWidget* parent) {
+    if (!open || !open->isVisible())
+        open = new AIAnalyzer(table, std::move(clearAll), parent);
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return open;
+}
+
+void AIAnalyzer::ShowModal(QPointer<AIAnalyzer>& open, WinRateTable& table, std::function<void()> clearAll,
+                           QWidget* parent) {
+    if (open && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    open = new AIAnalyzer(table, std::move(clearAll), parent);
+    open->exec();  // deletes the window when it returns
+}
+
+void AIAnalyzer::BuildGrid() {
+    QString format;
+    for (int i = 1; i <= kSuits; ++i)
+        format += QLatin1Char('|') + SuitName(i);
+    format += QStringLiteral(";Card");
+    for (int j = 1; j <= kRanks; ++j)
+        format += QLatin1Char('|') + RankName(j);
+    format += QStringLiteral("|Totals|Total");
+
+    QFont font = grid_->font();
+    for (int pixels = kLargestGridFont; pixels >= kSmallestGridFont; --pixels) {
+        font.setPixelSize(pixels);
+        grid_->setFont(font);
+        grid_->SetFormatString(format);
+        // Equal suit columns, as wide as the "Diamonds" heading and wide enough for 100.000%.
+        const int suitWidth = std::max(grid_->ColWidth(kSuits), grid_->CellWidthFor(format_.Percent(1.0f)));
+        for (int i = 1; i <= kSuits; ++i)
+            grid_->SetColWidth(i, suitWidth);
+        const QSize content = grid_->ContentSize();
+        if (content.width() <= grid_->width() && content.height() <= grid_->height())
+            break;
+    }
+
+    for (int i = 1; i <= kSuits; ++i)
+        grid_->SetCellBackColor(0, i, SuitColour(i));
+    grid_->SetColAlignment(0, Qt::AlignCenter);
+    for (int j = 1; j <= kRanks; ++j)
+        grid_->SetCellBackColor(j, 0, RankGrey(j));
+
+    grid_->SetMergeCells(StatsGrid::MergeMode::RestrictRows);
+    grid_->SetMergeRow(kTotalRow, true);
+    grid_->SetCellAlignment(kTotalRow, 1, Qt::AlignCenter);
+}
+
+void AIAnalyzer::ShowStats() {
+    float rounds = 0;
+    float total = 0;
+    for (int i = 1; i <= kSuits; ++i) {
+        float suitSum = 0;
+        for (int j = 1; j <= kRanks; ++j) {
+            const CardStat& stat = table_((i - 1) * kRanks + j);
+            rounds = float(double(rounds) + double(stat.Plays));
+            grid_->SetTextMatrix(j, i, format_.Percent(stat.Rate));
+            suitSum += stat.Rate;
+        }
+        grid_->SetTextMatrix(kTotalsRow, i, format_.FiveDecimals(suitSum));
+        total += suitSum;
+    }
+    const QString totalText = QStringLiteral("Tricks Accounted For: ") + format_.FiveDecimals(total);
+    for (int i = 1; i <= kSuits; ++i)
+        grid_->SetTextMatrix(kTotalRow, i, totalText);
+    roundsAnalyzed_ = rounds / 52.0f;
+}
+
+void AIAnalyzer::DrawGraph() {
+    graph_->Draw(table_, roundsAnalyzed_);
+}
+
+void AIAnalyzer::cmdClearAI_Click() {
+    QMessageBox question(QMessageBox::Critical, QStringLiteral("Clear ALL Artificial Intelligence?"),
+                         QStringLiteral("Are you sure?"), QMessageBox::Yes | QMessageBox::No, this);
+    question.setWindowModality(Qt::ApplicationModal);
+    // A slip of the Enter key must not wipe what took hours of training to learn.
+    question.setDefaultButton(QMessageBox::No);
+    if (question.exec() != QMessageBox::Yes)
+        return;
+    if (clearAll_) {
+        clearAll_();
+    } else {
+        table_ = WinRateTable{};
+    }
+    ShowStats();
+    DrawGraph();
+}
+
+}  // namespace trickmere

@@ -1,0 +1,290 @@
+// The analyzer window: its form, the statistics grid, the clear button and how it is opened.
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include "analyzer_test_support.h"
+#include "board/ai_analyzer.h"
+#include "board/analyzer_colours.h"
+#include "board/stats_grid.h"
+#include "board/win_rate_graph.h"
+
+namespace trickmere {
+namespace {
+
+using analyzer_test::AnswerNextMessageBox;
+using analyzer_test::RecordHands;
+using analyzer_test::SeenMessageBox;
+
+constexpr int kTotalsRow = 14;
+constexpr int kTotalRow = 15;
+
+class AnalyzerWindowTest : public ::testing::Test {
+  protected:
+    // The window as the board builds it, but owned here so that each test ends with it gone.
+    std::unique_ptr<AIAnalyzer> Open() {
+        auto analyzer = std::make_unique<AIAnalyzer>(table, [this] {
+            ++clears;
+            table = WinRateTable{};
+        });
+        analyzer->setAttribute(Qt::WA_DeleteOnClose, false);
+        return analyzer;
+    }
+    static StatsGrid& Grid(AIAnalyzer& analyzer) {
+        return *analyzer.findChild<StatsGrid*>(QStringLiteral("flexAIAnalyzer"));
+    }
+    static WinRateGraph& Graph(AIAnalyzer& analyzer) {
+        return *analyzer.findChild<WinRateGraph*>(QStringLiteral("picGraph"));
+    }
+    static std::vector<QString> Texts(const StatsGrid& grid) {
+        std::vector<QString> texts;
+        for (int r = 0; r < grid.Rows(); ++r)
+            for (int c = 0; c < grid.Cols(); ++c)
+                texts.push_back(grid.TextMatrix(r, c));
+        return texts;
+    }
+
+    WinRateTable table;
+    int clears = 0;
+};
+
+TEST_F(AnalyzerWindowTest, FormIsAFixedToolWindowLaidOutInTwips) {
+    EXPECT_TRUE(AIAnalyzer(table, {}).testAttribute(Qt::WA_DeleteOnClose));
+    auto analyzer = Open();
+    EXPECT_EQ(analyzer->objectName(), "frmAIAnalyzer");
+    EXPECT_EQ(analyzer->windowTitle(), "Trickmere Analyzer");
+    EXPECT_EQ(analyzer->size(), QSize(489, 273));  // 7335 x 4095 twips
+    EXPECT_EQ(analyzer->minimumSize(), analyzer->maximumSize());
+    const Qt::WindowFlags flags = analyzer->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    EXPECT_EQ(Grid(*analyzer).geometry(), QRect(7, 7, 235, 230));
+    EXPECT_EQ(Graph(*analyzer).geometry(), QRect(249, 8, 235, 257));
+    auto* clear = analyzer->findChild<QPushButton*>(QStringLiteral("cmdClearAI"));
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(clear->text(), "Clear ALL Artificial Intelligence");
+    EXPECT_EQ(clear->geometry(), QRect(8, 240, 233, 25));
+    EXPECT_TRUE(clear->isDefault());
+}
+
+TEST_F(AnalyzerWindowTest, GridHasHeadingsLegendColoursAndOneMergedTotalRow) {
+    auto analyzer = Open();
+    const StatsGrid& grid = Grid(*analyzer);
+    ASSERT_EQ(grid.Rows(), 16);
+    ASSERT_EQ(grid.Cols(), 5);
+    const char* row0[] = {"Card", "Spades", "Clubs", "Hearts", "Diamonds"};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(grid.TextMatrix(0, c), row0[c]);
+    const char* col0[] = {"Card",  "Ace", "King", "Queen", "Jack",  "Ten", "Nine",   "Eight",
+                          "Seven", "Six", "Five", "Four",  "Three", "Two", "Totals", "Total"};
+    for (int r = 0; r < 16; ++r)
+        EXPECT_EQ(grid.TextMatrix(r, 0), col0[r]) << "row " << r;
+
+    const QColor suits[] = {QColor(255, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 255, 0)};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(grid.CellBackColor(0, i), suits[i - 1]) << "suit " << i;
+        EXPECT_EQ(grid.ColWidth(i), grid.ColWidth(4));
+    }
+    const int greys[] = {20, 39, 59, 78, 98, 118, 137, 157, 177, 196, 216, 235, 255};
+    for (int j = 1; j <= 13; ++j)
+        EXPECT_EQ(grid.CellBackColor(j, 0), QColor(greys[j - 1], greys[j - 1], greys[j - 1]));
+
+    // The whole grid is in view: no cell needs scrolling to.
+    EXPECT_LE(grid.ContentSize().width(), grid.width());
+    EXPECT_LE(grid.ContentSize().height(), grid.height());
+
+    const QRect merged = grid.CellRect(kTotalRow, 1);
+    EXPECT_EQ(merged, grid.CellRect(kTotalRow, 4));
+    EXPECT_EQ(merged.left(), grid.CellRect(kTotalsRow, 1).left());
+    EXPECT_EQ(merged.right(), grid.CellRect(kTotalsRow, 4).right());
+    EXPECT_NE(grid.CellRect(kTotalRow, 0), merged);
+    EXPECT_EQ(grid.CellAlignment(kTotalRow, 1), Qt::AlignCenter);
+    // Only the marked row merges, though the Totals cells of an empty table agree too.
+    EXPECT_NE(grid.CellRect(kTotalsRow, 1), grid.CellRect(kTotalsRow, 2));
+}
+
+TEST_F(AnalyzerWindowTest, AllZeroTable) {
+    auto analyzer = Open();
+    const StatsGrid& grid = Grid(*analyzer);
+    for (int j = 1; j <= 13; ++j)
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(grid.TextMatrix(j, i), "0.000%") << j << "," << i;
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(grid.TextMatrix(kTotalsRow, i), "0.00000");
+        EXPECT_EQ(grid.TextMatrix(kTotalRow, i), "Tricks Accounted For: 0.00000");
+    }
+    EXPECT_EQ(analyzer->RoundsAnalyzed(), 0.0f);
+    EXPECT_EQ(Graph(*analyzer).RoundsAnalyzedText(), "Rounds Analyzed: 0.0");
+}
+
+TEST_F(AnalyzerWindowTest, EachCardShowsInItsSuitColumnAndRankRow) {
+    struct Case {
+        int StatIndex;
+        float Rate;
+        int Row;
+        int Col;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {1, 1.0f / 3.0f, 1, 1, "33.333%"},  // ace of spades
+        {13, 0.75f, 13, 1, "75.000%"},      // two of spades
+        {14, 1.0f, 1, 2, "100.000%"},       // ace of clubs
+        {27, 0.5f, 1, 3, "50.000%"},        // ace of hearts
+        {40, 0.25f, 1, 4, "25.000%"},       // ace of diamonds
+        {52, 0.125f, 13, 4, "12.500%"},     // two of diamonds
+    };
+    for (const Case& c : cases)
+        table(c.StatIndex).Rate = c.Rate;
+    auto analyzer = Open();
+    const StatsGrid& grid = Grid(*analyzer);
+    for (const Case& c : cases)
+        EXPECT_EQ(grid.TextMatrix(c.Row, c.Col), c.Text) << "entry " << c.StatIndex;
+    EXPECT_EQ(grid.TextMatrix(kTotalsRow, 1), "1.08333");
+    EXPECT_EQ(grid.TextMatrix(kTotalsRow, 2), "1.00000");
+    EXPECT_EQ(grid.TextMatrix(kTotalsRow, 3), "0.50000");
+    EXPECT_EQ(grid.TextMatrix(kTotalsRow, 4), "0.37500");
+    EXPECT_EQ(grid.TextMatrix(kTotalRow, 1), "Tricks Accounted For: 2.95833");
+}
+
+TEST_F(AnalyzerWindowTest, HandsRecordedGiveRoundsAnalyzedAndThirteenTricks) {
+    for (int hands : {1, 7, 400}) {
+        SCOPED_TRACE(hands);
+        table = WinRateTable{};
+        RecordHands(table, hands, unsigned(hands));
+        auto analyzer = Open();
+        EXPECT_EQ(analyzer->RoundsAnalyzed(), float(hands));
+        EXPECT_EQ(Graph(*analyzer).RoundsAnalyzedText(), QStringLiteral("Rounds Analyzed: %1.0").arg(hands));
+        const QString total = Grid(*analyzer).TextMatrix(kTotalRow, 1);
+        ASSERT_TRUE(total.startsWith("Tricks Accounted For: "));
+        EXPECT_NEAR(total.mid(22).toDouble(), 13.0, 1e-4) << total.toStdString();
+        double suits = 0;
+        for (int i = 1; i <= 4; ++i)
+            suits += Grid(*analyzer).TextMatrix(kTotalsRow, i).toDouble();
+        EXPECT_NEAR(suits, 13.0, 1e-4);
+    }
+}
+
+TEST_F(AnalyzerWindowTest, ShowsTheTableAsOfTheLastShowStats) {
+    auto analyzer = Open();
+    RecordHands(table, 3);
+    EXPECT_EQ(Grid(*analyzer).TextMatrix(kTotalRow, 1), "Tricks Accounted For: 0.00000");
+    EXPECT_EQ(analyzer->RoundsAnalyzed(), 0.0f);
+
+    analyzer->ShowStats();
+    analyzer->DrawGraph();
+    EXPECT_EQ(analyzer->RoundsAnalyzed(), 3.0f);
+    EXPECT_EQ(Graph(*analyzer).RoundsAnalyzedText(), "Rounds Analyzed: 3.0");
+    EXPECT_NE(Grid(*analyzer).TextMatrix(kTotalRow, 1), "Tricks Accounted For: 0.00000");
+}
+
+// --- The clear button ------------------------------------------------------------------------
+
+TEST_F(AnalyzerWindowTest, ClearAskedAndAnsweredNoChangesNothing) {
+    RecordHands(table, 5);
+    const WinRateTable before = table;
+    auto analyzer = Open();
+    analyzer->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(analyzer.get()));
+    const std::vector<QString> textsBefore = Texts(Grid(*analyzer));
+
+    SeenMessageBox seen;
+    AnswerNextMessageBox(QMessageBox::No, seen);
+    QTest::keyClick(analyzer.get(), Qt::Key_Return);  // the clear button is the default
+
+    ASSERT_TRUE(seen.Seen);
+    EXPECT_EQ(seen.Title, "Clear ALL Artificial Intelligence?");
+    EXPECT_EQ(seen.Text, "Are you sure?");
+    EXPECT_EQ(seen.Icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.Buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(seen.Modality, Qt::ApplicationModal);
+    EXPECT_EQ(clears, 0);
+    for (int k = 1; k <= 52; ++k) {
+        EXPECT_EQ(table(k).Plays, before(k).Plays);
+        EXPECT_EQ(table(k).Wins, before(k).Wins);
+        EXPECT_EQ(table(k).Rate, before(k).Rate);
+    }
+    EXPECT_EQ(Texts(Grid(*analyzer)), textsBefore);
+    EXPECT_EQ(analyzer->RoundsAnalyzed(), 5.0f);
+}
+
+TEST_F(AnalyzerWindowTest, ClearAnsweredYesClearsAndShowsTheZeroTableAtOnce) {
+    RecordHands(table, 5);
+    auto analyzer = Open();
+    analyzer->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(analyzer.get()));
+
+    SeenMessageBox seen;
+    AnswerNextMessageBox(QMessageBox::Yes, seen);
+    analyzer->findChild<QPushButton*>(QStringLiteral("cmdClearAI"))->click();
+
+    ASSERT_TRUE(seen.Seen);
+    EXPECT_EQ(clears, 1);
+    const StatsGrid& grid = Grid(*analyzer);
+    for (int j = 1; j <= 13; ++j)
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(grid.TextMatrix(j, i), "0.000%");
+    EXPECT_EQ(grid.TextMatrix(kTotalRow, 1), "Tricks Accounted For: 0.00000");
+    EXPECT_EQ(analyzer->RoundsAnalyzed(), 0.0f);
+    EXPECT_EQ(Graph(*analyzer).RoundsAnalyzedText(), "Rounds Analyzed: 0.0");
+}
+
+// --- Opening and closing ---------------------------------------------------------------------
+
+TEST(AnalyzerOpening, ModelessWindowIsReusedWhileOpenAndDestroyedWhenClosed) {
+    WinRateTable table;
+    QPointer<AIAnalyzer> open;
+    AIAnalyzer* first = AIAnalyzer::ShowModeless(open, table, {}, nullptr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->isModal());
+    EXPECT_EQ(AIAnalyzer::ShowModeless(open, table, {}, nullptr), first);
+
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull());
+
+    AIAnalyzer* second = AIAnalyzer::ShowModeless(open, table, {}, nullptr);
+    EXPECT_NE(second, nullptr);
+    second->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull());
+}
+
+TEST(AnalyzerOpening, ModalRunsUntilClosedThenTheWindowIsGone) {
+    WinRateTable table;
+    QPointer<AIAnalyzer> open;
+    bool sawModal = false;
+    QTimer::singleShot(0, [&] {
+        auto* analyzer = qobject_cast<AIAnalyzer*>(QApplication::activeModalWidget());
+        sawModal = analyzer != nullptr && analyzer == open.data();
+        if (analyzer)
+            analyzer->close();
+    });
+    AIAnalyzer::ShowModal(open, table, {}, nullptr);
+    EXPECT_TRUE(sawModal);
+    EXPECT_TRUE(open.isNull());
+}
+
+TEST(AnalyzerOpening, ModalWhileOpenWithoutModalityBringsThatWindowForward) {
+    WinRateTable table;
+    QPointer<AIAnalyzer> open;
+    AIAnalyzer* modeless = AIAnalyzer::ShowModeless(open, table, {}, nullptr);
+    // Returns at once: a modal loop here would never end, as nothing closes the window.
+    AIAnalyzer::ShowModal(open, table, {}, nullptr);
+    EXPECT_EQ(open.data(), modeless);
+    EXPECT_TRUE(modeless->isVisible());
+    EXPECT_FALSE(modeless->isModal());
+    modeless->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(open.isNull());
+}
+
+}  // namespace
+}  // namespace trickmere
