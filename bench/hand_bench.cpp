@@ -1,0 +1,288 @@
+// What a training hand costs beside a bare hand of Spades, measured in the same run, and a
+// signature of a fixed seeded run that changes whenever the play or the learning does.
+//
+// The bare hand is the least any hand must do: shuffle, deal 13 to each seat, sort, and
+// play 13 tricks of each seat's first legal card under the trump rule. A training hand is
+// the game's own: deal and sort with the spade-strength test, bidding, the choosers, the
+// play memory and learning from every trick, through the game loop.
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "core/deal.h"
+#include "core/game.h"
+#include "core/game_loop.h"
+#include "core/game_view.h"
+#include "core/intelligence.h"
+#include "core/random.h"
+#include "core/tables.h"
+#include "learning/table_file.h"
+#include "learning/training.h"
+#include "learning/win_rate_table.h"
+
+// ---------------------------------------------------------------------------------------
+// Allocation count (the one piece of state this program keeps outside its benchmarks)
+// ---------------------------------------------------------------------------------------
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace trickmere {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// ---------------------------------------------------------------------------------------
+// The bare hand
+// ---------------------------------------------------------------------------------------
+
+// Cards are 0..51: suit = card / 13 with spades 0, rank = card % 13 with the ace 0, so a
+// smaller rank beats a larger one and sorting the numbers sorts a hand spades first.
+class BareHand {
+  public:
+    explicit BareHand(std::uint64_t seed) : rng_(seed) {
+        for (int c = 0; c < 52; ++c)
+            deck_[std::size_t(c)] = std::uint8_t(c);
+    }
+
+    // Plays one hand; returns a number that depends on every trick, so none is optimised away.
+    std::uint32_t Play() {
+        for (int i = 51; i > 0; --i)
+            std::swap(deck_[std::size_t(i)], deck_[std::size_t(rng_.Between(0, i))]);
+        for (int s = 0; s < 4; ++s) {
+            auto& hand = hands_[std::size_t(s)];
+            std::copy_n(deck_.begin() + 13 * s, 13, hand.begin());
+            std::sort(hand.begin(), hand.end());
+            played_[std::size_t(s)].fill(false);
+        }
+        std::uint32_t result = 0;
+        int leader = rng_.Between(0, 3);
+        for (int trick = 0; trick < 13; ++trick) {
+            int led = -1;
+            int winner = leader;
+            int winning = 0;
+            for (int k = 0; k < 4; ++k) {
+                const int s = (leader + k) % 4;
+                const int card = PlayFirstLegal(s, led);
+                if (k == 0) {
+                    led = card / 13;
+                    winning = card;
+                } else if (Beats(card, winning, led)) {
+                    winner = s;
+                    winning = card;
+                }
+            }
+            leader = winner;
+            result = result * 31 + std::uint32_t(winning);
+        }
+        return result;
+    }
+
+  private:
+    int PlayFirstLegal(int seat, int led) {
+        const auto& hand = hands_[std::size_t(seat)];
+        auto& played = played_[std::size_t(seat)];
+        int pick = -1;
+        for (int k = 0; k < 13; ++k) {
+            if (played[std::size_t(k)])
+                continue;
+            if (pick < 0)
+                pick = k;
+            if (hand[std::size_t(k)] / 13 == led) {
+                pick = k;
+                break;
+            }
+        }
+        played[std::size_t(pick)] = true;
+        return hand[std::size_t(pick)];
+    }
+
+    static bool Beats(int card, int winning, int led) {
+        const int suit = card / 13;
+        const int winningSuit = winning / 13;
+        if (suit == led)
+            return winningSuit == led && card < winning;
+        if (suit == 0)
+            return winningSuit != 0 || card < winning;
+        return false;
+    }
+
+    Random rng_;
+    std::array<std::uint8_t, 52> deck_{};
+    std::array<std::array<std::uint8_t, 13>, 4> hands_{};
+    std::array<std::array<bool, 13>, 4> played_{};
+};
+
+// The same bare play through the core's own deal, sort and trick loop, with the stand-in
+// that plays the first legal card and learns nothing: what the rules of the deal cost
+// before any strategy or learning.
+class CoreBareHand {
+  public:
+    explicit CoreBareHand(std::uint64_t seed) : game_(view_, ai_, Random(seed)) {
+        InitTables(game_);
+        game_.Interactive = false;
+        game_.FirstLeader = 1;
+    }
+
+    std::uint32_t Play() {
+        NewDeal(game_);
+        game_.NewHand = true;
+        std::uint32_t result = 0;
+        for (int t = 0; t < kHandSize; ++t)
+            result = result * 31 + PlayTrick(game_);
+        return result;
+    }
+
+  private:
+    SilentView view_;
+    StandInIntelligence ai_;
+    Game game_;
+};
+
+// ---------------------------------------------------------------------------------------
+// The training hand, as trickmere-sim train plays it
+// ---------------------------------------------------------------------------------------
+
+// The simulator's per-hand work around the game loop: the clock, the save when due.
+class TrainingBench {
+  public:
+    explicit TrainingBench(std::uint64_t seed)
+        : file_(dir_.filePath(QStringLiteral("Bidding.hst")), {}), run_(table_, seed) {
+        file_.LoadWinRates(table_);
+    }
+
+    // Plays hands hands; returns the allocations made between the first and the last.
+    long Play(std::int64_t hands) {
+        long first = 0;
+        long last = 0;
+        run_.Play(hands, [&](std::int64_t done) {
+            file_.SaveIfDue(table_, Clock::now());
+            if (done == 1)
+                first = allocations.load();
+            if (done == hands)
+                last = allocations.load();
+            return true;
+        });
+        return last - first;
+    }
+
+    const WinRateTable& Table() const { return table_; }
+
+  private:
+    QTemporaryDir dir_;
+    WinRateTable table_;
+    TableFile file_;
+    TrainingRun run_;
+};
+
+constexpr std::int64_t kBatch = 1000;
+
+void BM_BareHand(benchmark::State& state) {
+    BareHand hand(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hand.Play());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BareHand);
+
+void BM_CoreBareHand(benchmark::State& state) {
+    CoreBareHand hand(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hand.Play());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CoreBareHand);
+
+void BM_TrainingHand(benchmark::State& state) {
+    TrainingBench training(1);
+    long allocs = 0;
+    while (state.KeepRunningBatch(kBatch))
+        allocs += training.Play(kBatch);
+    state.SetItemsProcessed(state.iterations());
+    state.counters["allocs"] = double(allocs);
+    if (allocs != 0)
+        state.SkipWithError("a training hand allocated");
+}
+BENCHMARK(BM_TrainingHand);
+
+// Both kinds of hand in alternation, so that the ratio comes from the same conditions.
+void BM_TrainingOverBare(benchmark::State& state) {
+    BareHand bare(2);
+    TrainingBench training(2);
+    Clock::duration bareTime{};
+    Clock::duration trainingTime{};
+    std::int64_t hands = 0;
+    std::uint32_t sink = 0;
+    while (state.KeepRunningBatch(kBatch)) {
+        const auto t0 = Clock::now();
+        for (std::int64_t i = 0; i < kBatch; ++i)
+            sink += bare.Play();
+        const auto t1 = Clock::now();
+        training.Play(kBatch);
+        const auto t2 = Clock::now();
+        bareTime += t1 - t0;
+        trainingTime += t2 - t1;
+        hands += kBatch;
+    }
+    benchmark::DoNotOptimize(sink);
+    const auto perHand = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / double(hands);
+    };
+    state.counters["bare_us"] = perHand(bareTime);
+    state.counters["training_us"] = perHand(trainingTime);
+    state.counters["ratio"] = perHand(trainingTime) / perHand(bareTime);
+}
+BENCHMARK(BM_TrainingOverBare)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------------------
+// Signature
+// ---------------------------------------------------------------------------------------
+
+// FNV-1a of the stored table after 1000 hands from zero with seed 1: the same number on
+// every machine and build until the deal, the play or the learning changes.
+void BM_SeededSignature(benchmark::State& state) {
+    for (auto _ : state) {
+        WinRateTable table;
+        TrainingRun(table, 1).Play(1000);
+        std::uint32_t hash = 2166136261u;
+        for (unsigned char b : EncodeWinRates(table))
+            hash = (hash ^ b) * 16777619u;
+        std::int64_t plays = 0;
+        std::int64_t wins = 0;
+        for (int k = 1; k <= kStatEntries; ++k) {
+            plays += table(k).Plays;
+            wins += table(k).Wins;
+        }
+        char label[96];
+        std::snprintf(label, sizeof label, "table fnv1a %08x plays %lld wins %lld", hash,
+                      static_cast<long long>(plays), static_cast<long long>(wins));
+        state.SetLabel(label);
+    }
+}
+BENCHMARK(BM_SeededSignature)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace trickmere
