@@ -1,13 +1,24 @@
-// STUB until the replayer lands.
-#include <cstdio>
+// trickmere-sim replay FILE: plays the deals of a replay file and prints their events.
+#include <fstream>
+#include <iostream>
 
 #include "sim/commands.h"
+#include "sim/replay_player.h"
 
 namespace trickmere::sim {
 
-int RunReplay(int, char**) {
-    std::fprintf(stderr, "trickmere-sim replay: not built yet\n");
-    return 2;
+int RunReplay(int argc, char** argv) {
+    if (argc != 1) {
+        std::cerr << "usage: trickmere-sim replay FILE\n";
+        return 2;
+    }
+    std::ifstream in(argv[0], std::ios::binary);
+    if (!in) {
+        std::cerr << argv[0] << ": cannot open the file\n";
+        return 2;
+    }
+    std::ios::sync_with_stdio(false);
+    return ReplayStream(in, argv[0], std::cout, std::cerr);
 }
 
 }  // namespace trickmere::sim

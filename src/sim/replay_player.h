@@ -1,0 +1,25 @@
+#pragma once
+// Playing replayed deals as in training and printing what happens: every seat by the computer's
+// choosers, nothing drawn, the win-rate table learning from each trick.
+
+#include <istream>
+#include <ostream>
+#include <string_view>
+
+namespace trickmere {
+struct WinRateTable;
+}
+
+namespace trickmere::sim {
+
+struct ReplayDeal;
+
+// Plays one validated deal with table (updated in place) and prints its events to out.
+void PlayReplayDeal(const ReplayDeal& deal, WinRateTable& table, std::ostream& out);
+
+// Reads and plays every deal of in, one after the other, with one table that carries over from
+// deal to deal. A fault is reported on err as "name:line: message" and gives status 2; the bad
+// deal prints nothing and nothing after it is read. Returns 0 when every deal was played.
+int ReplayStream(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err);
+
+}  // namespace trickmere::sim

@@ -1,0 +1,242 @@
+#include "sim/replay_reader.h"
+
+#include <charconv>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace trickmere::sim {
+
+namespace {
+
+constexpr std::string_view kRankLetters = "AKQJT98765432";
+constexpr std::string_view kSuitLetters = "SCHD";  // also the order of the win-rate table
+
+std::vector<std::string_view> SplitWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            ++i;
+        if (i > start)
+            words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+// A plain decimal number: digits with an optional point and fraction, and an optional
+// exponent; no sign, no hexadecimal, no infinity.
+bool IsDecimal(std::string_view text) {
+    std::size_t i = 0;
+    int digits = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        if (i == start)
+            return false;
+    }
+    return i == text.size();
+}
+
+bool ParseRate(std::string_view text, float& rate) {
+    if (!IsDecimal(text))
+        return false;
+    double exact = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), exact).ec != std::errc())
+        return false;
+    if (!(exact >= 0.0 && exact <= 1.0))
+        return false;
+    // Read once more straight into single precision, so the value is rounded only once.
+    return std::from_chars(text.data(), text.data() + text.size(), rate).ec == std::errc();
+}
+
+// "1" to "4".
+int ParseSeat(std::string_view text) {
+    return text.size() == 1 && text[0] >= '1' && text[0] <= '4' ? text[0] - '0' : 0;
+}
+
+bool IsCardCode(std::string_view text) {
+    return text.size() == 2 && kRankLetters.find(text[0]) != std::string_view::npos &&
+           kSuitLetters.find(text[1]) != std::string_view::npos;
+}
+
+int CardNumber(const CardCode& code) {  // 0..51, for the "given twice" marks
+    return int(kSuitLetters.find(code.Text[1]) * 13 + kRankLetters.find(code.Text[0]));
+}
+
+// What one block has collected so far.
+struct Block {
+    bool Any = false;
+    bool Suits = false, Leader = false, Option = false, Rates = false;
+    std::array<bool, 4 + 1> Hand{};
+    std::array<int, 52> CardLine{};  // the line that gave each card, 0 when none
+};
+
+}  // namespace
+
+ReplayReader::Result ReplayReader::Fail(int line, std::string message) {
+    errorLine_ = line;
+    message_ = std::move(message);
+    return Result::Error;
+}
+
+ReplayReader::Result ReplayReader::Next(ReplayDeal& deal) {
+    deal = ReplayDeal{};
+    Block block;
+    std::string text;
+    while (std::getline(in_, text)) {
+        ++line_;
+        std::string_view line = text;
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        const std::vector<std::string_view> words = SplitWords(line);
+        if (words.empty())
+            continue;
+
+        const std::string_view name = words[0];
+        const std::size_t args = words.size() - 1;
+        const std::string directive(name);
+        auto wrongCount = [&](std::size_t wanted) {
+            return Fail(line_, "'" + directive + "' takes " + std::to_string(wanted) + " values, not " +
+                                   std::to_string(args));
+        };
+        auto twice = [&] { return Fail(line_, "'" + directive + "' given twice in one deal"); };
+        block.Any = true;
+
+        if (name == "suits") {
+            if (block.Suits)
+                return twice();
+            if (args != 4)
+                return wrongCount(4);
+            std::string seen;
+            for (std::size_t i = 1; i <= 4; ++i) {
+                const std::string_view s = words[i];
+                const bool ok = s.size() == 1 &&
+                                (i == 1 ? s[0] == 'S' : (s[0] == 'C' || s[0] == 'H' || s[0] == 'D')) &&
+                                seen.find(s[0]) == std::string::npos;
+                if (!ok)
+                    return Fail(line_, "suits must be S followed by C, H and D in some order");
+                seen.push_back(s[0]);
+                deal.Suits[i] = s[0];
+            }
+            block.Suits = true;
+        } else if (name == "leader") {
+            if (block.Leader)
+                return twice();
+            if (args != 1)
+                return wrongCount(1);
+            deal.Leader = ParseSeat(words[1]);
+            if (deal.Leader == 0)
+                return Fail(line_, "the leader must be a seat from 1 to 4");
+            block.Leader = true;
+        } else if (name == "lowest-club-first") {
+            if (block.Option)
+                return twice();
+            if (args != 1)
+                return wrongCount(1);
+            if (words[1] != "0" && words[1] != "1")
+                return Fail(line_, "lowest-club-first must be 0 or 1");
+            deal.LowestClubFirst = words[1] == "1";
+            block.Option = true;
+        } else if (name == "rates") {
+            if (block.Rates)
+                return twice();
+            if (args != 52)
+                return wrongCount(52);
+            for (std::size_t i = 1; i <= 52; ++i) {
+                if (!ParseRate(words[i], deal.Rates[i]))
+                    return Fail(line_, "rate " + std::to_string(i) + " '" + std::string(words[i]) +
+                                           "' is not a decimal number from 0 to 1");
+            }
+            deal.HasRates = true;
+            block.Rates = true;
+        } else if (name == "hand") {
+            if (args != 14)
+                return wrongCount(14);
+            const int seat = ParseSeat(words[1]);
+            if (seat == 0)
+                return Fail(line_, "the seat must be from 1 to 4");
+            if (block.Hand[std::size_t(seat)])
+                return Fail(line_, "'hand " + std::to_string(seat) + "' given twice in one deal");
+            auto& hand = deal.Hands[std::size_t(seat)];
+            for (std::size_t k = 1; k <= 13; ++k) {
+                const std::string_view code = words[k + 1];
+                if (!IsCardCode(code))
+                    return Fail(line_, "'" + std::string(code) + "' is not a card code");
+                hand[k] = CardCode(code[0], code[1]);
+                int& seen = block.CardLine[std::size_t(CardNumber(hand[k]))];
+                if (seen != 0) {
+                    return Fail(line_, "card " + std::string(code) + " given twice (first on line " +
+                                           std::to_string(seen) + ")");
+                }
+                seen = line_;
+            }
+            bool spade = false;
+            for (std::size_t k = 1; k <= 13; ++k)
+                spade = spade || hand[k].Text[1] == 'S';
+            if (!spade)
+                return Fail(line_, "seat " + std::to_string(seat) + " holds no spade");
+            if (hand[1].Text[1] != 'S')
+                return Fail(line_, "hand not in sorted order: spades come first");
+            // Spades first, then one block per side suit, each from its highest card down.
+            std::string blocks;
+            for (std::size_t k = 1; k <= 13; ++k) {
+                const char suit = hand[k].Text[1];
+                if (k > 1 && suit == hand[k - 1].Text[1]) {
+                    if (kRankLetters.find(hand[k].Text[0]) <= kRankLetters.find(hand[k - 1].Text[0]))
+                        return Fail(line_, "hand not in sorted order: " + std::string(hand[k].View()) +
+                                               " after " + std::string(hand[k - 1].View()));
+                } else if (blocks.find(suit) != std::string::npos) {
+                    return Fail(line_, "hand not in sorted order: " + std::string(hand[k].View()) +
+                                           " outside its suit's block");
+                } else {
+                    blocks.push_back(suit);
+                }
+            }
+            block.Hand[std::size_t(seat)] = true;
+        } else if (name == "go") {
+            if (args != 0)
+                return wrongCount(0);
+            const char* missing = !block.Suits    ? "suits"
+                                  : !block.Leader ? "leader"
+                                  : !block.Option ? "lowest-club-first"
+                                                  : nullptr;
+            if (missing)
+                return Fail(line_, std::string("the deal has no '") + missing + "' line");
+            for (int seat = 1; seat <= 4; ++seat) {
+                if (!block.Hand[std::size_t(seat)])
+                    return Fail(line_, "the deal has no 'hand " + std::to_string(seat) + "' line");
+            }
+            deal.GoLine = line_;
+            ++deals_;
+            return Result::Deal;
+        } else {
+            return Fail(line_, "unknown directive '" + directive + "'");
+        }
+    }
+    if (block.Any)
+        return Fail(line_, "the last deal is not ended by 'go'");
+    if (deals_ == 0)
+        return Fail(line_ == 0 ? 1 : line_, "the file holds no deal");
+    return Result::End;
+}
+
+}  // namespace trickmere::sim

@@ -1,0 +1,54 @@
+#pragma once
+// Reading a deal replay file: one directive a line, each deal a block ended by "go". The
+// reader hands out one fully validated deal at a time and stops at the first fault, so the
+// deals before a bad one can be played and nothing after it is read.
+
+#include <array>
+#include <istream>
+#include <string>
+
+#include "core/cards.h"
+
+namespace trickmere::sim {
+
+// ---------------------------------------------------------------------------------------
+// A deal as the file gives it
+// ---------------------------------------------------------------------------------------
+
+struct ReplayDeal {
+    std::array<char, 4 + 1> Suits{};  // [1] is 'S', then the order of the other three
+    int Leader = 0;
+    bool LowestClubFirst = false;
+    bool HasRates = false;
+    std::array<float, 52 + 1> Rates{};                        // by StatIndex
+    std::array<std::array<CardCode, 13 + 1>, 4 + 1> Hands{};  // seat, hand position
+    int GoLine = 0;                                           // the line of its "go"
+};
+
+// ---------------------------------------------------------------------------------------
+// The reader
+// ---------------------------------------------------------------------------------------
+
+class ReplayReader {
+  public:
+    explicit ReplayReader(std::istream& in) : in_(in) {}
+
+    enum class Result { Deal, End, Error };
+
+    // The next deal into deal; End after the last one; Error with Line() and Message() set.
+    Result Next(ReplayDeal& deal);
+
+    int Line() const { return errorLine_; }
+    const std::string& Message() const { return message_; }
+
+  private:
+    Result Fail(int line, std::string message);
+
+    std::istream& in_;
+    int line_ = 0;
+    int deals_ = 0;
+    int errorLine_ = 0;
+    std::string message_;
+};
+
+}  // namespace trickmere::sim
