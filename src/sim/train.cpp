@@ -105,12 +105,12 @@ double SecondsSince(Clock::time_point start, Clock::time_point now) {
 class ProgressBar {
   public:
     ProgressBar(std::int64_t total, Clock::time_point start)
-        : total_(total), start_(start), enabled_(StderrIsTerminal() && total > 0) {}
+        : total_(total), start_(start), next_(start + kRedraw), enabled_(StderrIsTerminal() && total > 0) {}
 
     void Update(std::int64_t done, Clock::time_point now) {
         if (!enabled_ || now < next_)
             return;
-        next_ = now + std::chrono::milliseconds(100);
+        next_ = now + kRedraw;
         constexpr int kWidth = 30;
         const int filled = int(done * kWidth / total_);
         char bar[kWidth + 1];
@@ -133,9 +133,12 @@ class ProgressBar {
     }
 
   private:
+    // Also the delay before the first drawing: a rate over a handful of hands means nothing.
+    static constexpr std::chrono::milliseconds kRedraw{100};
+
     std::int64_t total_;
     Clock::time_point start_;
-    Clock::time_point next_{};
+    Clock::time_point next_;
     bool enabled_;
     bool drawn_ = false;
 };
@@ -162,7 +165,7 @@ int RunTrain(int argc, char** argv) {
     file.LoadWinRates(table);
     if (file.MemoryOnly()) {
         // Learning that can never be saved would be thrown away: better not to start.
-        std::fprintf(stderr, "trickmere-sim: nothing trained\n");
+        std::fprintf(stderr, "trickmere-sim: not training, since nothing learned could be saved\n");
         return 1;
     }
 
