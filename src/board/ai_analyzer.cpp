@@ -29,7 +29,7 @@ constexpr TwipsRect kClearPlace{120, 3600, 3495, 375};
 // is taken, so that nothing needs scrolling.
 constexpr int kLargestGridFont = 12;
 constexpr int kSmallestGridFont = 7;
-constexpr int kButtonFontPixels = 12;
+constexpr int kButtonFontPixels = 11;
 
 // "S=Spades" gives "Spades": suit i in table order.
 QString SuitName(int i) {
@@ -117,6 +117,8 @@ void AIAnalyzer::BuildGrid() {
         if (content.width() <= grid_->width() && content.height() <= grid_->height())
             break;
     }
+    // The rows share the grid's height rather than leave a strip of it empty.
+    grid_->SetMinRowHeight(grid_->height() / grid_->Rows());
 
     for (int i = 1; i <= kSuits; ++i)
         grid_->SetCellBackColor(0, i, SuitColour(i));
@@ -137,10 +139,14 @@ void AIAnalyzer::ShowStats() {
         for (int j = 1; j <= kRanks; ++j) {
             const CardStat& stat = table_((i - 1) * kRanks + j);
             rounds = float(double(rounds) + double(stat.Plays));
-            grid_->SetTextMatrix(j, i, format_.Percent(stat.Rate));
+            NumberText text;
+            format_.AppendPercent(stat.Rate, text);
+            grid_->SetTextMatrix(j, i, text.View());
             suitSum += stat.Rate;
         }
-        grid_->SetTextMatrix(kTotalsRow, i, format_.FiveDecimals(suitSum));
+        NumberText text;
+        format_.AppendFiveDecimals(suitSum, text);
+        grid_->SetTextMatrix(kTotalsRow, i, text.View());
         total += suitSum;
     }
     const QString totalText = QStringLiteral("Tricks Accounted For: ") + format_.FiveDecimals(total);

@@ -1,59 +1,85 @@
 #include "board/analyzer_number_format.h"
 
+#include <cmath>
 #include <cstdio>
-#include <cstring>
 
 namespace trickmere {
 
 NumberFormat::NumberFormat(const QLocale& locale)
     : decimalPoint_(locale.decimalPoint()), groupSeparator_(locale.groupSeparator()) {}
 
+void NumberFormat::AppendPercent(float rate, NumberText& text) const {
+    AppendDigits(double(rate) * 100000.0, 3, 3, false, text);
+    text.Append(QLatin1Char('%'));
+}
+
+void NumberFormat::AppendFiveDecimals(float value, NumberText& text) const {
+    AppendDigits(double(value) * 100000.0, 5, 5, false, text);
+}
+
+void NumberFormat::AppendGroupedUpToThreeDecimals(float value, NumberText& text) const {
+    AppendDigits(double(value) * 1000.0, 3, 1, true, text);
+}
+
 QString NumberFormat::Percent(float rate) const {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.3f", double(rate) * 100.0);
-    return Localise(buffer, false) + QLatin1Char('%');
+    NumberText text;
+    AppendPercent(rate, text);
+    return text.ToString();
 }
 
 QString NumberFormat::FiveDecimals(float value) const {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.5f", double(value));
-    return Localise(buffer, false);
+    NumberText text;
+    AppendFiveDecimals(value, text);
+    return text.ToString();
 }
 
 QString NumberFormat::GroupedUpToThreeDecimals(float value) const {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.3f", double(value));
-    // The pattern's optional decimals: drop trailing zeros but keep the one required decimal.
-    std::size_t length = std::strlen(buffer);
-    while (length > 0 && buffer[length - 1] == '0' && buffer[length - 2] != '.')
-        --length;
-    buffer[length] = '\0';
-    return Localise(buffer, true);
+    NumberText text;
+    AppendGroupedUpToThreeDecimals(value, text);
+    return text.ToString();
 }
 
-QString NumberFormat::Localise(const char* digits, bool grouped) const {
-    const char* point = std::strchr(digits, '.');
-    const char* integerEnd = point ? point : digits + std::strlen(digits);
-    const char* integerStart = digits;
-    QString text;
-    if (*integerStart == '-') {
-        text += QLatin1Char('-');
-        ++integerStart;
+void NumberFormat::AppendDigits(double scaled, int decimals, int keptDecimals, bool grouped,
+                                NumberText& text) const {
+    // A float times a power of ten up to 10^5 is exact in a double, so this rounds the true
+    // value: halves away from zero, as the patterns do (1/64 gives 1.563%).
+    const double rounded = std::round(std::abs(scaled));
+    if (!(rounded < 1e15)) {  // beyond any count the table can hold, or not a number
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*g", 6, scaled / std::pow(10.0, decimals));
+        text.Append(QLatin1StringView(buffer));
+        return;
     }
-    const auto integerDigits = integerEnd - integerStart;
-    for (const char* p = integerStart; p != integerEnd; ++p) {
-        const auto remaining = integerEnd - p;
-        if (grouped && p != integerStart && remaining % 3 == 0)
-            text += groupSeparator_;
-        text += QLatin1Char(*p);
+    auto n = static_cast<unsigned long long>(rounded);
+
+    char fraction[8];
+    for (int i = decimals - 1; i >= 0; --i) {
+        fraction[i] = char('0' + n % 10);
+        n /= 10;
     }
-    if (integerDigits == 0)
-        text += QLatin1Char('0');
-    if (point) {
-        text += decimalPoint_;
-        text += QLatin1String(point + 1);
+    int fractionLength = decimals;
+    while (fractionLength > keptDecimals && fraction[fractionLength - 1] == '0')
+        --fractionLength;
+
+    char integer[24];
+    int integerLength = 0;
+    do {
+        integer[integerLength++] = char('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+
+    if (scaled < 0 && rounded != 0)
+        text.Append(QLatin1Char('-'));
+    for (int i = integerLength - 1; i >= 0; --i) {
+        text.Append(QLatin1Char(integer[i]));
+        if (grouped && i > 0 && i % 3 == 0)
+            text.Append(QStringView(groupSeparator_));
     }
-    return text;
+    if (fractionLength > 0) {
+        text.Append(QStringView(decimalPoint_));
+        for (int i = 0; i < fractionLength; ++i)
+            text.Append(QLatin1Char(fraction[i]));
+    }
 }
 
 }  // namespace trickmere

@@ -72,7 +72,12 @@ void StatsGrid::SetColWidth(int col, int pixels) {
 }
 
 int StatsGrid::RowHeight() const {
-    return fontMetrics().height() + 2;
+    return std::max(fontMetrics().height() + 2, minRowHeight_);
+}
+
+void StatsGrid::SetMinRowHeight(int pixels) {
+    minRowHeight_ = pixels;
+    repaint_.Request();
 }
 
 int StatsGrid::CellWidthFor(const QString& text) const {
@@ -83,11 +88,13 @@ QSize StatsGrid::ContentSize() const {
     return QSize(ColLeft(cols_), rows_ * RowHeight());
 }
 
-void StatsGrid::SetTextMatrix(int row, int col, const QString& text) {
+void StatsGrid::SetTextMatrix(int row, int col, QStringView text) {
     Cell& cell = At(row, col);
     if (cell.Text == text)
         return;
-    cell.Text = text;
+    // In place: the cell's buffer is reused, so a refresh after every hand does not allocate.
+    cell.Text.resize(text.size());
+    std::copy(text.begin(), text.end(), cell.Text.begin());
     repaint_.Request();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringView>
 #include <QWidget>
 #include <vector>
 
@@ -47,7 +48,7 @@ class StatsGrid : public QWidget {
     // --- Cells ---------------------------------------------------------------------------
     const QString& TextMatrix(int row, int col) const { return At(row, col).Text; }
     // Repaints only when the text changes.
-    void SetTextMatrix(int row, int col, const QString& text);
+    void SetTextMatrix(int row, int col, QStringView text);
     QColor CellBackColor(int row, int col) const;
     void SetCellBackColor(int row, int col, const QColor& colour);
     void SetColAlignment(int col, Qt::Alignment alignment);

@@ -35,9 +35,11 @@ TEST(AnalyzerNumberFormat, PatternsInEnglishAndGerman) {
         {Pattern::Percent, 1.0f, "100.000%", "100,000%"},
         {Pattern::Percent, 1.0f / 3.0f, "33.333%", "33,333%"},
         {Pattern::Percent, 0.0625f, "6.250%", "6,250%"},
+        {Pattern::Percent, 1.0f / 64.0f, "1.563%", "1,563%"},  // an exact half rounds away from zero
         {Pattern::FiveDecimals, 0.0f, "0.00000", "0,00000"},
         {Pattern::FiveDecimals, 3.25f, "3.25000", "3,25000"},
         {Pattern::FiveDecimals, 13.0f, "13.00000", "13,00000"},
+        {Pattern::FiveDecimals, 12.999999f, "13.00000", "13,00000"},
         {Pattern::Grouped, 0.0f, "0.0", "0,0"},
         {Pattern::Grouped, 12.0f, "12.0", "12,0"},
         {Pattern::Grouped, 1234.5f, "1,234.5", "1.234,5"},
