@@ -1,0 +1,219 @@
+// The deal replayer: fixed files with their expected events, and every kind of bad input.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "sim/replay_player.h"
+
+namespace trickmere::sim {
+namespace {
+
+const std::filesystem::path kData = std::filesystem::path(__FILE__).parent_path() / "data";
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Replay(const std::string& text) {
+    std::istringstream in(text);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = ReplayStream(in, "deals.txt", out, err);
+    return {status, out.str(), err.str()};
+}
+
+// A valid deal, one directive a line, with the lines a case may change marked by their word.
+const char* const kDeal =
+    "suits S H C D\n"
+    "leader 2\n"
+    "lowest-club-first 1\n"
+    "hand 1 AS 7S 3S AH 9H 4H AC KD QD 8D 5D 3D 2D\n"
+    "hand 2 KS 9S 2S QC 9C 6C 4C KH 7H 2H AD 7D 4D\n"
+    "hand 3 QS JS 8S 5S 4S JD 9D QH JH 6H 3H KC 2C\n"
+    "hand 4 TS 6S TD 6D JC TC 8C 7C 5C 3C TH 8H 5H\n"
+    "go\n";
+
+// kDeal with the line that starts with `start` replaced (or dropped when replacement is "").
+std::string DealWith(const std::string& start, const std::string& replacement) {
+    std::istringstream in(kDeal);
+    std::string line, text;
+    while (std::getline(in, line)) {
+        if (line.rfind(start, 0) == 0) {
+            if (!replacement.empty())
+                text += replacement + "\n";
+        } else {
+            text += line + "\n";
+        }
+    }
+    return text;
+}
+
+int Count(const std::string& text, const std::string& word) {
+    int n = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(Replay, FixedFilesGiveTheirExpectedEvents) {
+    for (const char* name : {"first-trick-clubs", "spade-heavy", "carry-over"}) {
+        SCOPED_TRACE(name);
+        const Outcome run = Replay(ReadFile(kData / (std::string(name) + ".txt")));
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, ReadFile(kData / (std::string(name) + ".out")));
+    }
+}
+
+TEST(Replay, EventsOfOneDealInOrder) {
+    const Outcome run = Replay(kDeal);
+    ASSERT_EQ(run.status, 0);
+    std::istringstream out(run.out);
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(out, line))
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4 + 4 + 4 + 52 + 13 + 1 + 1u);
+    EXPECT_EQ(lines[0], "heavy 1 0");
+    EXPECT_EQ(lines[7], "bid 4 0");
+    // The forced flag comes right before its card.
+    EXPECT_EQ(lines[8], "forced 1 2");
+    EXPECT_EQ(lines[9], "play 1 2 4C");
+    EXPECT_EQ(lines[16], "won 1 2");
+    EXPECT_EQ(lines.back(), "end");
+    EXPECT_EQ(lines[lines.size() - 2].rfind("rates ", 0), 0u);
+}
+
+// A rates line of 52 values, the first one given.
+std::string RatesLine(const std::string& first, const std::string& others = "0.5") {
+    std::string line = "rates " + first;
+    for (int k = 0; k < 51; ++k)
+        line += " " + others;
+    return line;
+}
+
+std::vector<std::string> LastRates(const std::string& out) {
+    std::istringstream line(
+        out.substr(out.rfind("rates ") + 6, out.find('\n', out.rfind("rates ")) - out.rfind("rates ") - 6));
+    std::vector<std::string> values;
+    for (std::string v; line >> v;)
+        values.push_back(v);
+    return values;
+}
+
+TEST(Replay, RatesAreSinglePrecisionPrintedToNineDigits) {
+    // A deal, a different one, and the first again: every card played three times.
+    const std::string second = ReadFile(kData / "spade-heavy.txt");
+    std::string secondWithoutRates;
+    std::istringstream in(second);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("rates", 0) != 0)
+            secondWithoutRates += line + "\n";
+    const Outcome run = Replay(std::string(kDeal) + secondWithoutRates + kDeal);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> rates = LastRates(run.out);
+    ASSERT_EQ(rates.size(), 52u);
+    int thirds = 0;
+    for (const std::string& r : rates) {
+        EXPECT_TRUE(r == "0" || r == "0.333333343" || r == "0.666666687" || r == "1") << r;
+        thirds += r == "0.333333343" || r == "0.666666687";
+    }
+    EXPECT_GT(thirds, 0);
+    EXPECT_EQ(rates[0], "1");  // the ace of spades won all three times
+
+    // Thirteen given thirds add up, in single precision, to a bid of 4.
+    const Outcome given = Replay(DealWith("go", RatesLine("0.333333333", "0.333333333") + "\ngo"));
+    ASSERT_EQ(given.status, 0) << given.err;
+    EXPECT_EQ(Count(given.out, "bid 1 4\n"), 1);
+}
+
+TEST(Replay, BadInputNamesTheLineAndPrintsNothingOfTheDeal) {
+    struct Case {
+        const char* what;
+        std::string text;
+        int line;           // the line the message names, counted within the bad deal
+        bool last = false;  // no good deal follows
+    } cases[] = {
+        {"unknown directive", DealWith("leader", "leader 2\ndealer 3"), 3},
+        {"directive given twice", DealWith("leader", "leader 2\nleader 3"), 3},
+        {"hand given twice", DealWith("hand 4", "hand 3 QS JS 8S 5S 4S JD 9D QH JH 6H 3H KC 2C"), 7},
+        {"missing directive", DealWith("lowest-club-first", ""), 7},
+        {"missing hand", DealWith("hand 2", ""), 7},
+        {"wrong count", DealWith("hand 4", "hand 4 TS 6S TD 6D JC TC 8C 7C 5C 3C TH 8H"), 7},
+        {"wrong count on go", DealWith("go", "go now"), 8},
+        {"wrong count of suits", DealWith("suits", "suits S H C"), 1},
+        {"wrong count of rates", DealWith("go", "rates 0.5 0.5\ngo"), 8},
+        {"spades not first in the suits", DealWith("suits", "suits H S C D"), 1},
+        {"a suit twice", DealWith("suits", "suits S H H D"), 1},
+        {"lower-case code", DealWith("hand 4", "hand 4 ts 6S TD 6D JC TC 8C 7C 5C 3C TH 8H 5H"), 7},
+        {"bad rank", DealWith("hand 4", "hand 4 1S 6S TD 6D JC TC 8C 7C 5C 3C TH 8H 5H"), 7},
+        {"bad suit", DealWith("hand 4", "hand 4 TS 6X TD 6D JC TC 8C 7C 5C 3C TH 8H 5H"), 7},
+        {"three-letter code", DealWith("hand 4", "hand 4 TSS 6S TD 6D JC TC 8C 7C 5C 3C TH 8H 5H"), 7},
+        {"card twice", DealWith("hand 4", "hand 4 TS 6S TD 6D JC TC 8C 7C 5C 3C TH 8H AH"), 7},
+        {"spades not first", DealWith("hand 4", "hand 4 TD TS 6S 6D JC TC 8C 7C 5C 3C TH 8H 5H"), 7},
+        {"not from the highest down", DealWith("hand 4", "hand 4 6S TS TD 6D JC TC 8C 7C 5C 3C TH 8H 5H"), 7},
+        {"a suit in two blocks", DealWith("hand 4", "hand 4 TS 6S TD JC TC 8C 7C 5C 3C 6D TH 8H 5H"), 7},
+        {"seat with no spade", "suits S H C D\nhand 4 AH TH 9H 8H 4H JC TC 8C 7C 5C 3C TD 6D\n", 2},
+        {"seat outside 1..4", DealWith("hand 4", "hand 5 TS 6S TD 6D JC TC 8C 7C 5C 3C TH 8H 5H"), 7},
+        {"leader outside 1..4", DealWith("leader", "leader 0"), 2},
+        {"option other than 0 or 1", DealWith("lowest-club-first", "lowest-club-first yes"), 3},
+        {"rate above 1", DealWith("go", RatesLine("1.5") + "\ngo"), 8},
+        {"rate not a number", DealWith("go", RatesLine("nan") + "\ngo"), 8},
+        {"negative rate", DealWith("go", RatesLine("-0") + "\ngo"), 8},
+        {"hexadecimal rate", DealWith("go", RatesLine("0x1p-1") + "\ngo"), 8},
+        {"block not ended by go", DealWith("go", ""), 7, true},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome run = Replay(std::string(kDeal) + c.text + (c.last ? "" : kDeal));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.rfind("deals.txt:" + std::to_string(8 + c.line) + ": ", 0), 0u) << run.err;
+        EXPECT_EQ(Count(run.err, "\n"), 1);
+        // The good deal before has printed its events; the bad one and the one after nothing.
+        EXPECT_EQ(Count(run.out, "heavy 1 "), 1);
+        EXPECT_EQ(Count(run.out, "end\n"), 1);
+    }
+}
+
+TEST(Replay, RatesMayBeWrittenAsAnyDecimal) {
+    for (const char* rate : {"0", "1", "1.0", ".25", "0.", "2.5e-1", "5E-07", "0.333333343"}) {
+        SCOPED_TRACE(rate);
+        EXPECT_EQ(Replay(DealWith("go", RatesLine(rate) + "\ngo")).status, 0);
+    }
+}
+
+TEST(Replay, AFileWithNoDeal) {
+    for (const char* text : {"", "# nothing but a comment\n\n   \n"}) {
+        const Outcome run = Replay(text);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.rfind("deals.txt:", 0), 0u);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(Replay, CommentsBlankLinesAndLineEndingsAreIgnored) {
+    std::string text = "# a deal\n\n";
+    std::istringstream in(kDeal);
+    std::string line;
+    while (std::getline(in, line))
+        text += "  " + line + "   # note\r\n";
+    const Outcome run = Replay(text);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, Replay(kDeal).out);
+}
+
+}  // namespace
+}  // namespace trickmere::sim
