@@ -12,11 +12,17 @@ QPoint UserScale::ToPixels(QSize area, double x, double y) const {
 }
 
 GraphCanvas::GraphCanvas(QImage& image)
-    : image_(image), painter_(&image), scale_{0, 0, double(image.width()), double(image.height())} {
+    : image_(image),
+      painter_(&image),
+      scale_{0, 0, image.deviceIndependentSize().width(), image.deviceIndependentSize().height()} {
     // Crisp one-pixel grid lines and exact colours: the graph's colours are the grid's legend.
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     font_ = painter_.font();
+}
+
+QSize GraphCanvas::Area() const {
+    return image_.deviceIndependentSize().toSize();
 }
 
 void GraphCanvas::SetScale(double left, double top, double right, double bottom) {
@@ -24,15 +30,15 @@ void GraphCanvas::SetScale(double left, double top, double right, double bottom)
 }
 
 QPoint GraphCanvas::ToPixels(double x, double y) const {
-    return scale_.ToPixels(image_.size(), x, y);
+    return scale_.ToPixels(Area(), x, y);
 }
 
 double GraphCanvas::PixelsToWidth(double pixels) const {
-    return std::abs(pixels * scale_.Width / image_.width());
+    return std::abs(pixels * scale_.Width / Area().width());
 }
 
 double GraphCanvas::PixelsToHeight(double pixels) const {
-    return std::abs(pixels * scale_.Height / image_.height());
+    return std::abs(pixels * scale_.Height / Area().height());
 }
 
 void GraphCanvas::Clear(const QColor& background) {
@@ -55,7 +61,8 @@ void GraphCanvas::Line(double x1, double y1, double x2, double y2, const QColor&
 void GraphCanvas::PSet(double x, double y, const QColor& colour) {
     const QPoint centre = ToPixels(x, y);
     if (drawWidth_ <= 1) {
-        image_.setPixelColor(centre, colour);
+        painter_.setPen(colour);
+        painter_.drawPoint(centre);
         return;
     }
     painter_.setPen(Qt::NoPen);

@@ -32,7 +32,9 @@ class GraphCanvas {
   public:
     enum class LineStyle { Solid, Dotted };
 
-    // Paints on image until the canvas is destroyed. The scale starts as the image's pixels.
+    // Paints on image until the canvas is destroyed. The scale starts as the image's pixels,
+    // counted as the widget that shows it counts them (an image for a high-density screen has
+    // more pixels of its own).
     explicit GraphCanvas(QImage& image);
 
     // --- Scale -----------------------------------------------------------------------------
@@ -76,6 +78,8 @@ class GraphCanvas {
     QPainter& Painter() { return painter_; }
 
   private:
+    QSize Area() const;
+
     QImage& image_;
     QPainter painter_;
     UserScale scale_;

@@ -51,15 +51,18 @@ const QImage& WinRateGraph::Picture() {
     return picture_;
 }
 
-void WinRateGraph::paintEvent(QPaintEvent* event) {
+void WinRateGraph::paintEvent(QPaintEvent*) {
     Render();
     QPainter painter(this);
-    painter.drawImage(event->rect(), picture_, event->rect());
+    painter.drawImage(QPointF(0, 0), picture_);
 }
 
 void WinRateGraph::Render() {
-    if (frame_.size() != size()) {
-        frame_ = QImage(size(), QImage::Format_RGB32);
+    const qreal ratio = devicePixelRatioF();
+    if (frame_.deviceIndependentSize() != QSizeF(size()) || frame_.devicePixelRatio() != ratio) {
+        // Sharp on a high-density screen: the picture has the screen's pixels, not the widget's.
+        frame_ = QImage(size() * ratio, QImage::Format_RGB32);
+        frame_.setDevicePixelRatio(ratio);
         GraphCanvas box(frame_);
         box.Clear(Background());
         DrawGraphFrame(box);

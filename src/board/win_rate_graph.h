@@ -33,7 +33,8 @@ class WinRateGraph : public QWidget {
     void Draw(const WinRateTable& table, float roundsAnalyzed);
     // "Rounds Analyzed: " and the count, as the last Draw prints it.
     const QString& RoundsAnalyzedText() const { return roundsText_; }
-    // The persistent picture as of the last Draw.
+    // The persistent picture as of the last Draw, in the screen's pixels (those of ToPixels
+    // where the screen has one pixel to the widget's).
     const QImage& Picture();
     // The pixel of the picture that a point of the graph's scale falls in.
     QPoint ToPixels(double x, double y) const { return Scale().ToPixels(size(), x, y); }
