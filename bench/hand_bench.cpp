@@ -228,11 +228,15 @@ void BM_TrainingHand(benchmark::State& state) {
 }
 BENCHMARK(BM_TrainingHand);
 
-// Both kinds of hand in alternation, so that the ratio comes from the same conditions.
+// The three kinds of hand in alternation, so that the ratios come from the same conditions:
+// "ratio" is a training hand over the bare hand; "ratio_core" over the bare play through the
+// core, which shows what strategy and learning add to the rules of the deal.
 void BM_TrainingOverBare(benchmark::State& state) {
     BareHand bare(2);
+    CoreBareHand coreBare(2);
     TrainingBench training(2);
     Clock::duration bareTime{};
+    Clock::duration coreTime{};
     Clock::duration trainingTime{};
     std::int64_t hands = 0;
     std::uint32_t sink = 0;
@@ -241,10 +245,14 @@ void BM_TrainingOverBare(benchmark::State& state) {
         for (std::int64_t i = 0; i < kBatch; ++i)
             sink += bare.Play();
         const auto t1 = Clock::now();
-        training.Play(kBatch);
+        for (std::int64_t i = 0; i < kBatch; ++i)
+            sink += coreBare.Play();
         const auto t2 = Clock::now();
+        training.Play(kBatch);
+        const auto t3 = Clock::now();
         bareTime += t1 - t0;
-        trainingTime += t2 - t1;
+        coreTime += t2 - t1;
+        trainingTime += t3 - t2;
         hands += kBatch;
     }
     benchmark::DoNotOptimize(sink);
@@ -252,8 +260,10 @@ void BM_TrainingOverBare(benchmark::State& state) {
         return std::chrono::duration<double, std::micro>(d).count() / double(hands);
     };
     state.counters["bare_us"] = perHand(bareTime);
+    state.counters["core_bare_us"] = perHand(coreTime);
     state.counters["training_us"] = perHand(trainingTime);
     state.counters["ratio"] = perHand(trainingTime) / perHand(bareTime);
+    state.counters["ratio_core"] = perHand(trainingTime) / perHand(coreTime);
 }
 BENCHMARK(BM_TrainingOverBare)->Unit(benchmark::kMillisecond);
 
