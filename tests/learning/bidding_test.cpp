@@ -74,6 +74,18 @@ TEST_F(RateHandTest, DamagedRatesStillBidZeroToThirteen) {
         EXPECT_EQ(Bid(c.rates), c.bid) << c.name;
 }
 
+// The stored rate is what bids, whatever the counts beside it say, until the card's next update.
+TEST_F(RateHandTest, StoredRatesBidEvenWhenTheirCountsDisagree) {
+    WinRateTable stored;
+    for (int k = 1; k <= kHandSize; ++k)
+        stored(k) = {10, 10, 0.0f};  // counts say 1.0 each
+    stored(1).Rate = 0.75f;
+    stored(2) = {0, 40, 1.0f};  // counts say 0
+    const WinRateBytes bytes = EncodeWinRates(stored);
+    const WinRateTable loaded = DecodeWinRates(bytes.data(), bytes.size());
+    EXPECT_EQ(RateHand(game, loaded, 1), 2);
+}
+
 TEST(RoundHalfToEven, IgnoresTheRoundingMode) {
     EXPECT_EQ(RoundHalfToEven(0.0f), 0);
     EXPECT_EQ(RoundHalfToEven(2.5f), 2);
