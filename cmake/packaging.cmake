@@ -1,5 +1,5 @@
-# Desktop integration files, their install rules, the Debian package, and a test that installs
-# into a scratch prefix and checks what a desktop finds there.
+# Desktop integration files, their install rules, the Debian package, and tests that install
+# into a scratch prefix and package into a scratch folder and check what a desktop and apt find.
 
 # The game and the simulator share one folder in the build tree, because each keeps the learned
 # table beside itself when it can: a table trained with trickmere-sim is then the one the game
@@ -27,6 +27,9 @@ if(TRICKMERE_BUILD_TESTS)
            COMMAND bash ${packaging_dir}/check-install.sh
                    ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${TRICKMERE_APP_ID}
                    "${icon_size_words}")
+  add_test(NAME packaging.debian_package
+           COMMAND bash ${packaging_dir}/check-deb.sh --cpack ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR}
+                   ${PROJECT_VERSION})
 endif()
 
 # The Debian package. The Qt libraries come from dpkg-shlibdeps; the platform plugin and the

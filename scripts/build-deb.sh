@@ -35,17 +35,6 @@ if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
 fi
 deb="${debs[0]}"
 
-# dpkg-shlibdeps finds nothing when it cannot read the binaries, and the package would still
-# build; refuse one that does not name the Qt runtime. (libqt6gui6 is named only once the
-# program links it directly; libqt6widgets6 depends on it either way.)
-depends="$(dpkg-deb --field "$deb" Depends)"
-for lib in libqt6widgets6 libqt6core6 qt6-qpa-plugins fonts-dejavu-core; do
-  case "$depends" in
-    *"$lib"*) ;;
-    *)
-      echo "$deb: Depends lacks $lib: $depends" >&2
-      exit 1
-      ;;
-  esac
-done
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/build/CMakeCache.txt")"
+bash "$root/packaging/check-deb.sh" "$deb" "$version" >&2
 echo "$deb"

@@ -2,7 +2,7 @@
 # Installs the Debian packages Trickmere needs to build, test and run. Idempotent: quiet and
 # quick when everything is present. Uses sudo when not run as root.
 #   install-deps.sh              what building, testing and playing need
-#   install-deps.sh --packaging  also what building the .deb and trying it in a fresh root need
+#   install-deps.sh --packaging  also what trying the .deb in a fresh Debian root needs
 set -euo pipefail
 
 packages=(
@@ -10,14 +10,14 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
   libgl-dev
   libgtest-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth imagemagick
-  desktop-file-utils appstream
+  desktop-file-utils appstream dpkg-dev file
 )
 
 for arg in "$@"; do
   case "$arg" in
-    --packaging) packages+=(dpkg-dev file debootstrap) ;;
+    --packaging) packages+=(debootstrap) ;;
     *)
       echo "usage: $0 [--packaging]" >&2
       exit 2
