@@ -103,7 +103,8 @@ void TableFile::LoadWinRates(WinRateTable& table) {
 }
 
 bool TableFile::SaveWinRates(const WinRateTable& table) {
-    if (memoryOnly_)
+    // Without the lock (never loaded, or another instance has it) the file is not ours to write.
+    if (memoryOnly_ || !lock_)
         return false;
 
     // Whatever a longer file holds beyond the table is kept.
@@ -158,7 +159,7 @@ bool TableFile::SaveWinRates(const WinRateTable& table) {
 }
 
 bool TableFile::SaveIfDue(const WinRateTable& table, Clock::time_point now) {
-    if (memoryOnly_ || now - lastSave_ < kAutosaveInterval)
+    if (memoryOnly_ || !lock_ || now - lastSave_ < kAutosaveInterval)
         return false;
     // A failed attempt waits a full interval too, rather than retrying after every hand.
     lastSave_ = now;

@@ -37,7 +37,8 @@ class TableFile {
     // goes on in memory: the file is still read, but never written.
     void LoadWinRates(WinRateTable& table);
     // Writes the 624 bytes of table, keeping whatever the old file held beyond them. False
-    // when nothing was written (memory only, or a failure, which the old file survives).
+    // when nothing was written (not loaded, memory only, or a failure, which the old file
+    // survives).
     bool SaveWinRates(const WinRateTable& table);
     // Saves when kAutosaveInterval has passed since the load or the last save.
     bool SaveIfDue(const WinRateTable& table, Clock::time_point now = Clock::now());

@@ -156,6 +156,13 @@ TEST_F(TableFileTest, SecondInstanceLearnsInMemoryAndNeverOverwritesTheFirst) {
     EXPECT_FALSE(third.MemoryOnly());
 }
 
+TEST_F(TableFileTest, NothingIsWrittenBeforeTheTableIsLoaded) {
+    Write(Pattern(30));
+    auto file = Open();
+    EXPECT_FALSE(file->SaveWinRates(Sample(1)));
+    EXPECT_EQ(Read(), Pattern(30));
+}
+
 TEST_F(TableFileTest, LockLeftByACrashedRunIsCleared) {
     {
         QFile lock(PathIn() + QStringLiteral(".lock"));
