@@ -26,6 +26,8 @@ void ReportInBox(const QString& message) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trickmere"));
+    // Wayland desktops find the window's menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.trickmere.Trickmere"));
 
     trickmere::WinRateTable table;
     trickmere::TableFile file(trickmere::DefaultTablePath(), ReportInBox);
