@@ -74,9 +74,18 @@ AIAnalyzer::AIAnalyzer(WinRateTable& table, std::function<void()> clearAll, QWid
     DrawGraph();
 }
 
+void AIAnalyzer::Discard(QPointer<AIAnalyzer>& open) {
+    // A hidden window is closing, or was hidden by its owner; either way the next show builds
+    // the window afresh, and this one must not linger.
+    open->deleteLater();
+    open = nullptr;
+}
+
 AIAnalyzer* AIAnalyzer::ShowModeless(QPointer<AIAnalyzer>& open, WinRateTable& table,
                                      std::function<void()> clearAll, QWidget* parent) {
-    if (!open || !open->isVisible())
+    if (open && !open->isVisible())
+        Discard(open);
+    if (!open)
         open = new AIAnalyzer(table, std::move(clearAll), parent);
     open->show();
     open->raise();
@@ -91,6 +100,8 @@ void AIAnalyzer::ShowModal(QPointer<AIAnalyzer>& open, WinRateTable& table, std:
         open->activateWindow();
         return;
     }
+    if (open)
+        Discard(open);
     open = new AIAnalyzer(table, std::move(clearAll), parent);
     open->exec();  // deletes the window when it returns
 }

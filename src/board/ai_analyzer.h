@@ -48,6 +48,7 @@ class AIAnalyzer : public QDialog {
     float RoundsAnalyzed() const { return roundsAnalyzed_; }
 
   private:
+    static void Discard(QPointer<AIAnalyzer>& open);
     void BuildGrid();
     void cmdClearAI_Click();
 

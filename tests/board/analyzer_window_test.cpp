@@ -252,7 +252,14 @@ TEST(AnalyzerOpening, ModelessWindowIsReusedWhileOpenAndDestroyedWhenClosed) {
 
     AIAnalyzer* second = AIAnalyzer::ShowModeless(open, table, {}, nullptr);
     EXPECT_NE(second, nullptr);
-    second->close();
+    // A window only hidden is not shown again: the next show builds afresh and the hidden one goes.
+    QPointer<AIAnalyzer> hidden = second;
+    second->hide();
+    AIAnalyzer* third = AIAnalyzer::ShowModeless(open, table, {}, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(hidden.isNull());
+    EXPECT_EQ(open.data(), third);
+    third->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(open.isNull());
 }
