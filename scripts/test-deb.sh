@@ -63,17 +63,29 @@ in_root useradd --create-home --shell /bin/bash "$player"
 
 cat >"$chroot_dir/usr/local/bin/trickmere-smoke" <<'SMOKE'
 #!/bin/bash
-# Runs as the desktop user inside the new root: starts the installed game on a private X
-# server, waits for its window, takes a picture, ends it with SIGTERM and reports its exit.
+# Runs as the desktop user inside the new root: starts the installed game from its desktop
+# entry on a private X server, waits for its window, takes a picture, ends it with SIGTERM and reports its exit.
 set -euo pipefail
 out="$HOME/smoke"
 mkdir -p "$out"
 XDG_RUNTIME_DIR="$(mktemp -d)"
 export XDG_RUNTIME_DIR
 export out
+# Started as a menu would start it: the desktop entry's command, without its field codes.
+exec_line="$(sed -n 's/^Exec=//p' /usr/share/applications/org.trickmere.Trickmere.desktop | head -n1)"
+read -r -a command <<<"$exec_line"
+launch=()
+for word in "${command[@]}"; do
+  case "$word" in
+    %*) ;;
+    *) launch+=("$word") ;;
+  esac
+done
+[ ${#launch[@]} -ge 1 ] || { echo "the desktop entry has no command" >&2; exit 1; }
+echo "starting: ${launch[*]}"
 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
   set -euo pipefail
-  trickmere >"$out/game.log" 2>&1 &
+  "$@" >"$out/game.log" 2>&1 &
   game=$!
   if ! timeout 30 xdotool search --sync --onlyvisible --name Trickmere >/dev/null; then
     echo "no visible Trickmere window within 30 s" >&2
@@ -94,7 +106,7 @@ xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash -c '
   status=0
   wait "$game" || status=$?
   echo "$status" >"$out/exit-status"
-'
+' smoke "${launch[@]}"
 SMOKE
 chmod 755 "$chroot_dir/usr/local/bin/trickmere-smoke"
 
