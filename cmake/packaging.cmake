@@ -33,7 +33,8 @@ if(TRICKMERE_BUILD_TESTS)
 endif()
 
 # The Debian package. The Qt libraries come from dpkg-shlibdeps; the platform plugin and the
-# font that draws the suit symbols are loaded at run time, so no linker can see them.
+# fonts are loaded at run time, so no linker can see them: DejaVu Sans draws the suit symbols,
+# its condensed cut (in the extra package) the board's narrow text and the tens.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME trickmere)
 set(CPACK_PACKAGE_VENDOR "Trickmere developers")
@@ -50,5 +51,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-dejavu-extra")
 include(CPack)

@@ -50,7 +50,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 # dpkg-shlibdeps finds nothing when it cannot read the binaries and the package still builds,
 # so a Depends without the Qt libraries is the sign of a broken package, not a small one.
 depends=", $(field Depends),"
-for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra; do
   case "$depends" in
     *", $package,"* | *", $package "*) ;;
     *) fail "Depends lacks $package: $(field Depends)" ;;

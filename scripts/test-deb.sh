@@ -52,7 +52,9 @@ for binary in /usr/bin/trickmere /usr/bin/trickmere-sim "${plugins[@]}"; do
     die "$binary has unresolved libraries in the new root"
   fi
 done
-ls "$chroot_dir"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf >/dev/null || die "no DejaVu Sans font"
+for font in DejaVuSans.ttf DejaVuSansCondensed-Bold.ttf; do
+  [ -f "$chroot_dir/usr/share/fonts/truetype/dejavu/$font" ] || die "the package brought no $font"
+done
 
 step "a desktop user and an X server for the test"
 in_root apt-get install -y -qq --no-install-recommends xvfb xauth xdotool x11-apps >"$work/apt-tools.log" 2>&1 || {
