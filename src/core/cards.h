@@ -20,8 +20,8 @@ struct RankInfo {
 
 struct SuitInfo {
     char Letter = 0;          // 'S', 'C', 'H' or 'D'
-    std::string_view Name;    // "Spades" ...; points into the static string table
     std::uint8_t Number = 0;  // 1..4, the suit's place in Suits; spades are always 1
+    std::string_view Name;    // "Spades" ...; points into the static string table
 };
 
 // Rank letter followed by suit letter ("AS", "TC", "2D"): also the name of the card's picture.

@@ -45,14 +45,16 @@ std::uint64_t Random::Next() {
 }
 
 int Random::Between(int lo, int hi) {
-    const std::uint64_t span = std::uint64_t(hi - lo) + 1;
-    // Reject the top sliver so that every value is exactly as likely as every other.
-    const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
-    std::uint64_t draw;
-    do {
-        draw = Next();
-    } while (draw >= limit);
-    return lo + int(draw % span);
+    // Multiply-shift maps 32 random bits onto the span without a division; drawing again on
+    // the few low products that would favour some values keeps every outcome equally likely.
+    const std::uint32_t span = std::uint32_t(hi - lo) + 1;
+    std::uint64_t product = (Next() >> 32) * span;
+    if (std::uint32_t(product) < span) {
+        const std::uint32_t threshold = std::uint32_t(-span) % span;
+        while (std::uint32_t(product) < threshold)
+            product = (Next() >> 32) * span;
+    }
+    return lo + int(product >> 32);
 }
 
 }  // namespace trickmere

@@ -24,12 +24,13 @@ std::string FormatBid(int value) {
     return std::to_string(value) + " ";
 }
 
+// std::to_string writes the minus sign itself; only the plus sign needs adding.
 std::string FormatTotal(int value) {
-    return value < 0 ? "-" + std::to_string(-value) : std::to_string(value);
+    return std::to_string(value);
 }
 
 std::string FormatHandScore(int value) {
-    return value < 0 ? "-" + std::to_string(-value) : "+" + std::to_string(value);
+    return (value < 0 ? std::string() : std::string("+")) + std::to_string(value);
 }
 
 }  // namespace trickmere

@@ -94,24 +94,25 @@ void BuildDeck(Game& game) {
 }
 
 void AssignStatIndexes(Game& game) {
-    std::array<CardCode, kDeckSize + 1> canonical{};
-    int j = 0;
-    for (int s = 1; s <= 4; ++s) {
-        const std::string_view suit = LoadResString(kFirstSuitString - 1 + s);
-        for (int r = 1; r <= 13; ++r) {
-            const std::string_view rank = LoadResString(kFirstRankString - 1 + r);
-            canonical[std::size_t(++j)] = CardCode(rank.empty() ? 0 : rank[0], suit.empty() ? 0 : suit[0]);
-        }
+    // The canonical order is rank string r of suit string s at position (s - 1) * 13 + r; the
+    // first canonical code equal to a card's code is found through the position of each of its
+    // two letters, which gives the same answer as comparing it with all 52 codes in turn.
+    std::array<std::uint8_t, 256> rankPos{}, suitPos{};
+    for (int s = 4; s >= 1; --s) {
+        const std::string_view text = LoadResString(kFirstSuitString - 1 + s);
+        if (!text.empty())
+            suitPos[static_cast<unsigned char>(text[0])] = std::uint8_t(s);
+    }
+    for (int r = 13; r >= 1; --r) {
+        const std::string_view text = LoadResString(kFirstRankString - 1 + r);
+        if (!text.empty())
+            rankPos[static_cast<unsigned char>(text[0])] = std::uint8_t(r);
     }
     for (int n = 1; n <= kDeckSize; ++n) {
         Card& c = game.Deck[std::size_t(n)];
-        c.StatIndex = 0;
-        for (int k = 1; k <= kDeckSize; ++k) {
-            if (canonical[std::size_t(k)] == c.Code) {
-                c.StatIndex = std::uint8_t(k);
-                break;
-            }
-        }
+        const int s = suitPos[static_cast<unsigned char>(c.Code.Text[1])];
+        const int r = rankPos[static_cast<unsigned char>(c.Code.Text[0])];
+        c.StatIndex = s && r ? std::uint8_t((s - 1) * 13 + r) : 0;
     }
 }
 

@@ -118,7 +118,7 @@ TEST_F(Deal, TheSameSeedDealsTheSameCards) {
     EXPECT_EQ(firstHandOf(99), firstHandOf(99));
     EXPECT_NE(firstHandOf(99), firstHandOf(100));
     // Pinned so that a change in the generator or the dealing order shows up here.
-    EXPECT_EQ(firstHandOf(1), "AS JS 9S 2S AH KH JH TH 2H QC JC 9C 6C ");
+    EXPECT_EQ(firstHandOf(1), "TS 4S JC 7C 5C 2C 7D 5D AH TH 6H 3H 2H ");
 }
 
 }  // namespace
