@@ -585,7 +585,9 @@ void GameBoard::Wait(int milliseconds) {
 bool GameBoard::Delay(float seconds) {
     if (closing_ || game_.Abandoned)
         return false;
+    pausing_ = true;
     Wait(Scaled(double(seconds) * 1000.0));
+    pausing_ = false;
     return !closing_ && !game_.Abandoned;
 }
 

@@ -56,6 +56,8 @@ class GameBoard : public QWidget, public GameView {
     const Game& GameState() const { return game_; }
     int RaisedCard() const { return raisedCard_; }
     bool WaitingForCard() const { return choosing_ != nullptr; }
+    // In the pause after a trick.
+    bool InPause() const { return pausing_; }
     bool Closing() const { return closing_; }
 
     // --- GameView ----------------------------------------------------------------------
@@ -128,6 +130,7 @@ class GameBoard : public QWidget, public GameView {
     std::function<void()> closeHandler_;
     std::function<void()> clearTable_;
     bool closing_ = false;
+    bool pausing_ = false;
     std::vector<QEventLoop*> waits_;
     std::vector<QDialog*> dialogs_;
     QPointer<QWidget> analyzer_;

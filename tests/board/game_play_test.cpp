@@ -1,0 +1,537 @@
+// Whole games on the real board, played by clicking as a user would: the options dialog, the bid
+// dialog, the user's cards, the pause after each trick, "End Game" and closing the window.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "board/card_art.h"
+#include "board/score_grid.h"
+#include "board/shape_widget.h"
+#include "core/score_card.h"
+#include "learning/table_file.h"
+#include "learning/win_rate_table.h"
+#include "play/choosers.h"
+#include "table_driver.h"
+
+namespace trickmere::testing {
+namespace {
+
+// --- Looking at the board ------------------------------------------------------------------
+
+template <typename W>
+W* Find(GameBoard& board, const QString& name) {
+    W* widget = board.findChild<W*>(name);
+    EXPECT_NE(widget, nullptr) << name.toStdString();
+    return widget;
+}
+ImageWidget* Image(GameBoard& board, const char* name, int index) {
+    return Find<ImageWidget>(board, QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
+}
+ShapeWidget* Square(GameBoard& board, int seat, int k) {
+    return Find<ShapeWidget>(board, QStringLiteral("shpPlayer%1TricksGot_%2").arg(seat).arg(k));
+}
+QPushButton* StartButton(GameBoard& board) {
+    return Find<QPushButton>(board, "cmdStartGame");
+}
+
+int FilledSquares(GameBoard& board) {
+    int filled = 0;
+    for (int s = 1; s <= 4; ++s)
+        for (int k = 1; k <= 13; ++k)
+            filled += Square(board, s, k)->Fill() == ShapeWidget::FillStyle::Solid;
+    return filled;
+}
+
+bool SamePicture(const QPixmap& shown, std::string_view code) {
+    return !shown.isNull() && shown.toImage() == CardArt::PaintFace(code, shown.devicePixelRatio()).toImage();
+}
+
+// The frame rule: the frame clears its target by two pixels outside its own border.
+QRect FramedBy(const QRect& target, int border) {
+    return target.adjusted(-(border + 2), -(border + 2), border + 2, border + 2);
+}
+
+// A board that also notes what the engine hands it, to look at moments no wait falls on.
+class ProbedBoard : public GameBoard {
+  public:
+    using GameBoard::GameBoard;
+
+    std::vector<int> FilledAtReset;  // filled squares when each deal reset the counters
+    std::vector<ScoreCard> Sheets;
+    std::vector<std::array<TeamScore, 3>> Scores;
+    int TrainingHands = 0;
+
+    void ResetTrickCounters() override {
+        FilledAtReset.push_back(FilledSquares(*this));
+        GameBoard::ResetTrickCounters();
+    }
+    void ScoreCardChanged(const ScoreCard& card) override {
+        Sheets.push_back(card);
+        Scores.push_back(GameState().TeamScores);
+        GameBoard::ScoreCardChanged(card);
+    }
+    void TrainingHandDone(const Game& game) override {
+        ++TrainingHands;
+        GameBoard::TrainingHandDone(game);
+    }
+};
+
+WinRateTable LearnedTable() {
+    WinRateTable table;
+    for (int i = 1; i <= 52; ++i) {
+        const int rank = (i - 1) % 13;
+        table(i).Plays = 40;
+        table(i).Wins = i <= 13 ? 40 - 3 * rank : std::max(0, 36 - 6 * rank);
+        table(i).Rate = float(table(i).Wins) / float(table(i).Plays);
+    }
+    return table;
+}
+
+class GamePlay : public ::testing::Test {
+  protected:
+    GamePlay() : table(LearnedTable()), board(table, Random(7)), driver(board) {
+        // A few milliseconds for the pause after a trick, so that the driver sees it.
+        board.SetDelayFactor(0.002);
+        board.show();
+        driver.OnOptions = [this](OptionsDialog& dialog) {
+            if (Options)
+                Options(dialog);
+            QTest::mouseClick(dialog.findChild<QPushButton*>("cmdStart"), Qt::LeftButton);
+        };
+    }
+
+    void PlayGame() {
+        driver.Start();
+        QTest::mouseClick(StartButton(board), Qt::LeftButton);
+        driver.Stop();
+    }
+    // Asks for "End Game" once the tick that saw the moment is over; once, however many ticks
+    // see the moment before it runs.
+    void EndGameSoon() {
+        if (endQueued)
+            return;
+        endQueued = true;
+        QTimer::singleShot(0, &board, [this] {
+            endQueued = false;
+            QTest::mouseClick(StartButton(board), Qt::LeftButton);
+        });
+    }
+
+    WinRateTable table;
+    ProbedBoard board;
+    TableDriver driver;
+    std::function<void(OptionsDialog&)> Options;
+    bool endQueued = false;
+};
+
+void NoTenForTwo(OptionsDialog& dialog) {
+    dialog.findChild<QCheckBox*>("chk10For2FirstHand")->setChecked(false);
+}
+
+// --- Whole hands -----------------------------------------------------------------------------
+
+TEST_F(GamePlay, PlaysWholeHandsByClickingAndShowsEveryTrick) {
+    Options = [](OptionsDialog& dialog) {
+        NoTenForTwo(dialog);
+        dialog.findChild<QLineEdit*>("txtHumanPlayerName")->setText("Ada");
+    };
+    std::string expectedSuggestion;  // checked under "Should Have Played:" once the play went on
+    int pauses = 0, waitsChecked = 0;
+
+    driver.Watch = [&](GameBoard& b) {
+        Game& game = b.GameState();
+        if (!expectedSuggestion.empty() && !b.WaitingForCard()) {
+            EXPECT_TRUE(
+                SamePicture(Find<ImageWidget>(b, "imgShouldHavePlayed")->Picture(), expectedSuggestion));
+            expectedSuggestion.clear();
+        }
+        if (b.InPause()) {
+            ++pauses;
+            // The finished trick in the "Last Hand:" panel, the winner framed in red.
+            for (int s = 1; s <= 4; ++s) {
+                EXPECT_TRUE(Image(b, "imgLastHand", s)->HasPicture());
+                EXPECT_EQ(Image(b, "imgLastHand", s)->Picture().toImage(),
+                          Image(b, "imgPlayedCards", s)->Picture().toImage());
+                EXPECT_FALSE(Image(b, "imgFlowArrow", s)->isVisible());
+            }
+            auto* won = Find<ShapeWidget>(b, "shpLastHandWon");
+            EXPECT_TRUE(won->isVisible());
+            EXPECT_EQ(won->geometry(), FramedBy(Image(b, "imgLastHand", game.WinningSeat)->geometry(), 2));
+            // The turn frame stays on the last seat to play.
+            const int last = (game.TurnSeat + 2) % 4 + 1;
+            EXPECT_EQ(Find<ShapeWidget>(b, "shpTurnIndicator")->geometry(),
+                      FramedBy(Image(b, "imgPlayedCards", last)->geometry(), 1));
+        }
+        if (b.WaitingForCard()) {
+            ++waitsChecked;
+            // The grid shows the score card model, underlines and all.
+            auto* grid = Find<ScoreGrid>(b, "flexScoreCard");
+            for (int row = 0; row < game.Sheet.Rows(); ++row)
+                for (int col = 0; col < 2; ++col) {
+                    EXPECT_EQ(grid->CellText(row, col).toStdString(), game.Sheet.Cell(row, col).Text);
+                    EXPECT_EQ(grid->CellUnderlined(row, col), game.Sheet.Cell(row, col).Underlined);
+                }
+            // The arrows trace the play from the leader on to seat 1; the frame is on seat 1.
+            int position = 1;
+            while (position < 4 && !game.Trick[std::size_t((game.Leader + position - 2) % 4 + 1)].IsBlank())
+                ++position;
+            for (int s = 1; s <= 4; ++s) {
+                const int offset = (s - game.Leader + 4) % 4;  // 0 for the leader
+                EXPECT_EQ(Image(b, "imgFlowArrow", s)->isVisible(), offset >= 1 && offset < position)
+                    << "seat " << s << " position " << position;
+            }
+            EXPECT_EQ(Find<ShapeWidget>(b, "shpTurnIndicator")->geometry(),
+                      FramedBy(Image(b, "imgPlayedCards", 1)->geometry(), 1));
+            EXPECT_FALSE(Find<ShapeWidget>(b, "shpSuggestedCard")->isVisible());
+
+            // The user plays the first card that responds; the chooser says what the computer
+            // would have played.
+            bool forced = false;
+            expectedSuggestion = std::string(ChooseForPosition(game, 1, position, forced).Code.View());
+            const std::vector<int> enabled = EnabledCards(b);
+            EXPECT_FALSE(enabled.empty());
+            if (enabled.empty())
+                return true;
+            const Card played = game.Players[1].Hand[std::size_t(enabled.front())];
+            ClickCard(b, enabled.front());
+            ClickCard(b, enabled.front());
+            // The card shows in seat 1's slot at once, before the trick goes on.
+            EXPECT_TRUE(SamePicture(Image(b, "imgPlayedCards", 1)->Picture(), played.Code.View()));
+            ++driver.Turns;
+            if (game.Sheet.Rows() >= 7)
+                EndGameSoon();  // three hands scored
+            return true;
+        }
+        return false;
+    };
+    PlayGame();
+
+    EXPECT_GE(driver.Turns, 39);
+    EXPECT_EQ(waitsChecked, driver.Turns);
+    EXPECT_GE(pauses, 39);
+    EXPECT_EQ(driver.Bids, 3);  // hands 2, 3 and 4; the first hand bid itself
+    EXPECT_EQ(Find<QLabel>(board, "lblPlayerInfo_1")->text(), "Ada");
+
+    // The deals of the game: none at the start, then thirteen squares filled by every hand.
+    ASSERT_GE(board.FilledAtReset.size(), 4u);
+    EXPECT_EQ(board.FilledAtReset[0], 0);
+    for (std::size_t hand = 1; hand <= 3; ++hand)
+        EXPECT_EQ(board.FilledAtReset[hand], 13) << "hand " << hand;
+
+    // The score card after each hand, as the engine handed it over.
+    std::vector<std::size_t> afterHands;
+    for (std::size_t i = 0; i < board.Sheets.size(); ++i)
+        if (board.Sheets[i].Rows() > (i ? board.Sheets[i - 1].Rows() : 2))
+            afterHands.push_back(i);
+    ASSERT_GE(afterHands.size(), 3u);
+    {
+        // The first hand: scored by tricks, in the first data row, not underlined.
+        const ScoreCard& sheet = board.Sheets[afterHands[0]];
+        const auto& scores = board.Scores[afterHands[0]];
+        EXPECT_EQ(sheet.Rows(), 3);
+        EXPECT_EQ(sheet.CurrentRow(), 2);
+        for (int t = 1; t <= 2; ++t) {
+            EXPECT_EQ(scores[std::size_t(t)].HandScore, 10 * scores[std::size_t(t)].Tricks);
+            EXPECT_EQ(sheet.Cell(1, t - 1).Text, FormatTotal(scores[std::size_t(t)].HandScore));
+            EXPECT_FALSE(sheet.Cell(1, t - 1).Underlined);
+        }
+        EXPECT_EQ(scores[1].Tricks + scores[2].Tricks, 13);
+    }
+    for (std::size_t hand = 2; hand <= 3; ++hand) {
+        // Later hands: the signed hand score underlined where its bids stood, then the totals.
+        const std::size_t i = afterHands[hand - 1];
+        const ScoreCard& sheet = board.Sheets[i];
+        const ScoreCard& bids = board.Sheets[i - 1];
+        const auto& scores = board.Scores[i];
+        const int row = int(2 * hand - 2);
+        EXPECT_EQ(sheet.Rows(), row + 3);
+        for (int t = 1; t <= 2; ++t) {
+            EXPECT_EQ(bids.Cell(row, t - 1).Text, FormatBid(scores[std::size_t(t)].Bid));
+            EXPECT_EQ(sheet.Cell(row, t - 1).Text, FormatHandScore(scores[std::size_t(t)].HandScore));
+            EXPECT_TRUE(sheet.Cell(row, t - 1).Underlined);
+            EXPECT_EQ(sheet.Cell(row + 1, t - 1).Text, FormatTotal(scores[std::size_t(t)].Total));
+            EXPECT_FALSE(sheet.Cell(row + 1, t - 1).Underlined);
+        }
+    }
+
+    // The game is over: the card is back to its heading and one empty row.
+    auto* grid = Find<ScoreGrid>(board, "flexScoreCard");
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->CellText(1, 0), "");
+    EXPECT_EQ(grid->CellText(0, 0), "Team One");
+    EXPECT_TRUE(grid->CellUnderlined(0, 1));
+    EXPECT_EQ(StartButton(board)->text(), "Start Game");
+    EXPECT_TRUE(StartButton(board)->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(board, "cmdViewAI")->isEnabled());
+}
+
+// --- "End Game" ------------------------------------------------------------------------------
+
+// What ClearBoard leaves: no played cards, no hand, no backs, no turn frame.
+void ExpectClearedTable(GameBoard& board) {
+    for (int s = 1; s <= 4; ++s)
+        EXPECT_FALSE(Image(board, "imgPlayedCards", s)->HasPicture());
+    for (int k = 1; k <= 13; ++k) {
+        EXPECT_FALSE(Image(board, "imgCard", k)->isVisible());
+        for (int s = 2; s <= 4; ++s)
+            EXPECT_FALSE(
+                Find<ShapeWidget>(board, QStringLiteral("shpPlayer%1_%2").arg(s).arg(k))->isVisible());
+    }
+    EXPECT_FALSE(Find<ShapeWidget>(board, "shpTurnIndicator")->isVisible());
+    EXPECT_EQ(StartButton(board)->text(), "Start Game");
+    EXPECT_TRUE(StartButton(board)->isEnabled());
+    EXPECT_FALSE(board.GameState().Running);
+    EXPECT_TRUE(board.GameState().NewGame);
+}
+
+// The fresh deal of "End Game" is untouched by the hand that was in play.
+void ExpectFreshDeal(const Game& game) {
+    for (int i = 1; i <= 52; ++i)
+        EXPECT_FALSE(game.Deck[std::size_t(i)].Played);
+    for (int s = 1; s <= 4; ++s) {
+        EXPECT_EQ(game.Players[std::size_t(s)].Tricks, 0);
+        for (int k = 1; k <= 13; ++k)
+            EXPECT_FALSE(game.Players[std::size_t(s)].Hand[std::size_t(k)].Played);
+    }
+}
+
+TEST_F(GamePlay, EndGameWhileTheUserChoosesEndsTheHandAtOnce) {
+    Options = [](OptionsDialog& dialog) {
+        dialog.findChild<QCheckBox*>("chkFirstHandBidsItself")->setChecked(false);
+    };
+    int askedAt = 0;
+    driver.Watch = [&](GameBoard& b) {
+        if (b.WaitingForCard() && !askedAt && b.GameState().TrickNumber >= 3) {
+            askedAt = b.GameState().TrickNumber;
+            EndGameSoon();
+            return true;
+        }
+        return false;
+    };
+    PlayGame();
+    ASSERT_GE(askedAt, 3);
+    EXPECT_EQ(driver.Messages, 1);  // "Are you sure?"
+    ExpectClearedTable(board);
+    ExpectFreshDeal(board.GameState());
+    EXPECT_EQ(FilledSquares(board), 0);  // the fresh deal emptied the counters
+
+    // The next game starts one game with one bidding.
+    driver.Bids = 0;
+    bool sawFirstTurn = false;
+    driver.Watch = [&](GameBoard& b) {
+        if (b.WaitingForCard() && !sawFirstTurn) {
+            sawFirstTurn = true;
+            EXPECT_EQ(driver.Bids, 1);
+            EXPECT_EQ(FilledSquares(b), 0);
+            EXPECT_EQ(b.GameState().Sheet.Rows(), 2);
+            EndGameSoon();
+            return true;
+        }
+        return false;
+    };
+    PlayGame();
+    EXPECT_TRUE(sawFirstTurn);
+    ExpectClearedTable(board);
+}
+
+TEST_F(GamePlay, EndGameDuringThePauseCollectsNoTrick) {
+    int filledAtPause = -1;
+    driver.Watch = [&](GameBoard& b) {
+        if (b.InPause() && filledAtPause < 0 && b.GameState().TrickNumber >= 4) {
+            filledAtPause = FilledSquares(b);
+            EndGameSoon();
+            return true;
+        }
+        return false;
+    };
+    PlayGame();
+    // The trick of the pause went into no square: the fresh deal's counters are empty.
+    ASSERT_GE(filledAtPause, 2);
+    EXPECT_EQ(FilledSquares(board), 0);
+    ExpectClearedTable(board);
+    ExpectFreshDeal(board.GameState());
+    // The last trick, its red frame and "Should Have Played:" stay on the table.
+    for (int s = 1; s <= 4; ++s)
+        EXPECT_TRUE(Image(board, "imgLastHand", s)->HasPicture());
+    EXPECT_TRUE(Find<ShapeWidget>(board, "shpLastHandWon")->isVisible());
+    EXPECT_TRUE(Find<ImageWidget>(board, "imgShouldHavePlayed")->HasPicture());
+}
+
+TEST_F(GamePlay, AnsweringNoToEndGamePlaysOn) {
+    int asked = 0;
+    driver.OnMessage = [&](QMessageBox& box) {
+        ++asked;
+        QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
+    };
+    driver.Watch = [&](GameBoard& b) {
+        if (!b.WaitingForCard())
+            return false;
+        if (b.GameState().TrickNumber == 2 && asked == 0) {
+            EndGameSoon();
+            return true;
+        }
+        if (b.GameState().TrickNumber >= 5) {
+            driver.OnMessage = [](QMessageBox& box) {
+                QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
+            };
+            EndGameSoon();
+            return true;
+        }
+        return false;
+    };
+    PlayGame();
+    EXPECT_EQ(asked, 1);
+    EXPECT_GE(board.GameState().Sheet.Rows(), 2);
+    ExpectClearedTable(board);
+}
+
+// --- Closing ---------------------------------------------------------------------------------
+
+enum class Moment { OptionsDialog, BidDialog, CardWait, Pause };
+
+class ClosingTheWindow : public ::testing::TestWithParam<Moment> {};
+
+TEST_P(ClosingTheWindow, SavesTheTableAndEndsTheGame) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = QDir(dir.path()).filePath("Bidding.hst");
+    WinRateTable table = LearnedTable();
+    auto file = std::make_unique<TableFile>(
+        path, [](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+    file->LoadWinRates(table);
+    table = LearnedTable();
+
+    ProbedBoard board(table, Random(11));
+    board.SetDelayFactor(0.002);
+    board.show();
+    int closes = 0;
+    board.SetCloseHandler([&] {
+        ++closes;
+        EXPECT_TRUE(file->SaveWinRates(table));
+    });
+    const Moment moment = GetParam();
+    auto closeSoon = [&] { QTimer::singleShot(0, &board, &QWidget::close); };
+
+    TableDriver driver(board);
+    bool closing = false;
+    driver.OnOptions = [&](OptionsDialog& dialog) {
+        if (moment == Moment::OptionsDialog) {
+            if (!closing)
+                closeSoon();
+            closing = true;
+            return;
+        }
+        dialog.findChild<QCheckBox*>("chkFirstHandBidsItself")->setChecked(false);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("cmdStart"), Qt::LeftButton);
+    };
+    auto defaultBid = driver.OnBid;
+    driver.OnBid = [&](HumanBidDialog& dialog) {
+        if (moment == Moment::BidDialog) {
+            if (!closing)
+                closeSoon();
+            closing = true;
+            return;
+        }
+        defaultBid(dialog);
+    };
+    driver.Watch = [&](GameBoard& b) {
+        const bool late = b.GameState().TrickNumber >= 3;
+        if (!closing && late &&
+            ((moment == Moment::CardWait && b.WaitingForCard()) ||
+             (moment == Moment::Pause && b.InPause()))) {
+            closing = true;
+            closeSoon();
+            return true;
+        }
+        return closing;
+    };
+    driver.Start();
+    QTest::mouseClick(board.findChild<QPushButton*>("cmdStartGame"), Qt::LeftButton);
+    driver.Stop();
+
+    EXPECT_TRUE(closing);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(board.Closing());
+    EXPECT_FALSE(board.GameState().Running);
+    EXPECT_FALSE(board.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // What was learned up to the close is in the file.
+    file.reset();
+    WinRateTable reread;
+    TableFile again(path, [](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+    again.LoadWinRates(reread);
+    for (int i = 1; i <= 52; ++i) {
+        EXPECT_EQ(reread(i).Plays, table(i).Plays) << i;
+        EXPECT_EQ(reread(i).Wins, table(i).Wins) << i;
+    }
+    if (moment == Moment::CardWait || moment == Moment::Pause) {
+        int learned = 0;
+        const WinRateTable start = LearnedTable();
+        for (int i = 1; i <= 52; ++i)
+            learned += table(i).Plays - start(i).Plays;
+        EXPECT_GE(learned, 8);  // two tricks at least
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryWait, ClosingTheWindow,
+                         ::testing::Values(Moment::OptionsDialog, Moment::BidDialog, Moment::CardWait,
+                                           Moment::Pause));
+
+// --- Training ------------------------------------------------------------------------------
+
+TEST_F(GamePlay, TrainingPlaysHandsWithTheBoardStandingStill) {
+    Options = [](OptionsDialog& dialog) { dialog.findChild<QCheckBox*>("chkBuildAI")->setChecked(true); };
+    int plays = 0;
+    for (int i = 1; i <= 52; ++i)
+        plays += table(i).Plays;
+    driver.Watch = [&](GameBoard& b) {
+        if (board.TrainingHands >= 5 && b.GameState().Running && StartButton(b)->text() == "End Game") {
+            // Only "End Game" takes input while training.
+            EXPECT_TRUE(StartButton(b)->isEnabled());
+            EXPECT_FALSE(Find<QPushButton>(b, "cmdViewAI")->isEnabled());
+            for (int k = 1; k <= 13; ++k)
+                EXPECT_FALSE(Image(b, "imgCard", k)->isEnabled());
+            EndGameSoon();
+            driver.Watch = {};
+            return true;
+        }
+        return false;
+    };
+    PlayGame();
+    EXPECT_GE(board.TrainingHands, 5);
+    int after = 0;
+    for (int i = 1; i <= 52; ++i)
+        after += table(i).Plays;
+    EXPECT_GE(after - plays, 5 * 52);
+    EXPECT_EQ(driver.Bids, 0);
+    EXPECT_EQ(driver.Turns, 0);
+    EXPECT_EQ(board.GameState().TeamScores[1].Total, 0);
+    EXPECT_EQ(StartButton(board)->text(), "Start Game");
+
+    // An interactive game after training shows its first hand.
+    bool sawHand = false;
+    driver.Watch = [&](GameBoard& b) {
+        if (b.WaitingForCard() && !sawHand) {
+            sawHand = true;
+            int shown = 0;
+            for (int k = 1; k <= 13; ++k)
+                shown += Image(b, "imgCard", k)->isVisible();
+            EXPECT_GE(shown, 1);
+            EXPECT_FALSE(EnabledCards(b).empty());
+            EndGameSoon();
+            return true;
+        }
+        return false;
+    };
+    Options = {};
+    PlayGame();
+    EXPECT_TRUE(sawHand);
+}
+
+}  // namespace
+}  // namespace trickmere::testing
