@@ -32,7 +32,8 @@ void DealCards(Game& game) {
         p.NextVoids.clear();
         p.PrevVoids.clear();
         p.PartnerVoids.clear();
-        p.Hand.fill(Card{});
+        // Every place 1..13 is dealt below; only the unused place 0 needs clearing.
+        p.Hand[0] = Card{};
         p.NextSeat = p.PrevSeat = p.Partner = 0;
         p.OnlySpades = false;
         p.FirstNonSpade = 0;
@@ -62,6 +63,24 @@ bool SortHands(Game& game) {
     for (int s = 1; s <= kSeats; ++s) {
         Player& player = game.Players[std::size_t(s)];
         auto& hand = player.Hand;
+        // Each suit's cards, highest first: what a selection sort of that suit leaves behind,
+        // since no two cards of one suit share a value. Ordered aside as hand positions, then
+        // laid out in the drawn suit order.
+        const auto dealt = hand;
+        std::array<std::array<std::uint8_t, kHandSize>, 4 + 1> bySuit;
+        std::array<int, 4 + 1> count{};
+        for (int k = 1; k <= kHandSize; ++k) {
+            const Card& card = dealt[std::size_t(k)];
+            auto& run = bySuit[card.Suit.Number];
+            int at = count[card.Suit.Number]++;
+            while (at > 0 && dealt[run[std::size_t(at - 1)]].Rank.Value < card.Rank.Value) {
+                run[std::size_t(at)] = run[std::size_t(at - 1)];
+                --at;
+            }
+            run[std::size_t(at)] = std::uint8_t(k);
+        }
+        if (count[1] == 0)
+            return false;
         std::array<bool, 4 + 1> done{};
         int p = 1;
         do {
@@ -74,26 +93,13 @@ bool SortHands(Game& game) {
                 } while (done[std::size_t(c)]);
             }
             done[std::size_t(c)] = true;
-            // Selection sort of suit c into positions p onwards, highest first.
-            for (;;) {
-                int best = 0;
-                for (int k = p; k <= kHandSize; ++k) {
-                    const Card& card = hand[std::size_t(k)];
-                    if (card.Suit.Number == c &&
-                        (best == 0 || card.Rank.Value > hand[std::size_t(best)].Rank.Value))
-                        best = k;
-                }
-                if (best == 0)
-                    break;
-                std::swap(hand[std::size_t(best)], hand[std::size_t(p)]);
+            for (int i = 0; i < count[std::size_t(c)]; ++i) {
+                hand[std::size_t(p)] = dealt[bySuit[std::size_t(c)][std::size_t(i)]];
                 hand[std::size_t(p)].HandPos = std::uint8_t(p);
                 ++p;
             }
-            if (c == 1) {
-                if (p == 1)
-                    return false;
+            if (c == 1)
                 player.FirstNonSpade = std::uint8_t(p);
-            }
         } while (p != kHandSize + 1);
         player.SpadeHeavy = game.AI.CheckSpadeHeavy(game, s);
     }

@@ -22,7 +22,7 @@ void PlayCard(Game& game, int seat, const Card& card, std::string_view ledSuit, 
     player.Hand[card.HandPos].Played = true;
     player.OnlySpades = HasOnlySpades(game, seat);
 
-    if (std::string_view(&card.Suit.Letter, 1) == ledSuit)
+    if (ledSuit.size() == 1 && card.Suit.Letter == ledSuit[0])
         return;
 
     // Failed to follow: spades are broken by a ruff, and the three other seats remember the void.
@@ -37,13 +37,19 @@ void PlayCard(Game& game, int seat, const Card& card, std::string_view ledSuit, 
 }
 
 bool HasOnlySpades(const Game& game, int seat) {
-    std::string suits;
+    // The suits of the unplayed cards are exactly the spade letter. A card without a suit letter
+    // counts as a suit of its own every time it occurs.
+    const char trump = game.Trump();
+    bool any = false;
     for (int k = 1; k <= kHandSize; ++k) {
         const Card& c = game.Players[std::size_t(seat)].Hand[std::size_t(k)];
-        if (!c.Played && !HasSuit(suits, c.Suit.Letter))
-            suits.push_back(c.Suit.Letter);
+        if (c.Played)
+            continue;
+        if (c.Suit.Letter != trump || (trump == 0 && any))
+            return false;
+        any = true;
     }
-    return suits == SpadeSet(game);
+    return any;
 }
 
 }  // namespace trickmere

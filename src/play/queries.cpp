@@ -18,6 +18,11 @@ const Card& DeckCard(const Game& game, const Card& card, int r) {
     return game.Deck[std::size_t((card.Suit.Number - 1) * 13 + r)];
 }
 
+// The card's suit letter, as a one-letter set, equals the led suit.
+bool IsLedSuit(const Game& game, const Card& card) {
+    return game.LedSuit.size() == 1 && card.Suit.Letter == game.LedSuit[0];
+}
+
 bool GoneEarlier(const Card& deckCard) {
     return deckCard.Played && !deckCard.InTrick;
 }
@@ -30,18 +35,18 @@ int PlaceOf(std::string_view text, char letter) {
 
 }  // namespace
 
+// Built in a local buffer and copied once: both fit the small-string buffer.
 std::string RankLetters(const Game& game) {
-    std::string letters;
+    char letters[13];
     for (int i = 1; i <= 13; ++i)
-        letters.push_back(game.Ranks[std::size_t(i)].Letter);
-    return letters;
+        letters[i - 1] = game.Ranks[std::size_t(i)].Letter;
+    return std::string(letters, 13);
 }
 
 std::string AllSuits(const Game& game) {
-    std::string letters;
-    for (int i = 1; i <= 4; ++i)
-        letters.push_back(game.Suits[std::size_t(i)].Letter);
-    return letters;
+    const char letters[4] = {game.Suits[1].Letter, game.Suits[2].Letter, game.Suits[3].Letter,
+                             game.Suits[4].Letter};
+    return std::string(letters, 4);
 }
 
 std::string SpadeSet(const Game& game) {
@@ -74,21 +79,21 @@ std::string HeldRanks(const Game& game, int seat, char suit) {
 std::string PlayableSuits(const Game& game, int seat) {
     for (int k = 1; k <= kHandSize; ++k) {
         const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-        if (!c.Played && std::string_view(&c.Suit.Letter, 1) == game.LedSuit)
+        if (!c.Played && IsLedSuit(game, c))
             return game.LedSuit;
     }
     return AllSuits(game);
 }
 
 bool CanTrump(const Game& game, int seat) {
-    if (game.LedSuit == SpadeSet(game))
+    if (game.LedSuit.size() == 1 && game.LedSuit[0] == game.Trump())
         return false;
     bool spade = false;
     for (int k = 1; k <= kHandSize; ++k) {
         const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
         if (c.Played)
             continue;
-        if (std::string_view(&c.Suit.Letter, 1) == game.LedSuit)
+        if (IsLedSuit(game, c))
             return false;
         if (IsSpade(game, c))
             spade = true;

@@ -18,8 +18,14 @@ std::string SuitUnion(std::string_view a, std::string_view b);
 // The letters of a, in a's order, that occur in b; empty when the two share no suit.
 std::string SuitIntersection(std::string_view a, std::string_view b);
 
+// A plain loop: the sets hold at most four letters, too few for a library search to pay.
 inline bool HasSuit(std::string_view suits, char letter) {
-    return letter != 0 && suits.find(letter) != std::string_view::npos;
+    if (letter == 0)
+        return false;
+    for (char c : suits)
+        if (c == letter)
+            return true;
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------
