@@ -1,0 +1,232 @@
+// The user's turn: which cards respond, how a card rises and is played, the suggestion marker.
+
+#include <gtest/gtest.h>
+
+#include "board/shape_widget.h"
+#include "board/twips.h"
+#include "learning/win_rate_table.h"
+#include "table_driver.h"
+
+namespace trickmere::testing {
+namespace {
+
+// Seat 1's hand in this order: two spades, three hearts, two clubs, six diamonds.
+constexpr const char* kHand[13] = {"AS", "9S", "KH", "7H", "2H", "QC", "4C",
+                                   "JD", "8D", "6D", "5D", "3D", "2D"};
+
+int Position(const char* code) {
+    for (int k = 0; k < 13; ++k)
+        if (std::string_view(kHand[k]) == code)
+            return k + 1;
+    return 0;
+}
+
+class HumanCard : public ::testing::Test {
+  protected:
+    HumanCard() : board(table, Random(3)) {
+        board.SetDelayFactor(0.0);
+        board.show();
+        Game& game = board.GameState();
+        game.Interactive = true;
+        for (int k = 1; k <= 13; ++k) {
+            for (int i = 1; i <= 52; ++i)
+                if (game.Deck[std::size_t(i)].Code == kHand[k - 1])
+                    game.Players[1].Hand[std::size_t(k)] = game.Deck[std::size_t(i)];
+            game.Players[1].Hand[std::size_t(k)].HandPos = std::uint8_t(k);
+        }
+        board.ShowHands(game);
+    }
+
+    Game& game() { return board.GameState(); }
+    const Card& Hand(const char* code) { return game().Players[1].Hand[std::size_t(Position(code))]; }
+
+    // Earlier tricks took these cards.
+    void Played(const std::vector<const char*>& codes) {
+        int trick = 1;
+        for (const char* code : codes) {
+            Card& card = game().Players[1].Hand[std::size_t(Position(code))];
+            card.Played = true;
+            game().Deck[card.DeckIndex].Played = true;
+            board.ShowPlayedCard(1, card, trick++);
+        }
+    }
+
+    // Runs the turn; during it, look() sees the board and then the user plays play.
+    std::optional<Card> Turn(const char* suggestion, bool isLead, bool forced,
+                             const std::function<void()>& look, const std::function<void()>& play) {
+        QTimer::singleShot(0, &board, [&] {
+            EXPECT_TRUE(board.WaitingForCard());
+            look();
+            play();
+        });
+        // A turn the clicks failed to end must not hang the run.
+        QTimer::singleShot(5000, &board, [&] {
+            if (!board.WaitingForCard())
+                return;
+            ADD_FAILURE() << "the turn did not end";
+            board.close();
+        });
+        return board.ChooseHumanCard(game(), Hand(suggestion), isLead, forced);
+    }
+    std::optional<Card> Turn(const char* suggestion, bool isLead, bool forced,
+                             const std::function<void()>& look) {
+        return Turn(suggestion, isLead, forced, look, [&] {
+            const int k = Position(suggestion);
+            ClickCard(board, k);
+            ClickCard(board, k);
+        });
+    }
+
+    WinRateTable table;
+    GameBoard board;
+};
+
+// --- The enabled set ---------------------------------------------------------------------
+
+struct EnabledCase {
+    const char* name;
+    std::vector<const char*> played;  // cards gone in earlier tricks
+    const char* led;                  // empty when seat 1 leads
+    bool spadesBroken;
+    bool forced;
+    const char* suggestion;
+    std::vector<const char*> enabled;
+};
+
+class EnabledSet : public HumanCard, public ::testing::WithParamInterface<EnabledCase> {};
+
+TEST_P(EnabledSet, OnlyTheCardsThatMayBePlayedRespond) {
+    const EnabledCase& c = GetParam();
+    Played(c.played);
+    game().LedSuit = c.led;
+    game().SpadesBroken = c.spadesBroken;
+    std::vector<int> expected;
+    for (const char* code : c.enabled)
+        expected.push_back(Position(code));
+    std::sort(expected.begin(), expected.end());
+
+    const auto card = Turn(c.suggestion, std::string_view(c.led).empty(), c.forced,
+                           [&] { EXPECT_EQ(EnabledCards(board), expected); });
+    ASSERT_TRUE(card.has_value());
+    EXPECT_EQ(card->Code, c.suggestion);
+    // Between turns no card responds.
+    for (int k = 1; k <= 13; ++k)
+        EXPECT_FALSE(HandImage(board, k)->isEnabled());
+}
+
+const std::vector<const char*> kNonSpades = {"KH", "7H", "2H", "QC", "4C", "JD",
+                                             "8D", "6D", "5D", "3D", "2D"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnabledSet,
+    ::testing::Values(
+        EnabledCase{"FollowsTheLedSuit", {}, "H", false, false, "7H", {"KH", "7H", "2H"}},
+        EnabledCase{"VoidInTheLedSuitPlaysAnythingSpadesToo",
+                    {"QC", "4C"},
+                    "C",
+                    false,
+                    false,
+                    "9S",
+                    {"AS", "9S", "KH", "7H", "2H", "JD", "8D", "6D", "5D", "3D", "2D"}},
+        EnabledCase{"LeadBeforeSpadesAreBrokenHoldsBackTheSpades",
+                    {"KH"},
+                    "",
+                    false,
+                    false,
+                    "QC",
+                    {"7H", "2H", "QC", "4C", "JD", "8D", "6D", "5D", "3D", "2D"}},
+        EnabledCase{"LeadWithOnlySpadesLeftMayLeadThem", kNonSpades, "", false, false, "9S", {"AS", "9S"}},
+        EnabledCase{"LeadAfterSpadesAreBrokenPlaysAnything",
+                    {"AS", "2H"},
+                    "",
+                    true,
+                    false,
+                    "JD",
+                    {"9S", "KH", "7H", "QC", "4C", "JD", "8D", "6D", "5D", "3D", "2D"}},
+        EnabledCase{"ForcedCardAlone", {}, "D", false, true, "4C", {"4C"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Raising, lowering, playing ------------------------------------------------------------
+
+TEST_F(HumanCard, ClickingAnotherCardMovesTheSelectionAndTheSecondClickPlays) {
+    const int a = Position("JD"), b = Position("8D");
+    const int base = TwipsToPixels(5160), raised = TwipsToPixels(5160 - 100);
+    game().LedSuit = "D";
+    const auto card = Turn(
+        "8D", false, false, [] {},
+        [&] {
+            ClickCard(board, a);
+            EXPECT_EQ(HandImage(board, a)->y(), raised);
+            EXPECT_EQ(board.RaisedCard(), a);
+            ClickCard(board, b);
+            EXPECT_EQ(HandImage(board, a)->y(), base);
+            EXPECT_EQ(HandImage(board, b)->y(), raised);
+            EXPECT_EQ(board.RaisedCard(), b);
+            ClickCard(board, b);
+            EXPECT_EQ(board.RaisedCard(), 0);
+            EXPECT_FALSE(HandImage(board, b)->isVisible());
+            EXPECT_EQ(HandImage(board, b)->y(), base);
+            // Played at once into seat 1's slot.
+            auto* slot = board.findChild<ImageWidget*>("imgPlayedCards_1");
+            EXPECT_EQ(slot->Picture().toImage(), HandImage(board, b)->Picture().toImage());
+        });
+    ASSERT_TRUE(card.has_value());
+    EXPECT_EQ(card->Code, "8D");
+    EXPECT_TRUE(game().HumanHasChosen);
+    EXPECT_EQ(game().HumanCard.Code, "8D");
+}
+
+TEST_F(HumanCard, DoubleClickPlaysACardThatIsNotRaised) {
+    game().LedSuit = "H";
+    const int k = Position("2H");
+    // As the platform reports a double click: a press, then the second press as a double click.
+    const auto card = Turn(
+        "KH", false, false, [] {},
+        [&] {
+            const QPoint at(4, 20);
+            QTest::mousePress(HandImage(board, k), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(HandImage(board, k), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(HandImage(board, k), Qt::LeftButton, {}, at);
+        });
+    ASSERT_TRUE(card.has_value());
+    EXPECT_EQ(card->Code, "2H");
+    EXPECT_EQ(board.RaisedCard(), 0);
+    EXPECT_EQ(HandImage(board, k)->y(), TwipsToPixels(5160));
+}
+
+TEST_F(HumanCard, ACardThatMayNotBePlayedDoesNotRise) {
+    game().LedSuit = "H";
+    const auto card = Turn("KH", false, false, [&] {
+        ClickCard(board, Position("JD"));
+        EXPECT_EQ(board.RaisedCard(), 0);
+        EXPECT_EQ(HandImage(board, Position("JD"))->y(), TwipsToPixels(5160));
+    });
+    ASSERT_TRUE(card.has_value());
+    EXPECT_EQ(card->Code, "KH");
+}
+
+TEST_F(HumanCard, TheMarkerStandsOverTheSuggestionOnlyWhenAsked) {
+    auto* marker = board.findChild<ShapeWidget*>("shpSuggestedCard");
+    game().Options.SuggestMove = true;
+    game().LedSuit = "D";
+    Turn("5D", false, false, [&] {
+        EXPECT_TRUE(marker->isVisible());
+        EXPECT_EQ(marker->x(), HandImage(board, Position("5D"))->x());
+        EXPECT_EQ(marker->y(), TwipsToPixels(4920));
+        EXPECT_EQ(marker->size(), TwipsSize(255, 135));
+    });
+    // It stays where it was between turns, and hides at a turn without the option.
+    EXPECT_TRUE(marker->isVisible());
+    game().Options.SuggestMove = false;
+    Turn("3D", false, false, [&] { EXPECT_FALSE(marker->isVisible()); });
+}
+
+TEST_F(HumanCard, ClicksOutsideATurnDoNothing) {
+    HandImage(board, 1)->setEnabled(true);  // as at the start of a game, when everything is on
+    ClickCard(board, 1);
+    EXPECT_EQ(board.RaisedCard(), 0);
+    EXPECT_FALSE(game().HumanHasChosen);
+}
+
+}  // namespace
+}  // namespace trickmere::testing
