@@ -58,9 +58,10 @@ class CardList {
     const std::string& Suits() const { return suits_; }
     // The last card on the list of suit.
     const Card* LastOf(std::string_view suit) const {
+        const SuitMatcher match(suit);
         const Card* last = nullptr;
         for (int i = 0; i < size_; ++i)
-            if (HasSuit(suit, cards_[std::size_t(i)]->Suit.Letter))
+            if (match.Matches(cards_[std::size_t(i)]->Suit.Letter))
                 last = cards_[std::size_t(i)];
         return last;
     }
@@ -82,10 +83,11 @@ void TakeFromBestSuit(const Game& game, int seat, const CardList& list, Card& ou
 
 // The lowest unplayed card of suits from position first on.
 void LowestFrom(const Game& game, int seat, int first, std::string_view suits, Card& out, bool& found) {
+    const SuitMatcher match(suits);
     Lowest lowest(game);
     for (int k = first; k <= kHandSize; ++k) {
         const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-        if (!c.Played && HasSuit(suits, c.Suit.Letter))
+        if ((!c.Played) & match.Matches(c.Suit.Letter))
             lowest.Offer(c);
     }
     lowest.Take(out, found);
@@ -95,10 +97,11 @@ void LowestFrom(const Game& game, int seat, int first, std::string_view suits, C
 void LowestAboveIn(const Game& game, int seat, int first, int last, std::string_view suits, Card& out,
                    bool& found) {
     const int winning = WinningCard(game).Rank.Value;
+    const SuitMatcher match(suits);
     Lowest lowest(game);
     for (int k = first; k <= last; ++k) {
         const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-        if (!c.Played && HasSuit(suits, c.Suit.Letter) && c.Rank.Value > winning)
+        if ((!c.Played) & match.Matches(c.Suit.Letter) & (c.Rank.Value > winning))
             lowest.Offer(c);
     }
     lowest.Take(out, found);
@@ -106,10 +109,11 @@ void LowestAboveIn(const Game& game, int seat, int first, int last, std::string_
 
 template <typename IsTop>
 void TopElseLowest(const Game& game, int seat, std::string_view suits, IsTop isTop, Card& out, bool& found) {
+    const SuitMatcher match(suits);
     Lowest lowest(game);
     for (int k = FollowScanStart(game, seat, suits); k <= kHandSize; ++k) {
         const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-        if (c.Played || !HasSuit(suits, c.Suit.Letter))
+        if (c.Played | !match.Matches(c.Suit.Letter))
             continue;
         if (isTop(c)) {
             out = c;
@@ -146,10 +150,11 @@ Card LowFromShortSuit(const Game& game, int seat, std::string_view suits, bool& 
 }
 
 void LeadTopCard(const Game& game, int seat, std::string_view suits, Card& out, bool& found) {
+    const SuitMatcher match(suits);
     CardList tops;
     for (int k = ScanStart(game, seat); k <= kHandSize; ++k) {
         const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-        if (!c.Played && HasSuit(suits, c.Suit.Letter) && IsTopCard(game, c))
+        if (((!c.Played) & match.Matches(c.Suit.Letter)) && IsTopCard(game, c))
             tops.Add(c);
     }
     if (tops.Empty())
@@ -161,9 +166,10 @@ void LeadFromSafeSuits(const Game& game, int seat, std::string_view unsafe, Card
     CardList winners;
     CardList lows;
     int lowValue = game.Ranks[1].Value;
+    const SuitMatcher isUnsafe(unsafe);
     for (int k = ScanStart(game, seat); k <= kHandSize; ++k) {
         const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-        if (c.Played || HasSuit(unsafe, c.Suit.Letter))
+        if (c.Played | isUnsafe.Matches(c.Suit.Letter))
             continue;
         if (IsTopCard(game, c))
             winners.Add(c);
@@ -198,9 +204,10 @@ void LeadTopSpade(const Game& game, int seat, Card& out, bool& found) {
 }
 
 void FirstTopCard(const Game& game, int seat, std::string_view suits, Card& out, bool& found) {
+    const SuitMatcher match(suits);
     for (int k = FollowScanStart(game, seat, suits); k <= kHandSize; ++k) {
         const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-        if (!c.Played && HasSuit(suits, c.Suit.Letter) && IsTopCard(game, c)) {
+        if (((!c.Played) & match.Matches(c.Suit.Letter)) && IsTopCard(game, c)) {
             out = c;
             found = true;
             return;

@@ -37,19 +37,29 @@ void PlayCard(Game& game, int seat, const Card& card, std::string_view ledSuit, 
 }
 
 bool HasOnlySpades(const Game& game, int seat) {
-    // The suits of the unplayed cards are exactly the spade letter. A card without a suit letter
-    // counts as a suit of its own every time it occurs.
+    // The suits of the unplayed cards are exactly the spade letter, tested without a branch per
+    // card. A card without a suit letter counts as a suit of its own every time it occurs.
     const char trump = game.Trump();
-    bool any = false;
-    for (int k = 1; k <= kHandSize; ++k) {
-        const Card& c = game.Players[std::size_t(seat)].Hand[std::size_t(k)];
-        if (c.Played)
-            continue;
-        if (c.Suit.Letter != trump || (trump == 0 && any))
-            return false;
-        any = true;
+    const auto& hand = game.Players[std::size_t(seat)].Hand;
+    if (trump == 0) {
+        // No suit table: only a lone unplayed card without a letter matches the empty letter.
+        int unplayed = 0;
+        bool lettered = false;
+        for (int k = 1; k <= kHandSize; ++k) {
+            const Card& c = hand[std::size_t(k)];
+            unplayed += !c.Played;
+            lettered |= (!c.Played) & (c.Suit.Letter != 0);
+        }
+        return unplayed == 1 && !lettered;
     }
-    return any;
+    bool any = false;
+    bool other = false;
+    for (int k = 1; k <= kHandSize; ++k) {
+        const Card& c = hand[std::size_t(k)];
+        any |= !c.Played;
+        other |= (!c.Played) & (c.Suit.Letter != trump);
+    }
+    return any && !other;
 }
 
 }  // namespace trickmere

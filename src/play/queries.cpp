@@ -77,12 +77,16 @@ std::string HeldRanks(const Game& game, int seat, char suit) {
 }
 
 std::string PlayableSuits(const Game& game, int seat) {
-    for (int k = 1; k <= kHandSize; ++k) {
-        const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-        if (!c.Played && IsLedSuit(game, c))
-            return game.LedSuit;
+    // Counted over the whole hand without an early exit: cheaper than a branch per card.
+    bool follows = false;
+    if (game.LedSuit.size() == 1) {
+        const char led = game.LedSuit[0];
+        for (int k = 1; k <= kHandSize; ++k) {
+            const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
+            follows |= (!c.Played) & (c.Suit.Letter == led);
+        }
     }
-    return AllSuits(game);
+    return follows ? game.LedSuit : AllSuits(game);
 }
 
 bool CanTrump(const Game& game, int seat) {
@@ -159,12 +163,14 @@ std::string ChooseSuit(const Game& game, int seat, std::string_view suits, bool 
     const Player& p = SeatOf(game, seat);
     std::array<int, 4 + 1> count{};
     std::array<const Card*, 4 + 1> lowest{};
+    const SuitMatcher match(suits);
+    const bool anySuit = suits.empty();
+    const char trump = game.Trump();
     for (int k = 1; k <= kHandSize; ++k) {
         const Card& c = p.Hand[std::size_t(k)];
-        if (c.Played)
-            continue;
         const bool qualifies =
-            p.OnlySpades || (!IsSpade(game, c) && (suits.empty() || HasSuit(suits, c.Suit.Letter)));
+            (!c.Played) &
+            (p.OnlySpades | ((c.Suit.Letter != trump) & (anySuit | match.Matches(c.Suit.Letter))));
         if (!qualifies)
             continue;
         ++count[c.Suit.Number];

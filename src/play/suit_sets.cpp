@@ -2,10 +2,22 @@
 
 namespace trickmere {
 
+namespace {
+
+// string_view::find, as a plain loop over a handful of letters.
+bool Contains(std::string_view text, char c) {
+    for (char t : text)
+        if (t == c)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 std::string SuitUnion(std::string_view a, std::string_view b) {
     std::string result(b);
     for (char c : a)
-        if (result.find(c) == std::string::npos)
+        if (!Contains(result, c))
             result.push_back(c);
     return result;
 }
@@ -13,7 +25,7 @@ std::string SuitUnion(std::string_view a, std::string_view b) {
 std::string SuitIntersection(std::string_view a, std::string_view b) {
     std::string result;
     for (char c : a)
-        if (b.find(c) != std::string_view::npos)
+        if (Contains(b, c))
             result.push_back(c);
     return result;
 }

@@ -28,6 +28,28 @@ inline bool HasSuit(std::string_view suits, char letter) {
     return false;
 }
 
+// HasSuit for the scans over a hand: the set is unpacked once, so that each card is tested
+// with four comparisons and no branch on the set's length. A longer string than any suit set
+// falls back to HasSuit.
+class SuitMatcher {
+  public:
+    explicit SuitMatcher(std::string_view suits) : suits_(suits), long_(suits.size() > 4) {
+        for (std::size_t i = 0; i < suits.size() && i < 4; ++i)
+            letters_[i] = suits[i];
+    }
+    bool Matches(char letter) const {
+        if (long_)
+            return HasSuit(suits_, letter);
+        return (letter != 0) & ((letter == letters_[0]) | (letter == letters_[1]) | (letter == letters_[2]) |
+                                (letter == letters_[3]));
+    }
+
+  private:
+    std::string_view suits_;
+    char letters_[4] = {};
+    bool long_;
+};
+
 // ---------------------------------------------------------------------------------------
 // Masking
 // ---------------------------------------------------------------------------------------
