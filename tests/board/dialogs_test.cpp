@@ -1,0 +1,170 @@
+// The two dialogs of a game: "Spades Options" and "Bid Your Hand".
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "board/bid_dialog.h"
+#include "board/options_dialog.h"
+#include "board/twips.h"
+
+namespace trickmere {
+namespace {
+
+// --- Spades Options ------------------------------------------------------------------------
+
+struct Placed {
+    const char* name;
+    TwipsRect place;
+    const char* text;
+    bool checked;
+};
+
+TEST(OptionsDialog, OpensWithTheDefaultsEveryTime) {
+    const Placed controls[] = {
+        {"chkSuggestBid", {120, 840, 4455, 255}, "Have Computer Suggest A Bid For You", true},
+        {"chkSuggestMove", {120, 1080, 4455, 255}, "Have Computer Suggest A Move For You", false},
+        {"chkLowestClubFirst", {120, 1320, 4455, 255}, "Lowest Club First", true},
+        {"chkFirstHandBidsItself", {120, 1560, 4455, 255}, "First Hand Bids Itself", true},
+        {"chk10For2FirstHand", {120, 1800, 4455, 255}, "10 For 2 First Hand Wins Game", true},
+        {"chkPlayWithSandbags", {120, 2040, 4455, 255}, "Play Spades With Sandbags", true},
+        {"chkBuildAI", {120, 3360, 4455, 255}, "Check this to allow computer to get smarter", false},
+        {"chkShowStats", {120, 3600, 4455, 255}, "Show statistics", false},
+    };
+    for (int round = 0; round < 2; ++round) {
+        trickmere::OptionsDialog dialog;
+        EXPECT_EQ(dialog.windowTitle(), "Spades Options");
+        EXPECT_EQ(dialog.size(), TwipsSize(4695, 3855));
+        EXPECT_TRUE(dialog.windowFlags() & Qt::Tool);
+        EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+        auto* score = dialog.findChild<QComboBox*>("cboEndingScore");
+        ASSERT_NE(score, nullptr);
+        EXPECT_EQ(score->geometry(), (TwipsRect{1200, 120, 3375, 315}.ToPixels()));
+        ASSERT_EQ(score->count(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(score->itemData(i).toInt(), score->itemText(i).toInt());
+        EXPECT_EQ(score->currentText(), "500");
+        EXPECT_FALSE(score->isEditable());
+        auto* name = dialog.findChild<QLineEdit*>("txtHumanPlayerName");
+        EXPECT_EQ(name->text(), "Player One");
+        EXPECT_EQ(name->geometry(), (TwipsRect{1200, 480, 3375, 285}.ToPixels()));
+        EXPECT_EQ(dialog.findChild<QLabel*>("lblEndingScore")->text(), "Ending Score:");
+        EXPECT_EQ(dialog.findChild<QLabel*>("lblHumanPlayerName")->text(), "Your Name:");
+        auto* start = dialog.findChild<QPushButton*>("cmdStart");
+        EXPECT_EQ(start->text(), "Start Game");
+        EXPECT_TRUE(start->isDefault());
+        EXPECT_EQ(start->geometry(), (TwipsRect{120, 2880, 4455, 375}.ToPixels()));
+        for (const Placed& c : controls) {
+            auto* box = dialog.findChild<QCheckBox*>(c.name);
+            ASSERT_NE(box, nullptr) << c.name;
+            EXPECT_EQ(box->geometry(), c.place.ToPixels()) << c.name;
+            EXPECT_EQ(box->text(), c.text);
+            EXPECT_EQ(box->isChecked(), c.checked) << c.name;
+        }
+        const GameOptions o = dialog.Result();
+        EXPECT_EQ(o.EndingScore, 500);
+        EXPECT_TRUE(o.HumanPlays);
+        // Change everything: the next dialog must not remember it.
+        score->setCurrentIndex(3);
+        name->setText("Someone Else");
+        for (const Placed& c : controls)
+            dialog.findChild<QCheckBox*>(c.name)->setChecked(!c.checked);
+    }
+}
+
+TEST(OptionsDialog, ReadsEveryControlIntoItsOption) {
+    trickmere::OptionsDialog dialog;
+    dialog.findChild<QComboBox*>("cboEndingScore")->setCurrentIndex(0);
+    dialog.findChild<QLineEdit*>("txtHumanPlayerName")->setText("Ada");
+    for (const char* name :
+         {"chkSuggestBid", "chkSuggestMove", "chkLowestClubFirst", "chkFirstHandBidsItself",
+          "chk10For2FirstHand", "chkPlayWithSandbags", "chkBuildAI", "chkShowStats"})
+        dialog.findChild<QCheckBox*>(name)->toggle();
+    const GameOptions o = dialog.Result();
+    EXPECT_EQ(o.EndingScore, 250);
+    EXPECT_EQ(o.HumanName, "Ada");
+    EXPECT_FALSE(o.SuggestBid);
+    EXPECT_TRUE(o.SuggestMove);
+    EXPECT_FALSE(o.LowestClubFirst);
+    EXPECT_FALSE(o.FirstHandBidsItself);
+    EXPECT_FALSE(o.TenForTwo);
+    EXPECT_FALSE(o.PlayWithSandbags);
+    EXPECT_FALSE(o.HumanPlays);
+    EXPECT_TRUE(o.ShowStatistics);
+}
+
+TEST(OptionsDialog, TheNameIsSelectedWholeAndHeldToTwentyFiveCharacters) {
+    trickmere::OptionsDialog dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    auto* name = dialog.findChild<QLineEdit*>("txtHumanPlayerName");
+
+    // Tabbing in from the list selects the whole name; typing replaces it.
+    dialog.findChild<QComboBox*>("cboEndingScore")->setFocus();
+    QTest::keyClick(&dialog, Qt::Key_Tab);
+    QTest::qWait(10);
+    EXPECT_TRUE(name->hasFocus());
+    EXPECT_EQ(name->selectedText(), "Player One");
+    // Clicking into it selects it all again.
+    name->deselect();
+    QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(5, name->height() / 2));
+    QTest::qWait(10);
+    EXPECT_EQ(name->selectedText(), "Player One");
+
+    QTest::keyClicks(name, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
+    EXPECT_EQ(name->text(), "ABCDEFGHIJKLMNOPQRSTUVWXY");
+}
+
+TEST(OptionsDialog, EnterStartsTheGameAndEscapeDoesNotCloseIt) {
+    trickmere::OptionsDialog dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* name = dialog.findChild<QLineEdit*>("txtHumanPlayerName");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// --- Bid Your Hand -------------------------------------------------------------------------
+
+TEST(BidDialog, FourteenButtonsInARowAndTheSuggestionStandsOut) {
+    for (const bool suggest : {true, false}) {
+        trickmere::HumanBidDialog dialog(7, suggest);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_EQ(dialog.windowTitle(), "Bid Your Hand");
+        EXPECT_EQ(dialog.size(), TwipsSize(6855, 615));
+        int bold = 0;
+        for (int n = 0; n <= 13; ++n) {
+            QPushButton* button = dialog.Button(n);
+            EXPECT_EQ(button->text(), QString::number(n));
+            EXPECT_EQ(button->geometry(), (TwipsRect{120 + 480 * n, 120, 375, 375}.ToPixels()));
+            bold += button->font().bold();
+        }
+        EXPECT_EQ(bold, suggest ? 1 : 0);
+        if (suggest) {
+            EXPECT_TRUE(dialog.Button(7)->font().bold());
+            EXPECT_EQ(dialog.Button(7)->font().pointSize(), 12);
+            EXPECT_TRUE(dialog.Button(7)->hasFocus());
+        }
+        // Escape does not bid; a button does, whatever the suggestion was.
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(dialog.Bid().has_value());
+        QTest::mouseClick(dialog.Button(3), Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.Bid(), 3);
+    }
+}
+
+}  // namespace
+}  // namespace trickmere
