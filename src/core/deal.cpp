@@ -40,23 +40,27 @@ void DealCards(Game& game) {
         p.Bid = p.Tricks = p.Team = 0;
         p.SpadeHeavy = false;
     }
+    // The generator works on a local copy: the card copies below would otherwise make the
+    // compiler store its state to the game after every draw.
+    Random rng = game.Rng;
     std::array<bool, kDeckSize + 1> dealt{};
     std::array<int, kSeats + 1> count{};
     for (int i = 0; i < kDeckSize; ++i) {
         int a;
         do {
-            a = game.Rng.Between(1, kDeckSize);
+            a = rng.Between(1, kDeckSize);
         } while (dealt[std::size_t(a)]);
         dealt[std::size_t(a)] = true;
         int s;
         do {
-            s = game.Rng.Between(1, kSeats);
+            s = rng.Between(1, kSeats);
         } while (count[std::size_t(s)] == kHandSize);
         Card& card = game.Deck[std::size_t(a)];
         card.PlayedBy = 0;
         card.Played = false;
         game.Players[std::size_t(s)].Hand[std::size_t(++count[std::size_t(s)])] = card;
     }
+    game.Rng = rng;
 }
 
 bool SortHands(Game& game) {

@@ -25,11 +25,13 @@ int FollowScanStart(const Game& game, int seat, std::string_view suits) {
 class Lowest {
   public:
     explicit Lowest(const Game& game) : bestValue_(game.Ranks[1].Value) {}
-    void Offer(const Card& card) {
-        if (card.Rank.Value <= bestValue_) {
-            best_ = &card;
-            bestValue_ = card.Rank.Value;
-        }
+    void Offer(const Card& card) { OfferIf(true, card); }
+    // Offer(card) when eligible, written as selects: the scans call it for every card, and
+    // which cards are eligible or lower is too irregular for branches to guess.
+    void OfferIf(bool eligible, const Card& card) {
+        const bool take = eligible & (card.Rank.Value <= bestValue_);
+        best_ = take ? &card : best_;
+        bestValue_ = take ? card.Rank.Value : bestValue_;
     }
     // Copies the lowest card into out and sets found, if any card was offered.
     bool Take(Card& out, bool& found) const {
@@ -49,13 +51,13 @@ class Lowest {
 class CardList {
   public:
     void Add(const Card& card) {
-        cards_[size_++] = &card;
-        if (!HasSuit(suits_, card.Suit.Letter))
-            suits_.push_back(card.Suit.Letter);
+        cards_[std::size_t(size_++)] = &card;
+        if (!HasSuit(Suits(), card.Suit.Letter))
+            suits_[std::size_t(suitCount_++)] = card.Suit.Letter;
     }
     bool Empty() const { return size_ == 0; }
     // The suits of the cards on the list (order is irrelevant to ChooseSuit).
-    const std::string& Suits() const { return suits_; }
+    std::string_view Suits() const { return std::string_view(suits_.data(), std::size_t(suitCount_)); }
     // The last card on the list of suit.
     const Card* LastOf(std::string_view suit) const {
         const SuitMatcher match(suit);
@@ -67,9 +69,11 @@ class CardList {
     }
 
   private:
-    std::array<const Card*, kHandSize> cards_{};
+    std::array<const Card*, kHandSize> cards_;
     int size_ = 0;
-    std::string suits_;
+    // A card without a suit letter adds a letter each time, so room for a whole hand.
+    std::array<char, kHandSize> suits_;
+    int suitCount_ = 0;
 };
 
 // Sets found, then takes the last card on list of the suit in which the seat's lowest card
@@ -87,8 +91,7 @@ void LowestFrom(const Game& game, int seat, int first, std::string_view suits, C
     Lowest lowest(game);
     for (int k = first; k <= kHandSize; ++k) {
         const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-        if ((!c.Played) & match.Matches(c.Suit.Letter))
-            lowest.Offer(c);
+        lowest.OfferIf((!c.Played) & match.Matches(c.Suit.Letter), c);
     }
     lowest.Take(out, found);
 }
@@ -101,8 +104,7 @@ void LowestAboveIn(const Game& game, int seat, int first, int last, std::string_
     Lowest lowest(game);
     for (int k = first; k <= last; ++k) {
         const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-        if ((!c.Played) & match.Matches(c.Suit.Letter) & (c.Rank.Value > winning))
-            lowest.Offer(c);
+        lowest.OfferIf((!c.Played) & match.Matches(c.Suit.Letter) & (c.Rank.Value > winning), c);
     }
     lowest.Take(out, found);
 }

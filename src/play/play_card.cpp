@@ -1,11 +1,37 @@
 #include "play/play_card.h"
 
+#include <array>
+
 #include "core/game.h"
 #include "core/game_view.h"
 #include "play/queries.h"
 #include "play/suit_sets.h"
 
 namespace trickmere {
+
+namespace {
+
+// voids = SuitUnion(voids, led), merged in a local buffer and written back once.
+void RememberVoid(std::string& voids, std::string_view led) {
+    std::array<char, 16> merged;
+    if (voids.size() + led.size() > merged.size()) {
+        voids = SuitUnion(voids, led);
+        return;
+    }
+    std::size_t n = 0;
+    for (char c : led)
+        merged[n++] = c;
+    for (char c : voids) {
+        bool held = false;
+        for (std::size_t i = 0; i < n; ++i)
+            held |= merged[i] == c;
+        if (!held)
+            merged[n++] = c;
+    }
+    voids.assign(merged.data(), n);
+}
+
+}  // namespace
 
 void PlayCard(Game& game, int seat, const Card& card, std::string_view ledSuit, int trickNumber) {
     Player& player = game.Players[std::size_t(seat)];
@@ -31,9 +57,9 @@ void PlayCard(Game& game, int seat, const Card& card, std::string_view ledSuit, 
     std::string& partnerView = game.Players[player.Partner].PartnerVoids;
     std::string& nextView = game.Players[player.NextSeat].PrevVoids;
     std::string& prevView = game.Players[player.PrevSeat].NextVoids;
-    partnerView = SuitUnion(partnerView, ledSuit);
-    nextView = SuitUnion(nextView, ledSuit);
-    prevView = SuitUnion(prevView, ledSuit);
+    RememberVoid(partnerView, ledSuit);
+    RememberVoid(nextView, ledSuit);
+    RememberVoid(prevView, ledSuit);
 }
 
 bool HasOnlySpades(const Game& game, int seat) {

@@ -171,10 +171,10 @@ std::string ChooseSuit(const Game& game, int seat, std::string_view suits, bool 
         const bool qualifies =
             (!c.Played) &
             (p.OnlySpades | ((c.Suit.Letter != trump) & (anySuit | match.Matches(c.Suit.Letter))));
-        if (!qualifies)
-            continue;
-        ++count[c.Suit.Number];
-        lowest[c.Suit.Number] = &c;  // hand order runs high to low, so the last one is the lowest
+        // Selects rather than a branch on qualifies, which no predictor guesses well.
+        count[c.Suit.Number] += qualifies;
+        // Hand order runs high to low, so the last one is the lowest.
+        lowest[c.Suit.Number] = qualifies ? &c : lowest[c.Suit.Number];
     }
 
     if (shortest) {
