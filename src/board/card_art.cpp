@@ -122,9 +122,10 @@ std::vector<Pip> PipLayout(int value) {
 }
 
 void DrawPips(QPainter& p, int value, char suit) {
-    const qreal columns[3] = {23, kW / 2, kW - 23};
-    const qreal top = 17, bottom = kH - 17;
-    const qreal height = value >= 9 ? 13 : 15;
+    // Inside the corner indices, so that no pip touches them.
+    const qreal columns[3] = {24.5, kW / 2, kW - 24.5};
+    const qreal top = 18, bottom = kH - 18;
+    const qreal height = value >= 9 ? 12.5 : 14;
     for (const Pip& pip : PipLayout(value)) {
         const QPointF c(columns[int(pip.Column)], top + pip.Row * (bottom - top));
         // Pips below the middle stand on their heads, as on a printed card.

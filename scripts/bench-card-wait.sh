@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Measures what the board costs the processor while it waits for the user's card: a game is
+# started by clicking, and at the user's first turn the board is left alone for a while (10 s by
+# default) while the process's CPU time is counted. Runs under Xvfb when it is installed, so
+# that a real X connection takes part; on Qt's offscreen platform otherwise. The goal is well
+# under 1% of one core: the wait sleeps in the event loop.
+#
+#   scripts/bench-card-wait.sh [seconds]
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${TRICKMERE_BUILD_DIR:-$root/build}"
+seconds="${1:-10}"
+
+cmake -S "$root" -B "$build" -G Ninja >/dev/null
+cmake --build "$build" --target board_tests >/dev/null
+tests="$(find "$build" -name board_tests -type f -perm -u+x | head -n 1)"
+
+runtime="$(mktemp -d)"
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR="$runtime" TRICKMERE_IDLE_SECONDS="$seconds"
+run=("$tests" --gtest_filter='CardWait.IdleCost')
+if command -v xvfb-run >/dev/null 2>&1; then
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" "${run[@]}" | grep 'of one core'
+else
+  QT_QPA_PLATFORM=offscreen "${run[@]}" | grep 'of one core'
+fi

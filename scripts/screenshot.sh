@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Renders the board in the middle of a hand to a PNG (docs/screenshot.png by default): a test of
+# the board tests plays a game by clicking and grabs the window at the user's turn. Under Xvfb
+# when it is installed, so that the picture is drawn by a real X server with its fonts; on Qt's
+# offscreen platform otherwise.
+#
+#   scripts/screenshot.sh [output.png]
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${TRICKMERE_BUILD_DIR:-$root/build}"
+out="$(realpath -m "${1:-$root/docs/screenshot.png}")"
+mkdir -p "$(dirname "$out")"
+
+cmake -S "$root" -B "$build" -G Ninja >/dev/null
+cmake --build "$build" --target board_tests >/dev/null
+tests="$(find "$build" -name board_tests -type f -perm -u+x | head -n 1)"
+
+runtime="$(mktemp -d)"
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR="$runtime" TRICKMERE_SCREENSHOT="$out"
+if command -v xvfb-run >/dev/null 2>&1; then
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" "$tests" --gtest_filter='Screenshot.*'
+else
+  QT_QPA_PLATFORM=offscreen "$tests" --gtest_filter='Screenshot.*'
+fi
+echo "$out"
