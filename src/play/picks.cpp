@@ -15,10 +15,15 @@ const Player& SeatOf(const Game& game, int seat) {
     return game.Players[std::size_t(seat)];
 }
 
+// suits == SpadeSet(game), without building the set.
+bool IsSpadeSet(const Game& game, std::string_view suits) {
+    return suits.size() == 1 && suits[0] == game.Trump();
+}
+
 // Where the following picks start: the whole hand for spades or a spades-only hand.
 int FollowScanStart(const Game& game, int seat, std::string_view suits) {
     const Player& p = SeatOf(game, seat);
-    return (suits == SpadeSet(game) || p.OnlySpades) ? 1 : p.FirstNonSpade;
+    return (IsSpadeSet(game, suits) || p.OnlySpades) ? 1 : p.FirstNonSpade;
 }
 
 // Tracks the lowest card seen; ties go to the card seen later.
@@ -238,7 +243,7 @@ void LowestSpadeAbove(const Game& game, int seat, std::string_view suits, Card& 
 void PlayLowest(const Game& game, int seat, std::string& suits, Card& out, bool& found) {
     const Player& p = SeatOf(game, seat);
     int first = 1;
-    if (suits != SpadeSet(game) && !p.OnlySpades) {
+    if (!IsSpadeSet(game, suits) && !p.OnlySpades) {
         first = p.FirstNonSpade;
         // Discarding: keep to the one suit whose lowest card is the cheapest to give up.
         if (suits != game.LedSuit)

@@ -63,8 +63,8 @@ void PlayCard(Game& game, int seat, const Card& card, std::string_view ledSuit, 
 }
 
 bool HasOnlySpades(const Game& game, int seat) {
-    // The suits of the unplayed cards are exactly the spade letter, tested without a branch per
-    // card. A card without a suit letter counts as a suit of its own every time it occurs.
+    // The suits of the unplayed cards are exactly the spade letter. A card without a suit letter
+    // counts as a suit of its own every time it occurs.
     const char trump = game.Trump();
     const auto& hand = game.Players[std::size_t(seat)].Hand;
     if (trump == 0) {
@@ -78,14 +78,18 @@ bool HasOnlySpades(const Game& game, int seat) {
         }
         return unplayed == 1 && !lettered;
     }
+    // From the far end, where a sorted hand keeps its side suits: an unplayed side card there
+    // answers at once.
     bool any = false;
-    bool other = false;
-    for (int k = 1; k <= kHandSize; ++k) {
+    for (int k = kHandSize; k >= 1; --k) {
         const Card& c = hand[std::size_t(k)];
-        any |= !c.Played;
-        other |= (!c.Played) & (c.Suit.Letter != trump);
+        if (c.Played)
+            continue;
+        if (c.Suit.Letter != trump)
+            return false;
+        any = true;
     }
-    return any && !other;
+    return any;
 }
 
 }  // namespace trickmere
