@@ -4,6 +4,7 @@
 // tie-breaks read the letters in order. Every set fits the small-string buffer, so none of
 // these allocates.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,26 +29,24 @@ inline bool HasSuit(std::string_view suits, char letter) {
     return false;
 }
 
-// HasSuit for the scans over a hand: the set is unpacked once, so that each card is tested
-// with four comparisons and no branch on the set's length. A longer string than any suit set
-// falls back to HasSuit.
+// HasSuit for the scans over a hand: the set is unpacked once into a bit per character, so
+// that each card is tested with one shift instead of a walk along the letters.
 class SuitMatcher {
   public:
-    explicit SuitMatcher(std::string_view suits) : suits_(suits), long_(suits.size() > 4) {
-        for (std::size_t i = 0; i < suits.size() && i < 4; ++i)
-            letters_[i] = suits[i];
+    explicit SuitMatcher(std::string_view suits) {
+        for (char c : suits) {
+            const unsigned u = static_cast<unsigned char>(c);
+            if (u != 0)
+                bits_[u >> 6] |= std::uint64_t(1) << (u & 63);
+        }
     }
     bool Matches(char letter) const {
-        if (long_)
-            return HasSuit(suits_, letter);
-        return (letter != 0) & ((letter == letters_[0]) | (letter == letters_[1]) | (letter == letters_[2]) |
-                                (letter == letters_[3]));
+        const unsigned u = static_cast<unsigned char>(letter);
+        return (bits_[u >> 6] >> (u & 63)) & 1;
     }
 
   private:
-    std::string_view suits_;
-    char letters_[4] = {};
-    bool long_;
+    std::uint64_t bits_[4] = {};
 };
 
 // ---------------------------------------------------------------------------------------
