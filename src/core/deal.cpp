@@ -55,10 +55,13 @@ void DealCards(Game& game) {
         do {
             s = rng.Between(1, kSeats);
         } while (count[std::size_t(s)] == kHandSize);
+        // Copied before the marks are cleared on both: reading the whole card straight after
+        // writing two of its bytes would stall on the store.
         Card& card = game.Deck[std::size_t(a)];
-        card.PlayedBy = 0;
-        card.Played = false;
-        game.Players[std::size_t(s)].Hand[std::size_t(++count[std::size_t(s)])] = card;
+        Card& held = game.Players[std::size_t(s)].Hand[std::size_t(++count[std::size_t(s)])];
+        held = card;
+        held.PlayedBy = card.PlayedBy = 0;
+        held.Played = card.Played = false;
     }
     game.Rng = rng;
 }

@@ -67,20 +67,21 @@ std::uint8_t PlayTrick(Game& game) {
         if (k == 1)
             game.LedSuit.clear();
 
-        Card card;
+        // The choice goes straight to the seat's place in the trick, which stays blank until
+        // the choosers have returned.
+        Card& card = game.Trick[std::size_t(s)];
         if (game.Interactive && s == 1) {
             const Card suggestion = game.AI.ChooseCard(game, s, k, forced);
             const auto chosen = game.View.ChooseHumanCard(game, suggestion, k == 1, forced);
             if (!chosen || game.Abandoned)
                 return 0;
-            card = *chosen;
             game.View.ShowShouldHavePlayed(suggestion);
+            card = *chosen;
         } else {
             bool scratch = false;
             card = game.AI.ChooseCard(game, s, k, scratch);
         }
 
-        game.Trick[std::size_t(s)] = card;
         if (k == 1) {
             game.LedSuit.assign(1, card.Suit.Letter);
             game.WinningSeat = std::uint8_t(s);
