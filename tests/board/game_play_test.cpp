@@ -391,7 +391,7 @@ TEST_F(GamePlay, AnsweringNoToEndGamePlaysOn) {
 
 // --- Closing ---------------------------------------------------------------------------------
 
-enum class Moment { OptionsDialog, BidDialog, CardWait, Pause };
+enum class Moment { OptionsDialog, BidDialog, CardWait, Pause, Training };
 
 class ClosingTheWindow : public ::testing::TestWithParam<Moment> {};
 
@@ -426,6 +426,7 @@ TEST_P(ClosingTheWindow, SavesTheTableAndEndsTheGame) {
             return;
         }
         dialog.findChild<QCheckBox*>("chkFirstHandBidsItself")->setChecked(false);
+        dialog.findChild<QCheckBox*>("chkBuildAI")->setChecked(moment == Moment::Training);
         QTest::mouseClick(dialog.findChild<QPushButton*>("cmdStart"), Qt::LeftButton);
     };
     auto defaultBid = driver.OnBid;
@@ -440,9 +441,11 @@ TEST_P(ClosingTheWindow, SavesTheTableAndEndsTheGame) {
     };
     driver.Watch = [&](GameBoard& b) {
         const bool late = b.GameState().TrickNumber >= 3;
-        if (!closing && late &&
-            ((moment == Moment::CardWait && b.WaitingForCard()) ||
-             (moment == Moment::Pause && b.InPause()))) {
+        // In training, once every card has been learned from over a few hands.
+        const bool trained = moment == Moment::Training && b.GameState().Running && table(1).Plays > 60;
+        const bool waiting =
+            (moment == Moment::CardWait && b.WaitingForCard()) || (moment == Moment::Pause && b.InPause());
+        if (!closing && (trained || (late && waiting))) {
             closing = true;
             closeSoon();
             return true;
@@ -469,7 +472,7 @@ TEST_P(ClosingTheWindow, SavesTheTableAndEndsTheGame) {
         EXPECT_EQ(reread(i).Plays, table(i).Plays) << i;
         EXPECT_EQ(reread(i).Wins, table(i).Wins) << i;
     }
-    if (moment == Moment::CardWait || moment == Moment::Pause) {
+    if (moment == Moment::CardWait || moment == Moment::Pause || moment == Moment::Training) {
         int learned = 0;
         const WinRateTable start = LearnedTable();
         for (int i = 1; i <= 52; ++i)
@@ -480,7 +483,7 @@ TEST_P(ClosingTheWindow, SavesTheTableAndEndsTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(AtEveryWait, ClosingTheWindow,
                          ::testing::Values(Moment::OptionsDialog, Moment::BidDialog, Moment::CardWait,
-                                           Moment::Pause));
+                                           Moment::Pause, Moment::Training));
 
 // --- Training ------------------------------------------------------------------------------
 
