@@ -2,8 +2,8 @@
 // gtest_discover_tests running this binary at build time without the tests' environment) they
 // fall back to the offscreen platform.
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
