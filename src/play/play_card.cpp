@@ -28,7 +28,9 @@ void RememberVoid(std::string& voids, std::string_view led) {
         if (!held)
             merged[n++] = c;
     }
-    voids.assign(merged.data(), n);
+    // Mostly the void was known already and the order stands.
+    if (std::string_view(merged.data(), n) != voids)
+        voids.assign(merged.data(), n);
 }
 
 }  // namespace

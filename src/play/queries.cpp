@@ -18,11 +18,6 @@ const Card& DeckCard(const Game& game, const Card& card, int r) {
     return game.Deck[std::size_t((card.Suit.Number - 1) * 13 + r)];
 }
 
-// The card's suit letter, as a one-letter set, equals the led suit.
-bool IsLedSuit(const Game& game, const Card& card) {
-    return game.LedSuit.size() == 1 && card.Suit.Letter == game.LedSuit[0];
-}
-
 bool GoneEarlier(const Card& deckCard) {
     return deckCard.Played && !deckCard.InTrick;
 }
@@ -92,17 +87,18 @@ std::string PlayableSuits(const Game& game, int seat) {
 bool CanTrump(const Game& game, int seat) {
     if (game.LedSuit.size() == 1 && game.LedSuit[0] == game.Trump())
         return false;
+    // Over the whole hand without an early exit, as in PlayableSuits.
+    const bool led = game.LedSuit.size() == 1;
+    const char ledLetter = led ? game.LedSuit[0] : 0;
+    const char trump = game.Trump();
+    bool follows = false;
     bool spade = false;
     for (int k = 1; k <= kHandSize; ++k) {
         const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-        if (c.Played)
-            continue;
-        if (IsLedSuit(game, c))
-            return false;
-        if (IsSpade(game, c))
-            spade = true;
+        follows |= (!c.Played) & led & (c.Suit.Letter == ledLetter);
+        spade |= (!c.Played) & (c.Suit.Letter == trump);
     }
-    return spade;
+    return !follows && spade;
 }
 
 bool HoldsSuits(const Game& game, int seat, std::string_view suits) {
