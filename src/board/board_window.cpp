@@ -80,6 +80,17 @@ W* Named(W* widget, const QString& name, int index = 0) {
     return widget;
 }
 
+// The score card and the log are read while a dialog blocks the board and after a game, when
+// they are disabled with everything else: they keep their look, as they take no input anyway.
+void KeepLookWhenDisabled(QWidget* widget) {
+    QPalette pal = widget->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = QPalette::ColorRole(role);
+        pal.setColor(QPalette::Disabled, r, pal.color(QPalette::Active, r));
+    }
+    widget->setPalette(pal);
+}
+
 bool HoldsUnplayedNonSpade(const Game& game, int seat) {
     const Player& p = game.Players[std::size_t(seat)];
     for (int k = 1; k <= kHandSize; ++k) {
@@ -208,10 +219,12 @@ void GameBoard::BuildControls() {
     // The score card, the log and the two buttons.
     flexScoreCard_ = Named(new ScoreGrid(content_), "flexScoreCard");
     flexScoreCard_->setGeometry(TwipsRect{7800, 240, 2415, 8055}.ToPixels());
+    KeepLookWhenDisabled(flexScoreCard_);
     controls_.push_back(flexScoreCard_);
     lblScoreCard_ = AddLabel("lblScoreCard", "Current Scores:", 7800, 0, false);
     rtfInfo_ = Named(new InfoLog(content_), "rtfInfo");
     rtfInfo_->setGeometry(TwipsRect{0, 6960, 7815, 1335}.ToPixels());
+    KeepLookWhenDisabled(rtfInfo_);
     controls_.push_back(rtfInfo_);
 
     cmdStartGame_ = Named(new QPushButton(kStartCaption, content_), "cmdStartGame");
@@ -627,8 +640,11 @@ void GameBoard::ScoreCardChanged(const ScoreCard& card) {
 }
 
 void GameBoard::ShowVictory(std::string_view title, std::string_view text) {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(title.data(), qsizetype(title.size())),
-                    QString::fromUtf8(text.data(), qsizetype(text.size())), QMessageBox::Ok);
+    // The message's line breaks are carriage return and line feed; the box breaks at the feed.
+    QString message = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(title.data(), qsizetype(title.size())), message,
+                    QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     RunModal(box);
 }
