@@ -1,5 +1,7 @@
 #include "core/score_card.h"
 
+#include <cstdio>
+
 #include "core/string_table.h"
 
 namespace trickmere {
@@ -29,8 +31,12 @@ std::string FormatTotal(int value) {
     return std::to_string(value);
 }
 
+// Formatted in one step: joining two temporary strings here trips a false overlap warning in
+// GCC 12's optimiser.
 std::string FormatHandScore(int value) {
-    return (value < 0 ? std::string() : std::string("+")) + std::to_string(value);
+    char text[16];
+    const int n = std::snprintf(text, sizeof text, "%+d", value);
+    return std::string(text, std::size_t(n));
 }
 
 }  // namespace trickmere

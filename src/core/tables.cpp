@@ -39,7 +39,7 @@ void InitTables(Game& game) {
 
 void LoadSeatNames(Game& game) {
     for (int s = 1; s <= kSeats; ++s)
-        game.Players[std::size_t(s)].Name = std::string(LoadResString(kFirstSeatString - 1 + s));
+        game.Players[std::size_t(s)].Name.assign(LoadResString(kFirstSeatString - 1 + s));
 }
 
 void LoadRanks(Game& game) {
