@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "board/ai_analyzer.h"
 #include "board/bid_dialog.h"
 #include "board/image_widget.h"
 #include "board/info_log.h"
@@ -27,13 +28,6 @@
 #include "play/queries.h"
 #include "play/suit_sets.h"
 #include "trickmere_version.h"
-
-#if __has_include("board/ai_analyzer.h")
-#include "board/ai_analyzer.h"
-#define TRICKMERE_HAVE_ANALYZER 1
-#else
-#define TRICKMERE_HAVE_ANALYZER 0
-#endif
 
 namespace trickmere {
 
@@ -665,10 +659,8 @@ void GameBoard::EnableControls(bool enabled) {
 void GameBoard::TrainingStarted(const Game& game) {
     cmdStartGame_->setEnabled(true);
     if (game.Options.ShowStatistics) {
-        if (QWidget* analyzer = OpenAnalyzer()) {
-            analyzer->show();
-            RefreshAnalyzer();
-        }
+        OpenAnalyzer()->show();
+        RefreshAnalyzer();
     }
 }
 
@@ -732,36 +724,24 @@ void GameBoard::AskEndGame() {
 }
 
 void GameBoard::cmdViewAI_Click() {
-    QWidget* analyzer = OpenAnalyzer();
-    if (!analyzer)
+    // A window left open beside the board by a training game is brought forward instead.
+    if (analyzer_ && analyzer_->isVisible()) {
+        analyzer_->raise();
+        analyzer_->activateWindow();
         return;
+    }
+    AIAnalyzer* analyzer = OpenAnalyzer();
     analyzer->setWindowModality(Qt::WindowModal);
     RefreshAnalyzer();
-    if (auto* dialog = qobject_cast<QDialog*>(analyzer)) {
-        RunModal(*dialog);
-        return;
-    }
-    // Not a dialog: wait in a loop of our own until it is closed.
-    content_->setEnabled(false);
-    QEventLoop loop;
-    waits_.push_back(&loop);
-    connect(analyzer, &QObject::destroyed, &loop, &QEventLoop::quit);
-    analyzer->show();
-    while (analyzer_ && analyzer_->isVisible() && !closing_) {
-        QTimer::singleShot(250, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    std::erase(waits_, &loop);
-    if (dialogs_.empty())
-        content_->setEnabled(true);
+    RunModal(*analyzer);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The analyzer
 // ---------------------------------------------------------------------------------------------
 
-QWidget* GameBoard::OpenAnalyzer() {
-#if TRICKMERE_HAVE_ANALYZER
+// Built when first shown and gone when closed.
+AIAnalyzer* GameBoard::OpenAnalyzer() {
     if (!analyzer_) {
         auto clearAll = [this] {
             if (clearTable_)
@@ -774,18 +754,14 @@ QWidget* GameBoard::OpenAnalyzer() {
         analyzer_ = analyzer;
     }
     return analyzer_;
-#else
-    return nullptr;
-#endif
 }
 
+// The grid first: the graph prints what the grid counted.
 void GameBoard::RefreshAnalyzer() {
-#if TRICKMERE_HAVE_ANALYZER
-    if (auto* analyzer = qobject_cast<AIAnalyzer*>(analyzer_.data())) {
-        analyzer->ShowStats();
-        analyzer->DrawGraph();
-    }
-#endif
+    if (!analyzer_)
+        return;
+    analyzer_->ShowStats();
+    analyzer_->DrawGraph();
 }
 
 // ---------------------------------------------------------------------------------------------

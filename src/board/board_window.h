@@ -27,6 +27,7 @@ class QPushButton;
 
 namespace trickmere {
 
+class AIAnalyzer;
 class ImageWidget;
 class InfoLog;
 class ScoreGrid;
@@ -118,7 +119,7 @@ class GameBoard : public QWidget, public GameView {
     void LowerRaisedCard();
 
     // --- The analyzer ------------------------------------------------------------------
-    QWidget* OpenAnalyzer();
+    AIAnalyzer* OpenAnalyzer();
     void RefreshAnalyzer();
 
     WinRateTable& table_;
@@ -133,7 +134,7 @@ class GameBoard : public QWidget, public GameView {
     bool pausing_ = false;
     std::vector<QEventLoop*> waits_;
     std::vector<QDialog*> dialogs_;
-    QPointer<QWidget> analyzer_;
+    QPointer<AIAnalyzer> analyzer_;
 
     // The human's turn in progress: the game it belongs to and its loop.
     Game* choosing_ = nullptr;

@@ -93,6 +93,10 @@ struct EnabledCase {
     std::vector<const char*> enabled;
 };
 
+void PrintTo(const EnabledCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class EnabledSet : public HumanCard, public ::testing::WithParamInterface<EnabledCase> {};
 
 TEST_P(EnabledSet, OnlyTheCardsThatMayBePlayedRespond) {
