@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <cmath>
 
@@ -37,7 +36,6 @@ const QString kStartCaption = QStringLiteral("Start Game");
 const QString kEndCaption = QStringLiteral("End Game");
 
 const QColor kTableGreen(0, 192, 0);
-const QColor kButtonGreen(0, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kWhite(255, 255, 255);
