@@ -3,6 +3,7 @@
 // window's close box at any moment, or by a termination signal.
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "board/board_window.h"
 #include "core/random.h"
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
     QObject::connect(&shutdownSignals, &trickmere::ShutdownSignals::shutdownRequested, &board,
                      [&board] { board.close(); });
 
+    if (const QScreen* screen = board.screen())
+        board.move(screen->availableGeometry().center() - board.rect().center());
     board.show();
     return app.exec();
 }

@@ -475,8 +475,10 @@ void GameBoard::CollectTrick(const Game& game, int seat) {
 // ---------------------------------------------------------------------------------------------
 
 void GameBoard::SetHandImageEnabled(bool enabled) {
-    for (int k = 1; k <= kHandSize; ++k)
+    for (int k = 1; k <= kHandSize; ++k) {
         imgCard_[std::size_t(k)]->setEnabled(enabled);
+        imgCard_[std::size_t(k)]->unsetCursor();
+    }
 }
 
 void GameBoard::LowerRaisedCard() {
@@ -504,6 +506,11 @@ std::optional<Card> GameBoard::ChooseHumanCard(Game& game, const Card& suggestio
         for (int k = 1; k <= kHandSize; ++k)
             imgCard_[std::size_t(k)]->setEnabled(HasSuit(allowed, human.Hand[std::size_t(k)].Suit.Letter));
     }
+
+    // The hand shows which cards answer before the user tries one.
+    for (int k = 1; k <= kHandSize; ++k)
+        if (imgCard_[std::size_t(k)]->isEnabled())
+            imgCard_[std::size_t(k)]->setCursor(Qt::PointingHandCursor);
 
     shpSuggestedCard_->setVisible(game.Options.SuggestMove);
     if (game.Options.SuggestMove && suggestion.HandPos >= 1 && suggestion.HandPos <= kHandSize) {
