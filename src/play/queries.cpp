@@ -48,19 +48,6 @@ std::string SpadeSet(const Game& game) {
     return std::string(1, game.Trump());
 }
 
-bool IsSpade(const Game& game, const Card& card) {
-    return card.Suit.Letter == game.Trump();
-}
-
-const Card& WinningCard(const Game& game) {
-    return game.Trick[game.WinningSeat];
-}
-
-int ScanStart(const Game& game, int seat) {
-    const Player& p = SeatOf(game, seat);
-    return p.OnlySpades ? 1 : p.FirstNonSpade;
-}
-
 std::string HeldRanks(const Game& game, int seat, char suit) {
     std::string ranks;
     for (int k = 1; k <= kHandSize; ++k) {
@@ -116,15 +103,6 @@ bool HoldsSuits(const Game& game, int seat, std::string_view suits) {
 std::string OpponentVoids(const Game& game, int seat) {
     const Player& p = SeatOf(game, seat);
     return SuitUnion(p.PrevVoids, p.NextVoids);
-}
-
-bool IsTopCard(const Game& game, const Card& card) {
-    if (card.Rank.Index == 1)
-        return true;
-    for (int r = 1; r < card.Rank.Index; ++r)
-        if (!GoneEarlier(DeckCard(game, card, r)))
-            return false;
-    return true;
 }
 
 bool IsTopForTeam(const Game& game, int seat, const Card& card) {

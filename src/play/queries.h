@@ -9,11 +9,10 @@
 #include <string_view>
 
 #include "core/cards.h"
+#include "core/game.h"
 #include "play/suit_sets.h"
 
 namespace trickmere {
-
-struct Game;
 
 // ---------------------------------------------------------------------------------------
 // Tables and seats
@@ -25,12 +24,19 @@ std::string RankLetters(const Game& game);
 std::string AllSuits(const Game& game);
 // The trump letter as a one-letter suit set.
 std::string SpadeSet(const Game& game);
-bool IsSpade(const Game& game, const Card& card);
+inline bool IsSpade(const Game& game, const Card& card) {
+    return card.Suit.Letter == game.Trump();
+}
 // The card winning the trick in progress.
-const Card& WinningCard(const Game& game);
+inline const Card& WinningCard(const Game& game) {
+    return game.Trick[game.WinningSeat];
+}
 // Where a seat's scans begin: its first side-suit card, or 1 once only spades are left, so
 // that spades are passed over while the seat holds anything else.
-int ScanStart(const Game& game, int seat);
+inline int ScanStart(const Game& game, int seat) {
+    const Player& p = game.Players[std::size_t(seat)];
+    return p.OnlySpades ? 1 : p.FirstNonSpade;
+}
 
 // ---------------------------------------------------------------------------------------
 // The seat's hand
@@ -52,8 +58,17 @@ std::string OpponentVoids(const Game& game, int seat);
 // ---------------------------------------------------------------------------------------
 
 // An ace, or a card whose every higher card of its suit went in an earlier trick (a higher
-// card in the trick in progress still counts against it).
-bool IsTopCard(const Game& game, const Card& card);
+// card in the trick in progress still counts against it). Defined here: the picks ask it of
+// most cards they pass.
+inline bool IsTopCard(const Game& game, const Card& card) {
+    const std::size_t first = std::size_t((card.Suit.Number - 1) * 13);
+    for (int r = 1; r < card.Rank.Index; ++r) {
+        const Card& higher = game.Deck[first + std::size_t(r)];
+        if (!higher.Played || higher.InTrick)
+            return false;
+    }
+    return true;
+}
 // Top for the partnership: higher cards the partner has played do not count against it. An
 // ace is top unless it RunsDownToPartner.
 bool IsTopForTeam(const Game& game, int seat, const Card& card);
