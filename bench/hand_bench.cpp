@@ -28,27 +28,7 @@
 #include "learning/table_file.h"
 #include "learning/training.h"
 #include "learning/win_rate_table.h"
-
-// ---------------------------------------------------------------------------------------
-// Allocation count (the one piece of state this program keeps outside its benchmarks)
-// ---------------------------------------------------------------------------------------
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/allocation_counter.h"
 
 namespace trickmere {
 namespace {
@@ -181,9 +161,9 @@ class TrainingBench {
         run_.Play(hands, [&](std::int64_t done) {
             file_.SaveIfDue(table_, Clock::now());
             if (done == 1)
-                first = allocations.load();
+                first = testing::Allocations();
             if (done == hands)
-                last = allocations.load();
+                last = testing::Allocations();
             return true;
         });
         return last - first;

@@ -9,23 +9,7 @@
 
 #include "learning/training.h"
 #include "learning/win_rate_table.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/allocation_counter.h"
 
 namespace trickmere {
 namespace {
@@ -39,9 +23,9 @@ TEST(TrainingHand, AllocatesNothing) {
     long atEnd = 0;
     run.Play(kWarmUp + kHands, [&](std::int64_t done) {
         if (done == kWarmUp)
-            atWarmUp = allocations.load();
+            atWarmUp = testing::Allocations();
         if (done == kWarmUp + kHands)
-            atEnd = allocations.load();
+            atEnd = testing::Allocations();
         return true;
     });
     EXPECT_EQ(atEnd - atWarmUp, 0) << "allocations in " << kHands << " hands";

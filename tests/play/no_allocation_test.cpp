@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "core/deal.h"
 #include "core/game.h"
 #include "core/game_loop.h"
@@ -12,50 +9,26 @@
 #include "core/intelligence.h"
 #include "play/choosers.h"
 #include "play/play_card.h"
-
-namespace {
-long allocations = 0;
-bool counting = false;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting)
-        ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/allocation_counter.h"
 
 namespace trickmere::testing {
 namespace {
 
+// Counts only what choosing and recording a card allocate, not the deal around them.
+long allocations = 0;
+
 class CountingIntelligence : public Intelligence {
   public:
     Card ChooseCard(Game& game, int seat, int position, bool& forced) override {
-        counting = true;
+        const long before = Allocations();
         const Card card = ChooseForPosition(game, seat, position, forced);
-        counting = false;
+        allocations += Allocations() - before;
         return card;
     }
     void PlayCard(Game& game, int seat, const Card& card) override {
-        counting = true;
+        const long before = Allocations();
         trickmere::PlayCard(game, seat, card, game.LedSuit, game.TrickNumber);
-        counting = false;
+        allocations += Allocations() - before;
     }
     bool CheckSpadeHeavy(const Game& game, int seat) override {
         return game.Players[std::size_t(seat)].FirstNonSpade >= 6;
