@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -11,6 +12,8 @@ namespace trickmere {
 namespace {
 constexpr int kMargin = 3;
 const QString kSeparator = QStringLiteral(", ");
+// Arbitrary text would otherwise grow the table of measured words without end.
+constexpr std::size_t kMaxMeasuredWords = 4096;
 }  // namespace
 
 InfoLog::InfoLog(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -20,27 +23,51 @@ InfoLog::InfoLog(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     lineStarts_.push_back(0);
+    frame_.setSingleShot(true);
+    connect(&frame_, &QTimer::timeout, this, &InfoLog::CatchUp);
 }
 
 void InfoLog::Append(std::string_view text) {
-    QScrollBar* bar = verticalScrollBar();
-    const bool follow = bar->value() >= bar->maximum();
     text_ += QString::fromUtf8(text.data(), qsizetype(text.size()));
     text_ += kSeparator;
     if (text_.size() > kMaxChars) {
-        // Drop whole entries from the front, a quarter of the limit at a time.
+        // Drop whole entries from the front, a quarter of the limit at a time. The lines after
+        // the cut keep their breaks; the first one starts wherever the cut fell.
         qsizetype cut = text_.indexOf(kSeparator, text_.size() - kMaxChars * 3 / 4);
         cut = cut < 0 ? text_.size() : cut + kSeparator.size();
         text_.remove(0, cut);
-        Relayout();
-    } else {
-        WrapFrom(lastLineStart_);
+        const auto kept = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), cut);
+        lineStarts_.erase(lineStarts_.begin(), kept);
+        for (qsizetype& start : lineStarts_)
+            start -= cut;
+        lineStarts_.insert(lineStarts_.begin(), 0);
+        lastLineStart_ = std::max<qsizetype>(0, lastLineStart_ - cut);
     }
+    behind_ = true;
+    if (!frame_.isActive()) {
+        const qreal rate = screen() ? screen()->refreshRate() : 0;
+        frame_.start(rate >= 1 ? std::max(1, int(1000 / rate)) : 16);
+    }
+}
+
+void InfoLog::CatchUp() {
+    if (!behind_)
+        return;
+    QScrollBar* bar = verticalScrollBar();
+    const bool follow = bar->value() >= bar->maximum();
+    behind_ = false;
+    WrapFrom(lastLineStart_);
     UpdateScrollBar(follow);
     viewport()->update();
 }
 
-QString InfoLog::Line(int line) const {
+int InfoLog::LineCount() {
+    CatchUp();
+    return int(lineStarts_.size());
+}
+
+QString InfoLog::Line(int line) {
+    CatchUp();
     const qsizetype start = lineStarts_[std::size_t(line)];
     const qsizetype end =
         std::size_t(line) + 1 < lineStarts_.size() ? lineStarts_[std::size_t(line) + 1] : text_.size();
@@ -58,6 +85,7 @@ int InfoLog::AvailableWidth() const {
 }
 
 void InfoLog::Relayout() {
+    behind_ = false;
     lineStarts_.assign(1, 0);
     lastLineStart_ = 0;
     WrapFrom(0);
@@ -68,7 +96,6 @@ void InfoLog::WrapFrom(qsizetype start) {
         lineStarts_.pop_back();
     if (lineStarts_.empty() || lineStarts_.back() != start)
         lineStarts_.push_back(start);
-    const QFontMetrics fm(font());
     const int available = AvailableWidth();
     int width = 0;
     qsizetype pos = start;
@@ -81,15 +108,31 @@ void InfoLog::WrapFrom(qsizetype start) {
         qsizetype spaceEnd = wordEnd;
         while (spaceEnd < text_.size() && text_[spaceEnd] == u' ')
             ++spaceEnd;
-        const int word = fm.horizontalAdvance(text_.mid(pos, wordEnd - pos));
+        const int word = WordWidth(pos, wordEnd);
         if (width > 0 && width + word > available) {
             lineStarts_.push_back(pos);
             lastLineStart_ = pos;
             width = 0;
         }
-        width += word + fm.horizontalAdvance(text_.mid(wordEnd, spaceEnd - wordEnd));
+        width += word + WordWidth(wordEnd, spaceEnd);
         pos = spaceEnd;
     }
+}
+
+int InfoLog::WordWidth(qsizetype start, qsizetype end) {
+    if (start == end)
+        return 0;
+    // The notes use a handful of words over and over: shaping each once keeps the wrapping of a
+    // frame's worth of entries to a few table look-ups apiece.
+    const std::u16string_view word(reinterpret_cast<const char16_t*>(text_.constData() + start),
+                                   std::size_t(end - start));
+    if (const auto found = wordWidths_.find(word); found != wordWidths_.end())
+        return found->second;
+    if (wordWidths_.size() >= kMaxMeasuredWords)
+        wordWidths_.clear();
+    const int width = QFontMetrics(font()).horizontalAdvance(text_.mid(start, end - start));
+    wordWidths_.emplace(std::u16string(word), width);
+    return width;
 }
 
 void InfoLog::UpdateScrollBar(bool follow) {
@@ -123,6 +166,7 @@ void InfoLog::resizeEvent(QResizeEvent* event) {
 void InfoLog::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
+        wordWidths_.clear();
         Relayout();
         UpdateScrollBar(true);
     }

@@ -1,15 +1,21 @@
 #pragma once
 // The information log under the table: one growing run of notes, each followed by ", ".
 //
-// A log may grow for hours in a training run, so an entry costs the same on a long log as on an
-// empty one: the text is appended at the end and only the last wrapped line is laid out again.
-// The oldest entries are dropped once the text passes a megabyte (a quarter at a time, so the
-// full re-layout that follows is rare). The user reads it but cannot type into it; the view
-// follows the newest entry unless the user has scrolled back to read.
+// A log may grow for hours in a training run, where every seat writes notes and the board pumps
+// its events only between hands, so an entry costs a few hundred nanoseconds whatever the log's
+// length: it is appended to the text and nothing else. The wrapping, the scroll bar and the
+// painting catch up at most once per screen frame, from a timer, and lay out only what arrived
+// since; whoever reads the lines first gets them laid out at once. The oldest entries are dropped
+// once the text passes a million characters (a quarter at a time, so the copy that follows is
+// rare), and the lines after the cut keep their breaks. The user reads it but cannot type into
+// it; the view follows the newest entry unless the user has scrolled back to read.
 
 #include <QAbstractScrollArea>
 #include <QString>
+#include <QTimer>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace trickmere {
@@ -24,9 +30,9 @@ class InfoLog : public QAbstractScrollArea {
     // Appends text and ", ".
     void Append(std::string_view text);
     const QString& Text() const { return text_; }
-    // The wrapped lines, for the painting and for tests.
-    int LineCount() const { return int(lineStarts_.size()); }
-    QString Line(int line) const;
+    // The wrapped lines, for the painting and for tests; laid out up to the newest entry.
+    int LineCount();
+    QString Line(int line);
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -34,17 +40,32 @@ class InfoLog : public QAbstractScrollArea {
     void changeEvent(QEvent*) override;
 
   private:
+    // Lays out what arrived since the last frame and shows it.
+    void CatchUp();
     void Relayout();
     // Wraps text_ from offset start onwards, which begins a line.
     void WrapFrom(qsizetype start);
+    // The advance of text_[start, end), measured once per distinct word and font.
+    int WordWidth(qsizetype start, qsizetype end);
     void UpdateScrollBar(bool follow);
     int LineHeight() const;
     int VisibleLines() const;
     int AvailableWidth() const;
 
+    struct WordHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view word) const noexcept {
+            return std::hash<std::u16string_view>{}(word);
+        }
+    };
+
     QString text_;
     std::vector<qsizetype> lineStarts_;
     qsizetype lastLineStart_ = 0;
+    // Entries appended but not yet wrapped; a cut at the front was already applied to the lines.
+    bool behind_ = false;
+    QTimer frame_;
+    std::unordered_map<std::u16string, int, WordHash, std::equal_to<>> wordWidths_;
 };
 
 }  // namespace trickmere

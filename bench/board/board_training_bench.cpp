@@ -1,0 +1,123 @@
+// Training on the real board window: four computer seats play hand after hand through the game
+// loop with the window shown, the log written and the events pumped after every hand, with the
+// analyzer hidden or beside the board. The table's file is kept as the game keeps it, checked for
+// its autosave after every hand. Reports hands per second and, for the long run, the resident
+// memory along the way, which must level off once the log has reached its cap.
+//
+//   trickmere_board_bench [--benchmark_filter=...]         the two rates
+//   trickmere_board_bench --rss HANDS                       resident memory over a long run
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "board/ai_analyzer.h"
+#include "board/board_window.h"
+#include "core/deal.h"
+#include "core/game_loop.h"
+#include "core/random.h"
+#include "learning/table_file.h"
+#include "learning/win_rate_table.h"
+
+namespace {
+
+using namespace trickmere;
+
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+// One training game on a shown board as "Start Game" runs it after the options dialog, until
+// afterHand returns false.
+template <typename AfterHand>
+std::int64_t Train(bool showStatistics, AfterHand afterHand) {
+    QTemporaryDir dir;
+    WinRateTable table;
+    TableFile file(dir.filePath("Bidding.hst"), [](const QString&) {});
+    file.LoadWinRates(table);
+    GameBoard board(table, Random(1));
+    board.show();
+    QApplication::processEvents();
+
+    std::int64_t hands = 0;
+    Game& game = board.GameState();
+    board.AI().SetHandCompletedHook([&](Game& g) {
+        file.SaveIfDue(table);
+        if (!afterHand(++hands))
+            g.StopGame = true;
+    });
+    game.Options = GameOptions::DialogDefaults();
+    game.Options.HumanPlays = false;
+    game.Options.ShowStatistics = showStatistics;
+    NewDeal(game);
+    PlayGame(game);
+    board.AI().SetHandCompletedHook({});
+    return hands;
+}
+
+void BoardTraining(benchmark::State& state, bool showStatistics) {
+    const auto hands = std::int64_t(state.range(0));
+    std::int64_t played = 0;
+    for (auto _ : state)
+        played += Train(showStatistics, [&](std::int64_t done) { return done < hands; });
+    state.counters["hands/s"] = benchmark::Counter(double(played), benchmark::Counter::kIsRate);
+}
+
+void BM_BoardTrainingAnalyzerHidden(benchmark::State& state) {
+    BoardTraining(state, false);
+}
+void BM_BoardTrainingAnalyzerVisible(benchmark::State& state) {
+    BoardTraining(state, true);
+}
+BENCHMARK(BM_BoardTrainingAnalyzerHidden)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_BoardTrainingAnalyzerVisible)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Prints the resident memory ten times along a long run.
+int ResidentMemoryRun(std::int64_t hands) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::int64_t step = std::max<std::int64_t>(1, hands / 10);
+    std::printf("resident memory before the board: %ld kB\n", ResidentKb());
+    Train(false, [&](std::int64_t done) {
+        if (done % step == 0)
+            std::printf("after %lld hands: %ld kB\n", static_cast<long long>(done), ResidentKb());
+        return done < hands;
+    });
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%lld hands in %.1f s, %.0f hands/s\n", static_cast<long long>(hands), seconds,
+                double(hands) / seconds);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--rss") == 0)
+        return ResidentMemoryRun(std::strtoll(argv[2], nullptr, 10));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
