@@ -67,8 +67,15 @@ std::int64_t Train(bool showStatistics, AfterHand afterHand) {
     return hands;
 }
 
+// The hands of one measurement: TRICKMERE_BENCH_HANDS, 100000 by default.
+std::int64_t HandsToMeasure() {
+    const char* hands = std::getenv("TRICKMERE_BENCH_HANDS");
+    const long long n = hands ? std::strtoll(hands, nullptr, 10) : 0;
+    return n > 0 ? n : 100000;
+}
+
 void BoardTraining(benchmark::State& state, bool showStatistics) {
-    const auto hands = std::int64_t(state.range(0));
+    const std::int64_t hands = HandsToMeasure();
     std::int64_t played = 0;
     for (auto _ : state)
         played += Train(showStatistics, [&](std::int64_t done) { return done < hands; });
@@ -91,6 +98,33 @@ BENCHMARK(BM_BoardTrainingAnalyzerVisible)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The parts of the board's cost per hand, each alone: the pump after every hand on a shown board
+// with nothing pending, and a note into the log.
+void BM_PumpEventsIdle(benchmark::State& state) {
+    WinRateTable table;
+    GameBoard board(table, Random(1));
+    board.show();
+    QApplication::processEvents();
+    for (auto _ : state)
+        board.PumpEvents();
+}
+BENCHMARK(BM_PumpEventsIdle);
+
+void BM_LogInfo(benchmark::State& state) {
+    WinRateTable table;
+    GameBoard board(table, Random(1));
+    board.show();
+    QApplication::processEvents();
+    std::int64_t entries = 0;
+    for (auto _ : state) {
+        board.LogInfo("Player Three Ace is highest spade");
+        // The frame timer's catching up, as often as training lets it run.
+        if (++entries % 1000 == 0)
+            board.PumpEvents();
+    }
+}
+BENCHMARK(BM_LogInfo);
 
 // Prints the resident memory ten times along a long run.
 int ResidentMemoryRun(std::int64_t hands) {

@@ -12,8 +12,6 @@ namespace trickmere {
 namespace {
 constexpr int kMargin = 3;
 const QString kSeparator = QStringLiteral(", ");
-// Arbitrary text would otherwise grow the table of measured words without end.
-constexpr std::size_t kMaxMeasuredWords = 4096;
 }  // namespace
 
 InfoLog::InfoLog(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -28,7 +26,11 @@ InfoLog::InfoLog(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void InfoLog::Append(std::string_view text) {
-    text_ += QString::fromUtf8(text.data(), qsizetype(text.size()));
+    // The notes are plain ASCII: they go in without a temporary string.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return (unsigned char)c < 0x80; }))
+        text_ += QLatin1StringView(text.data(), qsizetype(text.size()));
+    else
+        text_ += QString::fromUtf8(text.data(), qsizetype(text.size()));
     text_ += kSeparator;
     if (text_.size() > kMaxChars) {
         // Drop whole entries from the front, a quarter of the limit at a time. The lines after
@@ -96,43 +98,45 @@ void InfoLog::WrapFrom(qsizetype start) {
         lineStarts_.pop_back();
     if (lineStarts_.empty() || lineStarts_.back() != start)
         lineStarts_.push_back(start);
-    const int available = AvailableWidth();
-    int width = 0;
+    const qreal available = AvailableWidth();
+    qreal width = 0;
     qsizetype pos = start;
     lastLineStart_ = start;
+    const QChar* text = text_.constData();
+    const qsizetype size = text_.size();
     // A line breaks before a word that would pass the right edge; spaces hang at the line's end.
-    while (pos < text_.size()) {
+    while (pos < size) {
+        qreal word = 0;
         qsizetype wordEnd = pos;
-        while (wordEnd < text_.size() && text_[wordEnd] != u' ')
-            ++wordEnd;
+        for (; wordEnd < size && text[wordEnd] != u' '; ++wordEnd)
+            word += Advance(text[wordEnd].unicode());
+        qreal spaces = 0;
         qsizetype spaceEnd = wordEnd;
-        while (spaceEnd < text_.size() && text_[spaceEnd] == u' ')
-            ++spaceEnd;
-        const int word = WordWidth(pos, wordEnd);
+        for (; spaceEnd < size && text[spaceEnd] == u' '; ++spaceEnd)
+            spaces += Advance(u' ');
         if (width > 0 && width + word > available) {
             lineStarts_.push_back(pos);
             lastLineStart_ = pos;
             width = 0;
         }
-        width += word + WordWidth(wordEnd, spaceEnd);
+        width += word + spaces;
         pos = spaceEnd;
     }
 }
 
-int InfoLog::WordWidth(qsizetype start, qsizetype end) {
-    if (start == end)
-        return 0;
-    // The notes use a handful of words over and over: shaping each once keeps the wrapping of a
-    // frame's worth of entries to a few table look-ups apiece.
-    const std::u16string_view word(reinterpret_cast<const char16_t*>(text_.constData() + start),
-                                   std::size_t(end - start));
-    if (const auto found = wordWidths_.find(word); found != wordWidths_.end())
-        return found->second;
-    if (wordWidths_.size() >= kMaxMeasuredWords)
-        wordWidths_.clear();
-    const int width = QFontMetrics(font()).horizontalAdvance(text_.mid(start, end - start));
-    wordWidths_.emplace(std::u16string(word), width);
-    return width;
+qreal InfoLog::Advance(char16_t c) {
+    // A word's width is the sum of its letters' advances: a frame's worth of notes wraps at a
+    // few nanoseconds a letter instead of a shaping per word. Kerning, left out, moves a line by
+    // a pixel or so, which the margins take up.
+    if (c >= advances_.size())
+        return QFontMetricsF(font()).horizontalAdvance(QChar(c));
+    if (!advancesKnown_) {
+        const QFontMetricsF metrics(font());
+        for (std::size_t i = 0; i < advances_.size(); ++i)
+            advances_[i] = metrics.horizontalAdvance(QChar(char16_t(i)));
+        advancesKnown_ = true;
+    }
+    return advances_[c];
 }
 
 void InfoLog::UpdateScrollBar(bool follow) {
@@ -166,7 +170,7 @@ void InfoLog::resizeEvent(QResizeEvent* event) {
 void InfoLog::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        wordWidths_.clear();
+        advancesKnown_ = false;
         Relayout();
         UpdateScrollBar(true);
     }

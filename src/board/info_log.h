@@ -2,7 +2,7 @@
 // The information log under the table: one growing run of notes, each followed by ", ".
 //
 // A log may grow for hours in a training run, where every seat writes notes and the board pumps
-// its events only between hands, so an entry costs a few hundred nanoseconds whatever the log's
+// its events only between hands, so an entry costs some tens of nanoseconds whatever the log's
 // length: it is appended to the text and nothing else. The wrapping, the scroll bar and the
 // painting catch up at most once per screen frame, from a timer, and lay out only what arrived
 // since; whoever reads the lines first gets them laid out at once. The oldest entries are dropped
@@ -13,9 +13,8 @@
 #include <QAbstractScrollArea>
 #include <QString>
 #include <QTimer>
-#include <string>
+#include <array>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace trickmere {
@@ -45,19 +44,12 @@ class InfoLog : public QAbstractScrollArea {
     void Relayout();
     // Wraps text_ from offset start onwards, which begins a line.
     void WrapFrom(qsizetype start);
-    // The advance of text_[start, end), measured once per distinct word and font.
-    int WordWidth(qsizetype start, qsizetype end);
+    // A letter's advance in the log's font, measured once per font for ASCII.
+    qreal Advance(char16_t c);
     void UpdateScrollBar(bool follow);
     int LineHeight() const;
     int VisibleLines() const;
     int AvailableWidth() const;
-
-    struct WordHash {
-        using is_transparent = void;
-        std::size_t operator()(std::u16string_view word) const noexcept {
-            return std::hash<std::u16string_view>{}(word);
-        }
-    };
 
     QString text_;
     std::vector<qsizetype> lineStarts_;
@@ -65,7 +57,8 @@ class InfoLog : public QAbstractScrollArea {
     // Entries appended but not yet wrapped; a cut at the front was already applied to the lines.
     bool behind_ = false;
     QTimer frame_;
-    std::unordered_map<std::u16string, int, WordHash, std::equal_to<>> wordWidths_;
+    std::array<qreal, 128> advances_{};
+    bool advancesKnown_ = false;
 };
 
 }  // namespace trickmere

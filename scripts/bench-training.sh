@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Training on the board beside headless training, in one run on one optimised build: the hands
+# per second of `trickmere-sim train`, of the shown board training with the analyzer hidden and
+# with it beside the board, and the board's rates as a share of the simulator's (the goals are
+# at least 70% hidden and 50% visible). Measured on Qt's offscreen platform and, where xvfb-run
+# is installed, on a real X server through xcb. Then a long run on the board prints its resident
+# memory along the way, which must level off once the log has reached its cap.
+#
+#   scripts/bench-training.sh [hands per measurement] [hands of the long run]
+#   (defaults 100000 and 2000000; BUILD_DIR overrides the tree)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build-bench}
+hands=${1:-100000}
+long=${2:-2000000}
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRICKMERE_BUILD_TESTS=OFF >/dev/null
+log="$build/bench-build.log"
+if ! cmake --build "$build" --target trickmere_board_bench trickmere-sim >"$log" 2>&1; then
+  cat "$log" >&2
+  exit 1
+fi
+find_binary() { find "$build" -type f -name "$1" -perm -u+x | head -n 1; }
+bench=$(find_binary trickmere_board_bench)
+sim=$(find_binary trickmere-sim)
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export XDG_RUNTIME_DIR="$scratch"
+
+# The simulator's rate from its summary line: "N hands, S s, R hands/s, table PATH".
+sim_rate() {
+  "$sim" train --hands "$hands" --seed 1 --table "$scratch/Bidding.hst" | sed -n 's/.* \([0-9.]*\) hands\/s.*/\1/p'
+}
+# The board's rates, hidden then visible, from the benchmark's counters.
+board_rates() {
+  "$@" "$bench" --benchmark_filter='BM_BoardTraining' --benchmark_format=csv 2>/dev/null |
+    awk -F, -v want="$hands" '
+      NR == 1 { for (i = 1; i <= NF; i++) if ($i ~ /hands\/s/) col = i; next }
+      /AnalyzerHidden/ { hidden = $col } /AnalyzerVisible/ { visible = $col }
+      END { printf "%.0f %.0f\n", hidden, visible }'
+}
+
+report() {
+  local platform=$1
+  shift
+  local s hidden visible
+  s=$(sim_rate)
+  read -r hidden visible < <(TRICKMERE_BENCH_HANDS="$hands" board_rates "$@")
+  awk -v p="$platform" -v s="$s" -v h="$hidden" -v v="$visible" 'BEGIN {
+    printf "%-10s sim %8.0f hands/s | board, analyzer hidden %8.0f hands/s (%5.1f%%, goal 70%%)", p, s, h, 100 * h / s
+    printf " | analyzer visible %8.0f hands/s (%5.1f%%, goal 50%%)\n", v, 100 * v / s }'
+}
+
+echo "$hands hands a measurement"
+QT_QPA_PLATFORM=offscreen report offscreen env
+if command -v xvfb-run >/dev/null 2>&1; then
+  QT_QPA_PLATFORM=xcb report xcb xvfb-run -a -s "-screen 0 1280x1024x24"
+fi
+
+echo "resident memory over $long hands on the board, analyzer hidden (offscreen):"
+QT_QPA_PLATFORM=offscreen "$bench" --rss "$long"
