@@ -143,17 +143,28 @@ void AIAnalyzer::BuildGrid() {
 }
 
 void AIAnalyzer::ShowStats() {
+    // The count at once, the grid's texts when it is next read or painted: from the rates as
+    // they are now, so that the grid still shows this hand however the table goes on.
     float rounds = 0;
+    for (int k = 1; k <= kSuits * kRanks; ++k) {
+        const CardStat& stat = table_(k);
+        rounds = float(double(rounds) + double(stat.Plays));
+        shownRates_[std::size_t(k - 1)] = stat.Rate;
+    }
+    roundsAnalyzed_ = rounds / 52.0f;
+    grid_->DeferFill([this] { FillGrid(); });
+}
+
+void AIAnalyzer::FillGrid() {
     float total = 0;
     for (int i = 1; i <= kSuits; ++i) {
         float suitSum = 0;
         for (int j = 1; j <= kRanks; ++j) {
-            const CardStat& stat = table_((i - 1) * kRanks + j);
-            rounds = float(double(rounds) + double(stat.Plays));
+            const float rate = shownRates_[std::size_t((i - 1) * kRanks + j - 1)];
             NumberText text;
-            format_.AppendPercent(stat.Rate, text);
+            format_.AppendPercent(rate, text);
             grid_->SetTextMatrix(j, i, text.View());
-            suitSum += stat.Rate;
+            suitSum += rate;
         }
         NumberText text;
         format_.AppendFiveDecimals(suitSum, text);
@@ -163,7 +174,6 @@ void AIAnalyzer::ShowStats() {
     const QString totalText = QStringLiteral("Tricks Accounted For: ") + format_.FiveDecimals(total);
     for (int i = 1; i <= kSuits; ++i)
         grid_->SetTextMatrix(kTotalRow, i, totalText);
-    roundsAnalyzed_ = rounds / 52.0f;
 }
 
 void AIAnalyzer::DrawGraph() {

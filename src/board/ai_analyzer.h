@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <array>
 #include <functional>
 
 #include "board/analyzer_number_format.h"
@@ -51,11 +52,14 @@ class AIAnalyzer : public QDialog {
     static void Discard(QPointer<AIAnalyzer>& open);
     void BuildGrid();
     void cmdClearAI_Click();
+    // The grid's texts from the rates of the last ShowStats.
+    void FillGrid();
 
     WinRateTable& table_;
     std::function<void()> clearAll_;
     NumberFormat format_;
     float roundsAnalyzed_ = 0;
+    std::array<float, 52> shownRates_{};
     StatsGrid* grid_;
     WinRateGraph* graph_;
     QPushButton* clearButton_;

@@ -98,6 +98,20 @@ void StatsGrid::SetTextMatrix(int row, int col, QStringView text) {
     repaint_.Request();
 }
 
+void StatsGrid::DeferFill(std::function<void()> fill) {
+    deferredFill_ = std::move(fill);
+    repaint_.Request();
+}
+
+void StatsGrid::RunDeferredFill() const {
+    if (!deferredFill_)
+        return;
+    // Taken out first: the fill writes cells, and a fill that reads them must not run itself.
+    const std::function<void()> fill = std::move(deferredFill_);
+    deferredFill_ = nullptr;
+    fill();
+}
+
 QColor StatsGrid::CellBackColor(int row, int col) const {
     const QColor& own = At(row, col).Background;
     if (own.isValid())
@@ -140,6 +154,7 @@ void StatsGrid::SetMergeRow(int row, bool merge) {
 }
 
 std::pair<int, int> StatsGrid::MergedRun(int row, int col) const {
+    RunDeferredFill();
     if (mergeMode_ != MergeMode::RestrictRows || !mergeRows_[std::size_t(row)])
         return {col, col};
     const QString& text = At(row, col).Text;
@@ -166,6 +181,7 @@ QRect StatsGrid::CellRect(int row, int col) const {
 }
 
 void StatsGrid::paintEvent(QPaintEvent* event) {
+    RunDeferredFill();
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().color(QPalette::Window));
     const QColor plainLine(192, 192, 192);

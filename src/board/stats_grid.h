@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "board/analyzer_repaint.h"
@@ -46,7 +47,14 @@ class StatsGrid : public QWidget {
     QSize ContentSize() const;
 
     // --- Cells ---------------------------------------------------------------------------
-    const QString& TextMatrix(int row, int col) const { return At(row, col).Text; }
+    const QString& TextMatrix(int row, int col) const {
+        RunDeferredFill();
+        return At(row, col).Text;
+    }
+    // fill sets cells; it runs before the cells are next read or painted, in place of any fill
+    // still waiting. An owner that refreshes after every hand of training so formats the cells
+    // once per screen frame, and every reader still sees the latest state.
+    void DeferFill(std::function<void()> fill);
     // Repaints only when the text changes.
     void SetTextMatrix(int row, int col, QStringView text);
     QColor CellBackColor(int row, int col) const;
@@ -65,6 +73,8 @@ class StatsGrid : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void RunDeferredFill() const;
+
     struct Cell {
         QString Text;
         QColor Background;        // invalid: the grid's default for fixed or plain cells
@@ -90,6 +100,8 @@ class StatsGrid : public QWidget {
     MergeMode mergeMode_ = MergeMode::Never;
     int minRowHeight_ = 0;
     RepaintCoalescer repaint_;
+    // Logically part of the cells: reading runs it.
+    mutable std::function<void()> deferredFill_;
 };
 
 }  // namespace trickmere

@@ -41,9 +41,18 @@ QFont WinRateGraph::BoxFont() const {
 void WinRateGraph::Draw(const WinRateTable& table, float roundsAnalyzed) {
     for (int k = 1; k <= kSuits * kRanks; ++k)
         rates_[std::size_t(k - 1)] = table(k).Rate;
-    roundsText_ = QStringLiteral("Rounds Analyzed: ") + format_.GroupedUpToThreeDecimals(roundsAnalyzed);
+    rounds_ = roundsAnalyzed;
+    roundsTextStale_ = true;
     stale_ = true;
     repaint_.Request();
+}
+
+const QString& WinRateGraph::RoundsAnalyzedText() const {
+    if (roundsTextStale_) {
+        roundsText_ = QStringLiteral("Rounds Analyzed: ") + format_.GroupedUpToThreeDecimals(rounds_);
+        roundsTextStale_ = false;
+    }
+    return roundsText_;
 }
 
 const QImage& WinRateGraph::Picture() {
@@ -125,10 +134,10 @@ void WinRateGraph::DrawGraphFrame(GraphCanvas& box) const {
 }
 
 void WinRateGraph::DrawRoundsAnalyzed(GraphCanvas& box) const {
-    box.CurrentX = box.ScaleLeft() + box.ScaleWidth() / 2 - box.TextWidth(roundsText_) / 2;
+    box.CurrentX = box.ScaleLeft() + box.ScaleWidth() / 2 - box.TextWidth(RoundsAnalyzedText()) / 2;
     box.CurrentY = -(box.TextHeight(RankLetter(1)) / 2 + box.TextHeight(QStringLiteral("Cards")) +
                      box.TextHeight(QStringLiteral("Rounds Analyzed")));
-    box.Print(roundsText_);
+    box.Print(RoundsAnalyzedText());
 }
 
 void WinRateGraph::DrawSuits(GraphCanvas& box) const {

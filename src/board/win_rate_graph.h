@@ -32,7 +32,7 @@ class WinRateGraph : public QWidget {
     // Redraws the whole graph from the table's rates and the hands analyzed.
     void Draw(const WinRateTable& table, float roundsAnalyzed);
     // "Rounds Analyzed: " and the count, as the last Draw prints it.
-    const QString& RoundsAnalyzedText() const { return roundsText_; }
+    const QString& RoundsAnalyzedText() const;
     // The persistent picture as of the last Draw, in the screen's pixels (those of ToPixels
     // where the screen has one pixel to the widget's).
     const QImage& Picture();
@@ -52,7 +52,10 @@ class WinRateGraph : public QWidget {
 
     NumberFormat format_;
     std::array<float, 52> rates_{};
-    QString roundsText_;
+    float rounds_ = 0;
+    // Formatted from rounds_ when first asked for after a Draw.
+    mutable QString roundsText_;
+    mutable bool roundsTextStale_ = true;
     bool stale_ = true;
     QImage frame_;
     QImage picture_;
