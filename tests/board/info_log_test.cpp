@@ -65,6 +65,32 @@ TEST_F(Log, ALongLogDropsItsOldestWholeEntries) {
     EXPECT_TRUE(log.Text().startsWith(QString::fromStdString(entry)));
     EXPECT_TRUE(log.Text().endsWith(QString::fromStdString(entry) + ", "));
     EXPECT_EQ(log.Text().size() % each, 0);
+
+    // The lines kept across the cuts are still the text, cut at spaces, each within the width.
+    const QFontMetrics metrics(log.font());
+    QString joined;
+    for (int line = 0; line < log.LineCount(); ++line) {
+        joined += log.Line(line);
+        ASSERT_LE(metrics.horizontalAdvance(log.Line(line).trimmed()), log.viewport()->width()) << line;
+    }
+    EXPECT_EQ(joined, log.Text());
+}
+
+// Entries are laid out and shown by the log itself, a frame later, even when nobody asks for
+// the lines: what the user sees of a training run catches up while the game loop pumps events.
+TEST_F(Log, CatchesUpWithinAFrameOfItsOwn) {
+    for (int i = 0; i < 100; ++i)
+        log.Append("Player One Ace is highest spade");
+    QScrollBar* bar = log.verticalScrollBar();
+    QTest::qWait(100);
+    EXPECT_GT(bar->maximum(), 10);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    const QImage shown = log.viewport()->grab().toImage();
+    int ink = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ink += qGray(shown.pixel(x, y)) < 128;
+    EXPECT_GT(ink, 50);
 }
 
 }  // namespace
