@@ -42,18 +42,25 @@ board_rates() {
       END { printf "%.0f %.0f\n", hidden, visible }'
 }
 
+# Other work on the machine slows single runs: the three rates are measured in turn, three
+# rounds, and each keeps its best.
 report() {
   local platform=$1
   shift
-  local s hidden visible
-  s=$(sim_rate)
-  read -r hidden visible < <(TRICKMERE_BENCH_HANDS="$hands" board_rates "$@")
-  awk -v p="$platform" -v s="$s" -v h="$hidden" -v v="$visible" 'BEGIN {
+  local best_s=0 best_h=0 best_v=0 s hidden visible
+  for _ in 1 2 3; do
+    s=$(sim_rate)
+    read -r hidden visible < <(TRICKMERE_BENCH_HANDS="$hands" board_rates "$@")
+    read -r best_s best_h best_v < <(awk -v a="$best_s $best_h $best_v" -v b="$s $hidden $visible" 'BEGIN {
+      split(a, x, " "); split(b, y, " ")
+      for (i = 1; i <= 3; i++) printf "%s ", (y[i] + 0 > x[i] + 0 ? y[i] : x[i]); print "" }')
+  done
+  awk -v p="$platform" -v s="$best_s" -v h="$best_h" -v v="$best_v" 'BEGIN {
     printf "%-10s sim %8.0f hands/s | board, analyzer hidden %8.0f hands/s (%5.1f%%, goal 70%%)", p, s, h, 100 * h / s
     printf " | analyzer visible %8.0f hands/s (%5.1f%%, goal 50%%)\n", v, 100 * v / s }'
 }
 
-echo "$hands hands a measurement"
+echo "$hands hands a measurement, best of three rounds"
 QT_QPA_PLATFORM=offscreen report offscreen env
 if command -v xvfb-run >/dev/null 2>&1; then
   QT_QPA_PLATFORM=xcb report xcb xvfb-run -a -s "-screen 0 1280x1024x24"

@@ -2,7 +2,7 @@
 // The information log under the table: one growing run of notes, each followed by ", ".
 //
 // A log may grow for hours in a training run, where every seat writes notes and the board pumps
-// its events only between hands, so an entry costs some tens of nanoseconds whatever the log's
+// its events only between hands, so an entry costs well under a microsecond whatever the log's
 // length: it is appended to the text and nothing else. The wrapping, the scroll bar and the
 // painting catch up at most once per screen frame, from a timer, and lay out only what arrived
 // since; whoever reads the lines first gets them laid out at once. The oldest entries are dropped
