@@ -78,6 +78,44 @@ class ProbedBoard : public GameBoard {
         ++TrainingHands;
         GameBoard::TrainingHandDone(game);
     }
+
+    // What a training game must leave alone while it plays: the table's pictures, card by card
+    // and trick by trick (the deal before the options dialog and "End Game" clearing the table
+    // are not its own); and the event pump, which runs once per hand and once at the start.
+    int Drawn = 0;
+    int Pumps = 0;
+    void NoteDrawing() {
+        if (GameState().Running && !GameState().Abandoned)
+            ++Drawn;
+    }
+    void ShowHands(const Game& game) override {
+        NoteDrawing();
+        GameBoard::ShowHands(game);
+    }
+    void ClearPlayedCards() override {
+        NoteDrawing();
+        GameBoard::ClearPlayedCards();
+    }
+    void ShowTurnIndicator(int seat) override {
+        NoteDrawing();
+        GameBoard::ShowTurnIndicator(seat);
+    }
+    void IndicateFlow(int turnSeat, bool hideAll) override {
+        NoteDrawing();
+        GameBoard::IndicateFlow(turnSeat, hideAll);
+    }
+    void ShowPlayedCard(int seat, const Card& card, int trickNumber) override {
+        NoteDrawing();
+        GameBoard::ShowPlayedCard(seat, card, trickNumber);
+    }
+    void ShowLastTrick(const Game& game) override {
+        NoteDrawing();
+        GameBoard::ShowLastTrick(game);
+    }
+    void PumpEvents() override {
+        ++Pumps;
+        GameBoard::PumpEvents();
+    }
 };
 
 WinRateTable LearnedTable() {
@@ -505,8 +543,14 @@ TEST_F(GamePlay, TrainingPlaysHandsWithTheBoardStandingStill) {
         }
         return false;
     };
+    board.Drawn = board.Pumps = 0;
     PlayGame();
     EXPECT_GE(board.TrainingHands, 5);
+    EXPECT_EQ(board.Drawn, 0);
+    // The start's pump, one after every hand, and the one in which "End Game" was answered,
+    // unless that fell on a hand's own pump.
+    EXPECT_GE(board.Pumps, board.TrainingHands + 1);
+    EXPECT_LE(board.Pumps, board.TrainingHands + 2);
     int after = 0;
     for (int i = 1; i <= 52; ++i)
         after += table(i).Plays;
