@@ -33,6 +33,8 @@ bool BeatsWinning(const Game& game, const Card& card, const Card& winning) {
 }
 
 std::uint8_t PlayTrick(Game& game) {
+    if (game.Abandoned)
+        return 0;
     // New-game set-up: a random first leader; the first hand may go unbid.
     if (game.NewGame) {
         game.FirstHand = true;
@@ -118,7 +120,9 @@ void PlayGame(Game& game) {
     }
 
     while (!game.Abandoned) {
-        for (int t = 1; t <= kHandSize; ++t) {
+        // Every step that shows something may let the user end the game (the pause, and the
+        // collection too when it is animated), so the hand stops at the first sign of it.
+        for (int t = 1; t <= kHandSize && !game.Abandoned; ++t) {
             const std::uint8_t winner = PlayTrick(game);
             if (game.Abandoned)
                 break;

@@ -70,8 +70,8 @@ TEST(GameLoop, TrainingNeverEndsByItselfAndKeepsScoresAtZero) {
 // "End Game" at a wait: the hand in play stops there, the fresh deal is untouched, and the next
 // game starts with one bidding.
 TEST(GameLoop, EndGameDuringAWaitAbandonsTheHandCleanly) {
-    enum class At { HumanTurn, Pause };
-    for (At at : {At::HumanTurn, At::Pause}) {
+    enum class At { HumanTurn, Pause, Collection };
+    for (At at : {At::HumanTurn, At::Pause, At::Collection}) {
         ScriptedGame s;
         s.game.Options.FirstHandBidsItself = false;
         int waits = 0;
@@ -79,15 +79,19 @@ TEST(GameLoop, EndGameDuringAWaitAbandonsTheHandCleanly) {
             if (++waits == 3)
                 EndGame(s.game);
         };
-        (at == At::HumanTurn ? s.view.OnHumanTurn : s.view.OnPause) = endAtThirdWait;
+        (at == At::HumanTurn ? s.view.OnHumanTurn
+         : at == At::Pause   ? s.view.OnPause
+                             : s.view.OnCollect) = endAtThirdWait;
         NewDeal(s.game);
         PlayGame(s.game);
 
         EXPECT_EQ(s.view.GamesFinished, 1);
         EXPECT_EQ(s.view.BoardsCleared, 1);
         EXPECT_EQ(s.ai.Biddings, 1);
-        EXPECT_EQ(s.view.Collected, at == At::HumanTurn ? s.view.Pauses : 2)
-            << "no trick collected after the end";
+        // Ended at the third wait: no trick is collected, and none played, after that.
+        const int pauses = at == At::HumanTurn ? s.view.Pauses : 3;
+        EXPECT_EQ(s.view.Pauses, pauses) << "no trick played after the end";
+        EXPECT_EQ(s.view.Collected, at == At::Pause ? 2 : pauses) << "no trick collected after the end";
         EXPECT_EQ(TricksTaken(s.game), 0) << "nothing of the old hand counts in the fresh deal";
         for (int n = 1; n <= kDeckSize; ++n)
             EXPECT_FALSE(s.game.Deck[std::size_t(n)].Played);
@@ -97,6 +101,7 @@ TEST(GameLoop, EndGameDuringAWaitAbandonsTheHandCleanly) {
 
         // The next game: one bidding for its first hand, not two.
         s.view.OnHumanTurn = nullptr;
+        s.view.OnCollect = nullptr;
         const int before = s.ai.Biddings;
         s.view.Pauses = 0;
         s.view.OnPause = [&] {

@@ -42,7 +42,13 @@ class RecordingView : public GameView {
             OnPause();
         return !abandoned_();
     }
-    void CollectTrick(const Game&, int) override { ++Collected; }
+    // Called as each trick is collected (an animated collection lets events in); may end the game.
+    std::function<void()> OnCollect;
+    void CollectTrick(const Game&, int) override {
+        ++Collected;
+        if (OnCollect)
+            OnCollect();
+    }
     void ScoreCardChanged(const ScoreCard&) override { ++ScoreCardUpdates; }
     void ShowVictory(std::string_view title, std::string_view text) override {
         Victories.push_back(std::string(title) + "|" + std::string(text));
