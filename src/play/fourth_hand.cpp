@@ -17,11 +17,9 @@ Card ChooseFourthHand(const Game& game, int seat, bool& forced) {
 
     // Lowest club first: a held club goes whatever was led; else the lowest side card against
     // an opponent's side card, low under the partner, or the lowest spade over an opponent's.
-    if (game.TrickNumber == 1 && game.Options.LowestClubFirst) {
+    if (ClubRuleApplies(game)) {
         if (HoldsSuits(game, seat, "C")) {
-            result = LowFromShortSuit(game, seat, "C", found);
-            if (found)
-                forced = true;
+            result = ForcedLowClub(game, seat, found, forced);
         } else if (!IsSpade(game, winning) && !partnerWinning) {
             result = LowFromShortSuit(game, seat, spade, found);
         } else if (partnerWinning) {

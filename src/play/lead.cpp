@@ -12,11 +12,9 @@ Card ChooseLead(const Game& game, int seat, bool& forced) {
     bool found = false;
 
     // Lowest club first: the first trick opens with the lowest club, else the lowest side card.
-    if (game.TrickNumber == 1 && game.Options.LowestClubFirst) {
+    if (ClubRuleApplies(game)) {
         if (HoldsSuits(game, seat, "C")) {
-            result = LowFromShortSuit(game, seat, "C", found);
-            if (found)
-                forced = true;
+            result = ForcedLowClub(game, seat, found, forced);
         } else {
             result = LowFromShortSuit(game, seat, SpadeSet(game), found);
         }

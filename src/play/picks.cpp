@@ -252,4 +252,15 @@ void PlayLowest(const Game& game, int seat, std::string& suits, Card& out, bool&
     LowestFrom(game, seat, first, suits, out, found);
 }
 
+bool ClubRuleApplies(const Game& game) {
+    return game.TrickNumber == 1 && game.Options.LowestClubFirst;
+}
+
+Card ForcedLowClub(const Game& game, int seat, bool& found, bool& forced) {
+    const Card club = LowFromShortSuit(game, seat, "C", found);
+    if (found)
+        forced = true;
+    return club;
+}
+
 }  // namespace trickmere

@@ -23,6 +23,12 @@ struct Game;
 // count as short), else the lowest card of the seat's scan range. Returns the card, a blank
 // one when nothing was taken, instead of filling an out card.
 Card LowFromShortSuit(const Game& game, int seat, std::string_view suits, bool& found);
+
+// The first trick under lowest-club-first: every position's first rule.
+bool ClubRuleApplies(const Game& game);
+// That rule's club for a seat that holds one: low from the shortest of its clubs, and the
+// choice is then fixed (forced is set once a card is found).
+Card ForcedLowClub(const Game& game, int seat, bool& found, bool& forced);
 // A top card of one of suits: of several, the one in the suit where the seat's lowest card
 // is lowest.
 void LeadTopCard(const Game& game, int seat, std::string_view suits, Card& out, bool& found);

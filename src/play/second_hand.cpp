@@ -18,11 +18,9 @@ Card ChooseSecondHand(const Game& game, int seat, bool& forced) {
 
     // Lowest club first: a held club goes whatever was led; else the lowest side card, or
     // over a winning spade the lowest spade that beats it.
-    if (game.TrickNumber == 1 && game.Options.LowestClubFirst) {
+    if (ClubRuleApplies(game)) {
         if (HoldsSuits(game, seat, "C")) {
-            result = LowFromShortSuit(game, seat, "C", found);
-            if (found)
-                forced = true;
+            result = ForcedLowClub(game, seat, found, forced);
         } else if (!IsSpade(game, WinningCard(game))) {
             result = LowFromShortSuit(game, seat, spade, found);
         } else {

@@ -22,11 +22,9 @@ Card ChooseThirdHand(const Game& game, int seat, bool& forced) {
 
     // Lowest club first: a held club goes whatever was led; else the lowest side card, or over
     // an opponent's winning spade the lowest spade that beats it, or low under the partner's.
-    if (game.TrickNumber == 1 && game.Options.LowestClubFirst) {
+    if (ClubRuleApplies(game)) {
         if (HoldsSuits(game, seat, "C")) {
-            result = LowFromShortSuit(game, seat, "C", found);
-            if (found)
-                forced = true;
+            result = ForcedLowClub(game, seat, found, forced);
         } else if (!IsSpade(game, winning)) {
             result = LowFromShortSuit(game, seat, spade, found);
         } else if (!partnerWinning) {
