@@ -24,6 +24,7 @@
 #include "core/game_loop.h"
 #include "core/tables.h"
 #include "learning/win_rate_table.h"
+#include "play/play_card.h"
 #include "play/queries.h"
 #include "play/suit_sets.h"
 #include "trickmere_version.h"
@@ -81,16 +82,6 @@ void KeepLookWhenDisabled(QWidget* widget) {
         pal.setColor(QPalette::Disabled, r, pal.color(QPalette::Active, r));
     }
     widget->setPalette(pal);
-}
-
-bool HoldsUnplayedNonSpade(const Game& game, int seat) {
-    const Player& p = game.Players[std::size_t(seat)];
-    for (int k = 1; k <= kHandSize; ++k) {
-        const Card& c = p.Hand[std::size_t(k)];
-        if (!c.IsBlank() && !c.Played && c.Suit.Letter != game.Trump())
-            return true;
-    }
-    return false;
 }
 
 QString ButtonStyle() {
@@ -494,8 +485,9 @@ std::optional<Card> GameBoard::ChooseHumanCard(Game& game, const Card& suggestio
         return std::nullopt;
     game.HumanHasChosen = false;
     std::string allowed = PlayableSuits(game, 1);
-    if (isLead && !game.SpadesBroken && HoldsUnplayedNonSpade(game, 1))
-        allowed = MaskChars(allowed, std::string(1, game.Trump()));
+    // A leader with any side card left may not open spades before they are broken.
+    if (isLead && !game.SpadesBroken && !HasOnlySpades(game, 1))
+        allowed = MaskChars(allowed, SpadeSet(game));
 
     SetHandImageEnabled(false);
     const Player& human = game.Players[1];
