@@ -1,5 +1,6 @@
 // Fourth-hand play: last to the trick, so a trick the partner is winning is already won.
 #include "core/game.h"
+#include "play/hand_bits.h"
 #include "play/choosers.h"
 #include "play/picks.h"
 #include "play/queries.h"
@@ -8,8 +9,9 @@ namespace trickmere {
 
 Card ChooseFourthHand(const Game& game, int seat, bool& forced) {
     const Player& p = game.Players[std::size_t(seat)];
-    std::string suits = PlayableSuits(game, seat);
-    std::string spade = SpadeSet(game);
+    const HandBits hand(game, seat);
+    SuitBits suits = PlayableSuits(hand);
+    SuitBits spade = kSpadeBit;
     const Card& winning = WinningCard(game);
     const bool partnerWinning = game.WinningSeat == p.Partner;
     Card result;
@@ -18,49 +20,49 @@ Card ChooseFourthHand(const Game& game, int seat, bool& forced) {
     // Lowest club first: a held club goes whatever was led; else the lowest side card against
     // an opponent's side card, low under the partner, or the lowest spade over an opponent's.
     if (ClubRuleApplies(game)) {
-        if (HoldsSuits(game, seat, "C")) {
-            result = ForcedLowClub(game, seat, found, forced);
+        if (HoldsClub(hand)) {
+            result = ForcedLowClub(hand, found, forced);
         } else if (!IsSpade(game, winning) && !partnerWinning) {
-            result = LowFromShortSuit(game, seat, spade, found);
+            result = LowFromShortSuit(hand, spade, found);
         } else if (partnerWinning) {
-            PlayLowest(game, seat, suits, result, found);
+            PlayLowest(hand, suits, result, found);
         } else {
-            LowestAbove(game, seat, spade, result, found);
+            LowestAbove(hand, spade, result, found);
         }
     }
 
-    if (!found && suits == game.LedSuit) {
+    if (!found && suits == hand.Led()) {
         // Following: low under the partner; else the cheapest card that wins, unless ruffed.
         if (partnerWinning) {
-            PlayLowest(game, seat, suits, result, found);
+            PlayLowest(hand, suits, result, found);
         } else if (!IsSpade(game, winning)) {
-            LowestAbove(game, seat, suits, result, found);
+            LowestAbove(hand, suits, result, found);
         }
         if (!found)
-            PlayLowest(game, seat, suits, result, found);
+            PlayLowest(hand, suits, result, found);
     } else if (!found) {
         // Void: discard under the partner; else overruff or ruff with the lowest spade that wins.
-        if (game.LedSuit != spade && CanTrump(game, seat)) {
+        if (hand.Led() != spade && CanTrump(hand)) {
             if (partnerWinning) {
-                PlayLowest(game, seat, suits, result, found);
+                PlayLowest(hand, suits, result, found);
             } else if (IsSpade(game, winning)) {
-                LowestSpadeAbove(game, seat, spade, result, found);
+                LowestSpadeAbove(hand, spade, result, found);
             } else {
-                PlayLowest(game, seat, spade, result, found);
+                PlayLowest(hand, spade, result, found);
             }
         }
         // No spade to win with: under the partner discard; else any side card of higher value
         // (only values are compared, so this may be another suit's card that cannot win).
         if (!found) {
             if (partnerWinning) {
-                PlayLowest(game, seat, suits, result, found);
+                PlayLowest(hand, suits, result, found);
             } else if (!IsSpade(game, winning)) {
-                LowestAbove(game, seat, suits, result, found);
+                LowestAbove(hand, suits, result, found);
             }
         }
         // Otherwise the cheapest discard.
         if (!found)
-            PlayLowest(game, seat, suits, result, found);
+            PlayLowest(hand, suits, result, found);
     }
     return result;
 }

@@ -1,5 +1,8 @@
 // Leading a trick.
+#include <bit>
+
 #include "core/game.h"
+#include "play/hand_bits.h"
 #include "play/choosers.h"
 #include "play/picks.h"
 #include "play/queries.h"
@@ -8,54 +11,56 @@ namespace trickmere {
 
 Card ChooseLead(const Game& game, int seat, bool& forced) {
     const Player& p = game.Players[std::size_t(seat)];
+    const HandBits hand(game, seat);
     Card result;
     bool found = false;
 
     // Lowest club first: the first trick opens with the lowest club, else the lowest side card.
     if (ClubRuleApplies(game)) {
-        if (HoldsSuits(game, seat, "C")) {
-            result = ForcedLowClub(game, seat, found, forced);
+        if (HoldsClub(hand)) {
+            result = ForcedLowClub(hand, found, forced);
         } else {
-            result = LowFromShortSuit(game, seat, SpadeSet(game), found);
+            result = LowFromShortSuit(hand, kSpadeBit, found);
         }
     }
 
     // Long spades: once spades are broken (or nothing else is left) a spade-heavy hand draws
     // trumps, the master first.
     if (!found && (game.SpadesBroken || p.OnlySpades) && p.SpadeHeavy)
-        LeadTopSpade(game, seat, result, found);
+        LeadTopSpade(hand, result, found);
 
     // Partner void: cash a master where the partner can ruff, else any master, else go low in
     // the partner's void suits so that the partner can ruff.
     if (!found && !p.PartnerVoids.empty()) {
-        LeadTopCard(game, seat, p.PartnerVoids, result, found);
+        const SuitBits partnerVoids = SuitBitsOf(game, p.PartnerVoids);
+        LeadTopCard(hand, partnerVoids, result, found);
         if (!found)
-            LeadTopCard(game, seat, AllSuits(game), result, found);
+            LeadTopCard(hand, kAllSuitBits, result, found);
         if (!found)
-            result = LowFromShortSuit(game, seat, p.PartnerVoids, found);
+            result = LowFromShortSuit(hand, partnerVoids, found);
     }
 
     // No opponent void known: cash a master, else low from the shortest suit.
     if (!found && p.NextVoids.empty() && p.PrevVoids.empty()) {
-        LeadTopCard(game, seat, AllSuits(game), result, found);
+        LeadTopCard(hand, kAllSuitBits, result, found);
         if (!found)
-            result = LowFromShortSuit(game, seat, AllSuits(game), found);
+            result = LowFromShortSuit(hand, kAllSuitBits, found);
     }
 
     // Opponents void somewhere: keep out of the suits they can ruff.
     if (!found) {
-        const std::string voids = OpponentVoids(game, seat);
-        if (voids.size() == 3) {
-            result = LowFromShortSuit(game, seat, voids, found);
+        const SuitBits voids = OpponentVoids(hand);
+        if (std::popcount(voids) == 3) {
+            result = LowFromShortSuit(hand, voids, found);
         } else {
-            LeadFromSafeSuits(game, seat, voids, result, found);
+            LeadFromSafeSuits(hand, voids, result, found);
             if (!found)
-                result = LowFromShortSuit(game, seat, voids, found);
+                result = LowFromShortSuit(hand, voids, found);
         }
         if (!found)
-            LeadTopCard(game, seat, AllSuits(game), result, found);
+            LeadTopCard(hand, kAllSuitBits, result, found);
         if (!found)
-            result = LowFromShortSuit(game, seat, AllSuits(game), found);
+            result = LowFromShortSuit(hand, kAllSuitBits, found);
     }
     return result;
 }

@@ -1,6 +1,5 @@
 #include "play/picks.h"
 
-#include <array>
 #include <cstdio>
 
 #include "core/game.h"
@@ -11,130 +10,66 @@ namespace trickmere {
 
 namespace {
 
-const Player& SeatOf(const Game& game, int seat) {
-    return game.Players[std::size_t(seat)];
-}
-
-// suits == SpadeSet(game), without building the set.
-bool IsSpadeSet(const Game& game, std::string_view suits) {
-    return suits.size() == 1 && suits[0] == game.Trump();
-}
-
 // Where the following picks start: the whole hand for spades or a spades-only hand.
-int FollowScanStart(const Game& game, int seat, std::string_view suits) {
-    const Player& p = SeatOf(game, seat);
-    return (IsSpadeSet(game, suits) || p.OnlySpades) ? 1 : p.FirstNonSpade;
+int FollowScanStart(const HandBits& hand, SuitBits suits) {
+    const Player& p = hand.Owner();
+    return (suits == kSpadeBit || p.OnlySpades) ? 1 : p.FirstNonSpade;
 }
 
-// Tracks the lowest card seen; ties go to the card seen later.
-class Lowest {
-  public:
-    explicit Lowest(const Game& game) : bestValue_(game.Ranks[1].Value) {}
-    void Offer(const Card& card) { OfferIf(true, card); }
-    // Offer(card) when eligible, written as selects: the scans call it for every card, and
-    // which cards are eligible or lower is too irregular for branches to guess.
-    void OfferIf(bool eligible, const Card& card) {
-        const bool take = eligible & (card.Rank.Value <= bestValue_);
-        best_ = take ? &card : best_;
-        bestValue_ = take ? card.Rank.Value : bestValue_;
-    }
-    // Copies the lowest card into out and sets found, if any card was offered.
-    bool Take(Card& out, bool& found) const {
-        if (!best_)
-            return false;
-        out = *best_;
-        found = true;
-        return true;
-    }
-
-  private:
-    const Card* best_ = nullptr;
-    int bestValue_;
-};
-
-// A short list of hand cards kept in hand order (at most one hand's worth).
-class CardList {
-  public:
-    void Add(const Card& card) {
-        cards_[std::size_t(size_++)] = &card;
-        if (!HasSuit(Suits(), card.Suit.Letter))
-            suits_[std::size_t(suitCount_++)] = card.Suit.Letter;
-    }
-    bool Empty() const { return size_ == 0; }
-    // The suits of the cards on the list (order is irrelevant to ChooseSuit).
-    std::string_view Suits() const { return std::string_view(suits_.data(), std::size_t(suitCount_)); }
-    // The last card on the list of suit.
-    const Card* LastOf(std::string_view suit) const {
-        const SuitMatcher match(suit);
-        const Card* last = nullptr;
-        for (int i = 0; i < size_; ++i)
-            if (match.Matches(cards_[std::size_t(i)]->Suit.Letter))
-                last = cards_[std::size_t(i)];
-        return last;
-    }
-
-  private:
-    std::array<const Card*, kHandSize> cards_;
-    int size_ = 0;
-    // A card without a suit letter adds a letter each time, so room for a whole hand.
-    std::array<char, kHandSize> suits_;
-    int suitCount_ = 0;
-};
-
-// Sets found, then takes the last card on list of the suit in which the seat's lowest card
-// among the list's suits is lowest.
-void TakeFromBestSuit(const Game& game, int seat, const CardList& list, Card& out, bool& found) {
+// Copies the card at position k into out and sets found, if there is one.
+void Take(const HandBits& hand, int k, Card& out, bool& found) {
+    if (k == 0)
+        return;
+    out = hand.At(k);
     found = true;
-    const std::string suit = ChooseSuit(game, seat, list.Suits(), false);
-    if (const Card* card = list.LastOf(suit))
-        out = *card;
+}
+
+// The positions among candidates, in hand order, whose cards are top cards.
+Positions TopCards(const HandBits& hand, Positions candidates) {
+    Positions tops = 0;
+    for (Positions rest = candidates; rest; rest &= rest - 1) {
+        const int k = FirstPosition(rest);
+        tops |= IsTopCard(hand.GameOf(), hand.At(k)) ? Positions(1u << k) : Positions(0);
+    }
+    return tops;
+}
+
+// Sets found, then takes the last card of list in the suit in which the seat's lowest card
+// among the list's suits is lowest (nothing, with found set, when no such suit qualifies).
+void TakeFromBestSuit(const HandBits& hand, Positions list, Card& out, bool& found) {
+    found = true;
+    const int suit = ChooseSuit(hand, hand.SuitsAt(list), false);
+    if (suit != 0)
+        out = hand.At(LastPosition(list & hand.HeldOf(suit)));
 }
 
 // The lowest unplayed card of suits from position first on.
-void LowestFrom(const Game& game, int seat, int first, std::string_view suits, Card& out, bool& found) {
-    const SuitMatcher match(suits);
-    Lowest lowest(game);
-    for (int k = first; k <= kHandSize; ++k) {
-        const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-        lowest.OfferIf((!c.Played) & match.Matches(c.Suit.Letter), c);
-    }
-    lowest.Take(out, found);
+void LowestFrom(const HandBits& hand, int first, SuitBits suits, Card& out, bool& found) {
+    Take(hand, hand.LowestOf(hand.Held(suits) & PositionsFrom(first)), out, found);
 }
 
-// The lowest unplayed card of suits between first and last whose value beats the winning card.
-void LowestAboveIn(const Game& game, int seat, int first, int last, std::string_view suits, Card& out,
-                   bool& found) {
-    const int winning = WinningCard(game).Rank.Value;
-    const SuitMatcher match(suits);
-    Lowest lowest(game);
-    for (int k = first; k <= last; ++k) {
-        const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-        lowest.OfferIf((!c.Played) & match.Matches(c.Suit.Letter) & (c.Rank.Value > winning), c);
-    }
-    lowest.Take(out, found);
+// The lowest unplayed card of suits among positions whose value beats the winning card.
+void LowestAboveIn(const HandBits& hand, Positions range, SuitBits suits, Card& out, bool& found) {
+    const int winning = WinningCard(hand.GameOf()).Rank.Value;
+    Take(hand, hand.LowestOf(hand.Above(hand.Held(suits) & range, winning)), out, found);
 }
 
 template <typename IsTop>
-void TopElseLowest(const Game& game, int seat, std::string_view suits, IsTop isTop, Card& out, bool& found) {
-    const SuitMatcher match(suits);
-    Lowest lowest(game);
-    for (int k = FollowScanStart(game, seat, suits); k <= kHandSize; ++k) {
-        const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-        if (c.Played | !match.Matches(c.Suit.Letter))
-            continue;
-        if (isTop(c)) {
-            out = c;
-            found = true;
+void TopElseLowest(const HandBits& hand, SuitBits suits, IsTop isTop, Card& out, bool& found) {
+    const Positions candidates = hand.Held(suits) & PositionsFrom(FollowScanStart(hand, suits));
+    for (Positions rest = candidates; rest; rest &= rest - 1) {
+        const int k = FirstPosition(rest);
+        if (isTop(hand.At(k))) {
+            Take(hand, k, out, found);
             return;
         }
-        lowest.Offer(c);
     }
-    lowest.Take(out, found);
+    Take(hand, hand.LowestOf(candidates), out, found);
 }
 
 void LogHighestSpade(const Game& game, int seat, const Card& spade) {
     // Written on every such lead, in training too, so it is built without touching the heap.
-    const std::string& name = SeatOf(game, seat).Name;
+    const std::string& name = game.Players[std::size_t(seat)].Name;
     char text[160];
     const int n = std::snprintf(text, sizeof text, "%.*s %.*s is highest spade", int(name.size()),
                                 name.data(), int(spade.Rank.Name.size()), spade.Rank.Name.data());
@@ -147,120 +82,141 @@ void LogHighestSpade(const Game& game, int seat, const Card& spade) {
 
 }  // namespace
 
-Card LowFromShortSuit(const Game& game, int seat, std::string_view suits, bool& found) {
-    std::string suit = ChooseSuit(game, seat, suits, true);
-    if (suit.empty())
-        suit = AllSuits(game);
+Card LowFromShortSuit(const HandBits& hand, SuitBits suits, bool& found) {
+    const int suit = ChooseSuit(hand, suits, true);
     Card card;
-    LowestFrom(game, seat, ScanStart(game, seat), suit, card, found);
+    LowestFrom(hand, ScanStart(hand.GameOf(), hand.Seat()), suit != 0 ? SuitBit(suit) : kAllSuitBits, card,
+               found);
     return card;
 }
 
-void LeadTopCard(const Game& game, int seat, std::string_view suits, Card& out, bool& found) {
-    const SuitMatcher match(suits);
-    CardList tops;
-    for (int k = ScanStart(game, seat); k <= kHandSize; ++k) {
-        const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-        if (((!c.Played) & match.Matches(c.Suit.Letter)) && IsTopCard(game, c))
-            tops.Add(c);
+void LeadTopCard(const HandBits& hand, SuitBits suits, Card& out, bool& found) {
+    const Positions scan = hand.Held(suits) & PositionsFrom(ScanStart(hand.GameOf(), hand.Seat()));
+    const Positions tops = TopCards(hand, scan);
+    if (tops != 0)
+        TakeFromBestSuit(hand, tops, out, found);
+}
+
+void LeadFromSafeSuits(const HandBits& hand, SuitBits unsafe, Card& out, bool& found) {
+    const Positions scan =
+        hand.Held(kAllSuitBits & ~unsafe) & PositionsFrom(ScanStart(hand.GameOf(), hand.Seat()));
+    const Positions winners = TopCards(hand, scan);
+    // Each card not higher than every card before it, in hand order.
+    Positions lows = 0;
+    int lowValue = hand.GameOf().Ranks[1].Value;
+    for (Positions rest = scan; rest; rest &= rest - 1) {
+        const int k = FirstPosition(rest);
+        if (hand.Value(k) <= lowValue) {
+            lows |= Positions(1u << k);
+            lowValue = hand.Value(k);
+        }
     }
-    if (tops.Empty())
+    if (winners != 0) {
+        TakeFromBestSuit(hand, winners, out, found);
+    } else if (lows != 0) {
+        TakeFromBestSuit(hand, lows, out, found);
+    }
+}
+
+void LeadTopSpade(const HandBits& hand, Card& out, bool& found) {
+    const Positions spades = hand.Held(kAllSuitBits) & PositionsUpTo(hand.Owner().FirstNonSpade - 1);
+    const Positions tops = TopCards(hand, spades);
+    if (tops != 0) {
+        const int k = FirstPosition(tops);
+        LogHighestSpade(hand.GameOf(), hand.Seat(), hand.At(k));
+        Take(hand, k, out, found);
         return;
-    TakeFromBestSuit(game, seat, tops, out, found);
+    }
+    Take(hand, hand.LowestOf(spades), out, found);
 }
 
-void LeadFromSafeSuits(const Game& game, int seat, std::string_view unsafe, Card& out, bool& found) {
-    CardList winners;
-    CardList lows;
-    int lowValue = game.Ranks[1].Value;
-    const SuitMatcher isUnsafe(unsafe);
-    for (int k = ScanStart(game, seat); k <= kHandSize; ++k) {
-        const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-        if (c.Played | isUnsafe.Matches(c.Suit.Letter))
-            continue;
-        if (IsTopCard(game, c))
-            winners.Add(c);
-        if (c.Rank.Value <= lowValue) {
-            lows.Add(c);
-            lowValue = c.Rank.Value;
-        }
-    }
-    if (!winners.Empty()) {
-        TakeFromBestSuit(game, seat, winners, out, found);
-    } else if (!lows.Empty()) {
-        TakeFromBestSuit(game, seat, lows, out, found);
-    }
-}
-
-void LeadTopSpade(const Game& game, int seat, Card& out, bool& found) {
-    const Player& p = SeatOf(game, seat);
-    Lowest lowest(game);
-    for (int k = 1; k < p.FirstNonSpade; ++k) {
-        const Card& c = p.Hand[std::size_t(k)];
-        if (c.Played)
-            continue;
-        if (IsTopCard(game, c)) {
-            LogHighestSpade(game, seat, c);
-            out = c;
-            found = true;
-            return;
-        }
-        lowest.Offer(c);
-    }
-    lowest.Take(out, found);
-}
-
-void FirstTopCard(const Game& game, int seat, std::string_view suits, Card& out, bool& found) {
-    const SuitMatcher match(suits);
-    for (int k = FollowScanStart(game, seat, suits); k <= kHandSize; ++k) {
-        const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-        if (((!c.Played) & match.Matches(c.Suit.Letter)) && IsTopCard(game, c)) {
-            out = c;
-            found = true;
+void FirstTopCard(const HandBits& hand, SuitBits suits, Card& out, bool& found) {
+    const Positions candidates = hand.Held(suits) & PositionsFrom(FollowScanStart(hand, suits));
+    for (Positions rest = candidates; rest; rest &= rest - 1) {
+        const int k = FirstPosition(rest);
+        if (IsTopCard(hand.GameOf(), hand.At(k))) {
+            Take(hand, k, out, found);
             return;
         }
     }
 }
 
-void TopOrLowest(const Game& game, int seat, std::string_view suits, Card& out, bool& found) {
+void TopOrLowest(const HandBits& hand, SuitBits suits, Card& out, bool& found) {
     TopElseLowest(
-        game, seat, suits, [&](const Card& c) { return IsTopCard(game, c); }, out, found);
+        hand, suits, [&](const Card& c) { return IsTopCard(hand.GameOf(), c); }, out, found);
 }
 
-void TopForTeamOrLowest(const Game& game, int seat, std::string_view suits, Card& out, bool& found) {
+void TopForTeamOrLowest(const HandBits& hand, SuitBits suits, Card& out, bool& found) {
     TopElseLowest(
-        game, seat, suits, [&](const Card& c) { return IsTopForTeam(game, seat, c); }, out, found);
+        hand, suits, [&](const Card& c) { return IsTopForTeam(hand.GameOf(), hand.Seat(), c); }, out,
+        found);
 }
 
-void LowestAbove(const Game& game, int seat, std::string_view suits, Card& out, bool& found) {
-    LowestAboveIn(game, seat, FollowScanStart(game, seat, suits), kHandSize, suits, out, found);
+void LowestAbove(const HandBits& hand, SuitBits suits, Card& out, bool& found) {
+    LowestAboveIn(hand, PositionsFrom(FollowScanStart(hand, suits)), suits, out, found);
 }
 
-void LowestSpadeAbove(const Game& game, int seat, std::string_view suits, Card& out, bool& found) {
-    LowestAboveIn(game, seat, 1, SeatOf(game, seat).FirstNonSpade - 1, suits, out, found);
+void LowestSpadeAbove(const HandBits& hand, SuitBits suits, Card& out, bool& found) {
+    LowestAboveIn(hand, PositionsUpTo(hand.Owner().FirstNonSpade - 1), suits, out, found);
 }
 
-void PlayLowest(const Game& game, int seat, std::string& suits, Card& out, bool& found) {
-    const Player& p = SeatOf(game, seat);
+void PlayLowest(const HandBits& hand, SuitBits& suits, Card& out, bool& found) {
+    const Player& p = hand.Owner();
     int first = 1;
-    if (!IsSpadeSet(game, suits) && !p.OnlySpades) {
+    if (suits != kSpadeBit && !p.OnlySpades) {
         first = p.FirstNonSpade;
         // Discarding: keep to the one suit whose lowest card is the cheapest to give up.
-        if (suits != game.LedSuit)
-            suits = ChooseSuit(game, seat, suits, false);
+        if (suits != hand.Led())
+            suits = SuitBit(ChooseSuit(hand, suits, false));
     }
-    LowestFrom(game, seat, first, suits, out, found);
+    LowestFrom(hand, first, suits, out, found);
 }
 
 bool ClubRuleApplies(const Game& game) {
     return game.TrickNumber == 1 && game.Options.LowestClubFirst;
 }
 
-Card ForcedLowClub(const Game& game, int seat, bool& found, bool& forced) {
-    const Card club = LowFromShortSuit(game, seat, "C", found);
+bool HoldsClub(const HandBits& hand) {
+    return hand.Held(SuitBitsOf(hand.GameOf(), "C")) != 0;
+}
+
+Card ForcedLowClub(const HandBits& hand, bool& found, bool& forced) {
+    const Card club = LowFromShortSuit(hand, SuitBitsOf(hand.GameOf(), "C"), found);
     if (found)
         forced = true;
     return club;
+}
+
+// ---------------------------------------------------------------------------------------
+// On letters
+// ---------------------------------------------------------------------------------------
+
+Card LowFromShortSuit(const Game& game, int seat, std::string_view suits, bool& found) {
+    return LowFromShortSuit(HandBits(game, seat), SuitBitsOf(game, suits), found);
+}
+
+void LeadTopSpade(const Game& game, int seat, Card& out, bool& found) {
+    LeadTopSpade(HandBits(game, seat), out, found);
+}
+
+void FirstTopCard(const Game& game, int seat, std::string_view suits, Card& out, bool& found) {
+    FirstTopCard(HandBits(game, seat), SuitBitsOf(game, suits), out, found);
+}
+
+void TopOrLowest(const Game& game, int seat, std::string_view suits, Card& out, bool& found) {
+    TopOrLowest(HandBits(game, seat), SuitBitsOf(game, suits), out, found);
+}
+
+void LowestAbove(const Game& game, int seat, std::string_view suits, Card& out, bool& found) {
+    LowestAbove(HandBits(game, seat), SuitBitsOf(game, suits), out, found);
+}
+
+void PlayLowest(const Game& game, int seat, std::string& suits, Card& out, bool& found) {
+    const SuitBits given = SuitBitsOf(game, suits);
+    SuitBits narrowed = given;
+    PlayLowest(HandBits(game, seat), narrowed, out, found);
+    if (narrowed != given)
+        suits = SuitLetters(game, narrowed);
 }
 
 }  // namespace trickmere

@@ -5,11 +5,15 @@
 //
 // "Lowest" compares rank values only, and a card not higher than the best so far replaces it,
 // so of two equal values the later card in hand order is taken.
+//
+// The choosers call the picks on a snapshot of the hand (HandBits) with sets of suits as bits;
+// the forms at the end take letters, for callers that ask one question at a time.
 
 #include <string>
 #include <string_view>
 
 #include "core/cards.h"
+#include "play/hand_bits.h"
 
 namespace trickmere {
 
@@ -22,41 +26,55 @@ struct Game;
 // The lowest card of the shortest of suits (a suit whose lowest card is a master does not
 // count as short), else the lowest card of the seat's scan range. Returns the card, a blank
 // one when nothing was taken, instead of filling an out card.
-Card LowFromShortSuit(const Game& game, int seat, std::string_view suits, bool& found);
+Card LowFromShortSuit(const HandBits& hand, SuitBits suits, bool& found);
 
 // The first trick under lowest-club-first: every position's first rule.
 bool ClubRuleApplies(const Game& game);
+// The seat holds a club, which that rule then makes it play.
+bool HoldsClub(const HandBits& hand);
 // That rule's club for a seat that holds one: low from the shortest of its clubs, and the
 // choice is then fixed (forced is set once a card is found).
-Card ForcedLowClub(const Game& game, int seat, bool& found, bool& forced);
+Card ForcedLowClub(const HandBits& hand, bool& found, bool& forced);
 // A top card of one of suits: of several, the one in the suit where the seat's lowest card
 // is lowest.
-void LeadTopCard(const Game& game, int seat, std::string_view suits, Card& out, bool& found);
+void LeadTopCard(const HandBits& hand, SuitBits suits, Card& out, bool& found);
 // From the suits not in unsafe: a top card if any, else a low card, choosing the suit as
 // LeadTopCard does.
-void LeadFromSafeSuits(const Game& game, int seat, std::string_view unsafe, Card& out, bool& found);
+void LeadFromSafeSuits(const HandBits& hand, SuitBits unsafe, Card& out, bool& found);
 // The first top spade, which is noted in the information log, else the lowest spade.
-void LeadTopSpade(const Game& game, int seat, Card& out, bool& found);
+void LeadTopSpade(const HandBits& hand, Card& out, bool& found);
 
 // ---------------------------------------------------------------------------------------
 // Following
 // ---------------------------------------------------------------------------------------
-// These scan the whole hand when suits is the spade letter or only spades are left, and the
-// side suits only otherwise.
+// These scan the whole hand when suits is the spade suit alone or only spades are left, and
+// the side suits only otherwise.
 
 // The first top card of suits in hand order.
-void FirstTopCard(const Game& game, int seat, std::string_view suits, Card& out, bool& found);
+void FirstTopCard(const HandBits& hand, SuitBits suits, Card& out, bool& found);
 // The first top card of suits, else the lowest card of suits.
-void TopOrLowest(const Game& game, int seat, std::string_view suits, Card& out, bool& found);
+void TopOrLowest(const HandBits& hand, SuitBits suits, Card& out, bool& found);
 // The first card of suits that is top for the partnership, else the lowest card of suits.
-void TopForTeamOrLowest(const Game& game, int seat, std::string_view suits, Card& out, bool& found);
+void TopForTeamOrLowest(const HandBits& hand, SuitBits suits, Card& out, bool& found);
 // The lowest card of suits whose value beats the winning card's value, whatever the suits.
-void LowestAbove(const Game& game, int seat, std::string_view suits, Card& out, bool& found);
+void LowestAbove(const HandBits& hand, SuitBits suits, Card& out, bool& found);
 // The lowest spade that beats the winning card's value.
-void LowestSpadeAbove(const Game& game, int seat, std::string_view suits, Card& out, bool& found);
-// The lowest card of suits. When the seat is discarding (suits is neither the spade letter nor
+void LowestSpadeAbove(const HandBits& hand, SuitBits suits, Card& out, bool& found);
+// The lowest card of suits. When the seat is discarding (suits is neither the spade suit nor
 // the led suit, and the seat still holds side suits), suits is first narrowed, in the caller's
-// string, to the one suit in which the seat's lowest card is lowest.
+// set, to the one suit in which the seat's lowest card is lowest.
+void PlayLowest(const HandBits& hand, SuitBits& suits, Card& out, bool& found);
+
+// ---------------------------------------------------------------------------------------
+// The same picks on letters
+// ---------------------------------------------------------------------------------------
+
+Card LowFromShortSuit(const Game& game, int seat, std::string_view suits, bool& found);
+void LeadTopSpade(const Game& game, int seat, Card& out, bool& found);
+void FirstTopCard(const Game& game, int seat, std::string_view suits, Card& out, bool& found);
+void TopOrLowest(const Game& game, int seat, std::string_view suits, Card& out, bool& found);
+void LowestAbove(const Game& game, int seat, std::string_view suits, Card& out, bool& found);
+// suits is narrowed as above and written back in suit-table order.
 void PlayLowest(const Game& game, int seat, std::string& suits, Card& out, bool& found);
 
 }  // namespace trickmere

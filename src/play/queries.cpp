@@ -1,6 +1,7 @@
 #include "play/queries.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "core/game.h"
@@ -59,33 +60,11 @@ std::string HeldRanks(const Game& game, int seat, char suit) {
 }
 
 std::string PlayableSuits(const Game& game, int seat) {
-    // Counted over the whole hand without an early exit: cheaper than a branch per card.
-    bool follows = false;
-    if (game.LedSuit.size() == 1) {
-        const char led = game.LedSuit[0];
-        for (int k = 1; k <= kHandSize; ++k) {
-            const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-            follows |= (!c.Played) & (c.Suit.Letter == led);
-        }
-    }
-    return follows ? game.LedSuit : AllSuits(game);
+    return PlayableSuits(HandBits(game, seat)) == kAllSuitBits ? AllSuits(game) : game.LedSuit;
 }
 
 bool CanTrump(const Game& game, int seat) {
-    if (game.LedSuit.size() == 1 && game.LedSuit[0] == game.Trump())
-        return false;
-    // Over the whole hand without an early exit, as in PlayableSuits.
-    const bool led = game.LedSuit.size() == 1;
-    const char ledLetter = led ? game.LedSuit[0] : 0;
-    const char trump = game.Trump();
-    bool follows = false;
-    bool spade = false;
-    for (int k = 1; k <= kHandSize; ++k) {
-        const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-        follows |= (!c.Played) & led & (c.Suit.Letter == ledLetter);
-        spade |= (!c.Played) & (c.Suit.Letter == trump);
-    }
-    return !follows && spade;
+    return CanTrump(HandBits(game, seat));
 }
 
 bool HoldsSuits(const Game& game, int seat, std::string_view suits) {
@@ -134,28 +113,41 @@ bool RunsDownToPartner(const Game& game, int seat, const Card& card) {
 }
 
 std::string ChooseSuit(const Game& game, int seat, std::string_view suits, bool shortest) {
-    const Player& p = SeatOf(game, seat);
+    const int suit = ChooseSuit(HandBits(game, seat), SuitBitsOf(game, suits), shortest);
+    return suit == 0 ? std::string() : std::string(1, game.Suits[std::size_t(suit)].Letter);
+}
+
+SuitBits PlayableSuits(const HandBits& hand) {
+    return hand.Follows() ? hand.Led() : kAllSuitBits;
+}
+
+bool CanTrump(const HandBits& hand) {
+    return hand.Led() != kSpadeBit && !hand.Follows() && hand.Held(kSpadeBit) != 0;
+}
+
+SuitBits OpponentVoids(const HandBits& hand) {
+    const Player& p = hand.Owner();
+    return SuitBitsOf(hand.GameOf(), p.PrevVoids) | SuitBitsOf(hand.GameOf(), p.NextVoids);
+}
+
+int ChooseSuit(const HandBits& hand, SuitBits suits, bool shortest) {
+    const Game& game = hand.GameOf();
+    // Spades count only once nothing else is left; then every suit does, whatever suits says.
+    const SuitBits qualifying =
+        hand.Owner().OnlySpades ? kAllSuitBits : SuitBits((suits == 0 ? kAllSuitBits : suits) & ~kSpadeBit);
     std::array<int, 4 + 1> count{};
-    std::array<const Card*, 4 + 1> lowest{};
-    const SuitMatcher match(suits);
-    const bool anySuit = suits.empty();
-    const char trump = game.Trump();
-    for (int k = 1; k <= kHandSize; ++k) {
-        const Card& c = p.Hand[std::size_t(k)];
-        const bool qualifies =
-            (!c.Played) &
-            (p.OnlySpades | ((c.Suit.Letter != trump) & (anySuit | match.Matches(c.Suit.Letter))));
-        // Selects rather than a branch on qualifies, which no predictor guesses well.
-        count[c.Suit.Number] += qualifies;
-        // Hand order runs high to low, so the last one is the lowest.
-        lowest[c.Suit.Number] = qualifies ? &c : lowest[c.Suit.Number];
+    std::array<int, 4 + 1> lowest{};  // hand order runs high to low, so the last card is the lowest
+    for (int n = 1; n <= 4; ++n) {
+        const Positions held = (qualifying & SuitBit(n)) ? hand.HeldOf(n) : Positions(0);
+        count[std::size_t(n)] = std::popcount(held);
+        lowest[std::size_t(n)] = held ? LastPosition(held) : 0;
     }
 
     if (shortest) {
         // A lone master is worth more kept; only the shortest of the other suits compete.
         int fewest = 0;
         for (int n = 1; n <= 4; ++n) {
-            if (count[std::size_t(n)] > 0 && IsTopCard(game, *lowest[std::size_t(n)]))
+            if (count[std::size_t(n)] > 0 && IsTopCard(game, hand.At(lowest[std::size_t(n)])))
                 count[std::size_t(n)] = 0;
             if (count[std::size_t(n)] > 0 && (fewest == 0 || count[std::size_t(n)] < fewest))
                 fewest = count[std::size_t(n)];
@@ -169,12 +161,12 @@ std::string ChooseSuit(const Game& game, int seat, std::string_view suits, bool 
     int best = 0;
     int bestValue = game.Ranks[1].Value;
     for (int n = 1; n <= 4; ++n) {
-        if (count[std::size_t(n)] > 0 && lowest[std::size_t(n)]->Rank.Value <= bestValue) {
+        if (count[std::size_t(n)] > 0 && hand.Value(lowest[std::size_t(n)]) <= bestValue) {
             best = n;
-            bestValue = lowest[std::size_t(n)]->Rank.Value;
+            bestValue = hand.Value(lowest[std::size_t(n)]);
         }
     }
-    return best == 0 ? std::string() : std::string(1, game.Suits[std::size_t(best)].Letter);
+    return best;
 }
 
 }  // namespace trickmere

@@ -10,6 +10,7 @@
 
 #include "core/cards.h"
 #include "core/game.h"
+#include "play/hand_bits.h"
 #include "play/suit_sets.h"
 
 namespace trickmere {
@@ -85,5 +86,15 @@ bool RunsDownToPartner(const Game& game, int seat, const Card& card);
 // card is a top card are passed over and only the shortest of the rest compete. Equal values
 // go to the suit later in the suit table. Returns one letter, or "" when no suit qualifies.
 std::string ChooseSuit(const Game& game, int seat, std::string_view suits, bool shortest);
+
+// ---------------------------------------------------------------------------------------
+// The same questions on a snapshot of the hand, for the choosers
+// ---------------------------------------------------------------------------------------
+
+SuitBits PlayableSuits(const HandBits& hand);
+bool CanTrump(const HandBits& hand);
+SuitBits OpponentVoids(const HandBits& hand);
+// The number of the chosen suit, 0 when none qualifies; an empty suits means every side suit.
+int ChooseSuit(const HandBits& hand, SuitBits suits, bool shortest);
 
 }  // namespace trickmere

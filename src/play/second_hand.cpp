@@ -1,5 +1,6 @@
 // Second-hand play: right after the leader, with the leader's partner still to play.
 #include "core/game.h"
+#include "play/hand_bits.h"
 #include "play/choosers.h"
 #include "play/picks.h"
 #include "play/queries.h"
@@ -8,49 +9,50 @@ namespace trickmere {
 
 Card ChooseSecondHand(const Game& game, int seat, bool& forced) {
     const Player& p = game.Players[std::size_t(seat)];
-    std::string suits = PlayableSuits(game, seat);
-    std::string spade = SpadeSet(game);
-    const bool spadesLed = game.LedSuit == spade;
+    const HandBits hand(game, seat);
+    SuitBits suits = PlayableSuits(hand);
+    SuitBits spade = kSpadeBit;
+    const bool spadesLed = hand.Led() == spade;
     // The next seat, the leader's partner, has not shown out of the led suit.
-    const bool nextSeatFollows = SuitIntersection(p.NextVoids, game.LedSuit).empty();
+    const bool nextSeatFollows = (SuitBitsOf(game, p.NextVoids) & hand.Led()) == 0;
     Card result;
     bool found = false;
 
     // Lowest club first: a held club goes whatever was led; else the lowest side card, or
     // over a winning spade the lowest spade that beats it.
     if (ClubRuleApplies(game)) {
-        if (HoldsSuits(game, seat, "C")) {
-            result = ForcedLowClub(game, seat, found, forced);
+        if (HoldsClub(hand)) {
+            result = ForcedLowClub(hand, found, forced);
         } else if (!IsSpade(game, WinningCard(game))) {
-            result = LowFromShortSuit(game, seat, spade, found);
+            result = LowFromShortSuit(hand, spade, found);
         } else {
-            LowestAbove(game, seat, spade, result, found);
+            LowestAbove(hand, spade, result, found);
         }
     }
 
-    if (!found && suits == game.LedSuit) {
+    if (!found && suits == hand.Led()) {
         if (!spadesLed) {
             // Following a side suit: the master if the next seat may still follow, else low.
             if (nextSeatFollows)
-                FirstTopCard(game, seat, suits, result, found);
+                FirstTopCard(hand, suits, result, found);
             if (!found)
-                PlayLowest(game, seat, suits, result, found);
+                PlayLowest(hand, suits, result, found);
         } else {
             // Following spades: the master spade, else the lowest.
-            TopOrLowest(game, seat, suits, result, found);
+            TopOrLowest(hand, suits, result, found);
         }
     } else if (!found) {
         if (!spadesLed) {
             // Void in a side suit: ruff low unless the next seat can overruff, else discard.
-            if (nextSeatFollows && CanTrump(game, seat))
-                PlayLowest(game, seat, spade, result, found);
+            if (nextSeatFollows && CanTrump(hand))
+                PlayLowest(hand, spade, result, found);
             if (!found)
-                PlayLowest(game, seat, suits, result, found);
+                PlayLowest(hand, suits, result, found);
         } else {
             // Void in spades: nothing to top it with, so discard.
-            TopOrLowest(game, seat, spade, result, found);
+            TopOrLowest(hand, spade, result, found);
             if (!found)
-                PlayLowest(game, seat, suits, result, found);
+                PlayLowest(hand, suits, result, found);
         }
     }
     return result;

@@ -1,0 +1,144 @@
+#pragma once
+// One seat's hand as bit masks, taken once per choice. A chooser asks a dozen questions of
+// the same hand (can it follow, can it ruff, which suit is shortest, which card is lowest);
+// on masks each is a few bit operations instead of a walk over thirteen card records.
+//
+// The snapshot is read from the hand itself and never kept, so it cannot go stale: whoever
+// wrote the hand (the deal, a play, a test, the replayer), the next choice sees it as it is.
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/cards.h"
+#include "core/game.h"
+
+namespace trickmere {
+
+// ---------------------------------------------------------------------------------------
+// Sets of suits
+// ---------------------------------------------------------------------------------------
+
+// A set of suits as a bit per suit number: bit n stands for Suits(n), so bit 1 is spades.
+// The empty set plays the part of the empty letter string: to ChooseSuit it means every
+// side suit.
+using SuitBits = std::uint8_t;
+
+inline constexpr SuitBits kSpadeBit = 1u << 1;
+inline constexpr SuitBits kAllSuitBits = 0b11110;
+
+constexpr SuitBits SuitBit(int number) {
+    return number >= 1 && number <= 4 ? SuitBits(1u << number) : SuitBits(0);
+}
+
+// The suits whose letters occur in letters; letters not in the suit table name no suit.
+SuitBits SuitBitsOf(const Game& game, std::string_view letters);
+// The letters of suits, in suit-table order.
+std::string SuitLetters(const Game& game, SuitBits suits);
+
+// The led suit as a set: empty before the lead.
+inline SuitBits LedSuitBits(const Game& game) {
+    return game.LedSuit.size() == 1 ? SuitBitsOf(game, game.LedSuit) : SuitBits(0);
+}
+
+// ---------------------------------------------------------------------------------------
+// Hand positions
+// ---------------------------------------------------------------------------------------
+
+// A set of hand positions: bit k for position k (1..13).
+using Positions = std::uint16_t;
+
+// Positions first..13.
+constexpr Positions PositionsFrom(int first) {
+    return first <= 1 ? Positions(0x3FFE) : first > kHandSize ? Positions(0) : Positions(0x3FFE & ~((1u << first) - 1));
+}
+// Positions 1..last.
+constexpr Positions PositionsUpTo(int last) {
+    return last < 1 ? Positions(0) : last >= kHandSize ? Positions(0x3FFE) : Positions(((1u << (last + 1)) - 1) & ~1u);
+}
+inline int FirstPosition(Positions set) {
+    return std::countr_zero(set);
+}
+inline int LastPosition(Positions set) {
+    return 15 - std::countl_zero(set);
+}
+
+// ---------------------------------------------------------------------------------------
+// The snapshot
+// ---------------------------------------------------------------------------------------
+
+class HandBits {
+  public:
+    HandBits(const Game& game, int seat);
+
+    const Game& GameOf() const { return game_; }
+    int Seat() const { return seat_; }
+    const Player& Owner() const { return player_; }
+
+    // The positions of the unplayed cards of the suits in suits.
+    Positions Held(SuitBits suits) const {
+        const std::uint64_t lanes = lanes_ & kLanesOf[(suits >> 1) & 0xF];
+        return Positions(lanes | lanes >> 16 | lanes >> 32 | lanes >> 48);
+    }
+    // The positions of the unplayed cards of suit number n.
+    Positions HeldOf(int n) const { return Positions(lanes_ >> (16 * (n - 1))); }
+    // The suits among positions (which must be unplayed cards of this hand).
+    SuitBits SuitsAt(Positions set) const {
+        SuitBits suits = 0;
+        for (int n = 1; n <= 4; ++n)
+            suits |= (HeldOf(n) & set) ? SuitBit(n) : SuitBits(0);
+        return suits;
+    }
+    // The led suit (see LedSuitBits), and whether the seat can follow it.
+    SuitBits Led() const { return led_; }
+    bool Follows() const { return Held(led_) != 0; }
+
+    const Card& At(int k) const { return player_.Hand[std::size_t(k)]; }
+    int Value(int k) const { return value_[std::size_t(k)]; }
+
+    // Of positions, those whose card's value is above value.
+    Positions Above(Positions set, int value) const {
+        Positions above = 0;
+        for (Positions rest = set; rest; rest &= rest - 1) {
+            const int k = FirstPosition(rest);
+            above |= Value(k) > value ? Positions(1u << k) : Positions(0);
+        }
+        return above;
+    }
+    // The position of the lowest value among positions, the later one on a tie; 0 for none.
+    int LowestOf(Positions set) const {
+        int best = 0;
+        int bestValue = lowestStart_;
+        for (Positions rest = set; rest; rest &= rest - 1) {
+            const int k = FirstPosition(rest);
+            const bool take = Value(k) <= bestValue;
+            best = take ? k : best;
+            bestValue = take ? Value(k) : bestValue;
+        }
+        return best;
+    }
+
+  private:
+    // Lane n - 1 (16 bits) of lanes_ holds suit n's positions; kLanesOf[s] selects the lanes
+    // of the suits in s >> 1.
+    static constexpr std::array<std::uint64_t, 16> kLanesOf = [] {
+        std::array<std::uint64_t, 16> lanes{};
+        for (unsigned s = 0; s < 16; ++s)
+            for (unsigned n = 0; n < 4; ++n)
+                if (s & (1u << n))
+                    lanes[s] |= std::uint64_t(0xFFFF) << (16 * n);
+        return lanes;
+    }();
+
+    const Game& game_;
+    const Player& player_;
+    int seat_;
+    std::uint64_t lanes_ = 0;
+    SuitBits led_;
+    int lowestStart_;  // a search for the lowest value starts from the highest, the ace's
+    std::array<std::uint8_t, kHandSize + 1> value_{};
+};
+
+}  // namespace trickmere
