@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/game_view.h"
+#include "core/hand_index.h"
 #include "core/intelligence.h"
 #include "core/tables.h"
 
@@ -39,6 +40,7 @@ void DealCards(Game& game) {
         p.FirstNonSpade = 0;
         p.Bid = p.Tricks = p.Team = 0;
         p.SpadeHeavy = false;
+        p.Held = 0;
     }
     // The generator works on a local copy: the card copies below would otherwise make the
     // compiler store its state to the game after every draw.
@@ -108,6 +110,7 @@ bool SortHands(Game& game) {
             if (c == 1)
                 player.FirstNonSpade = std::uint8_t(p);
         } while (p != kHandSize + 1);
+        IndexHand(player);
         player.SpadeHeavy = game.AI.CheckSpadeHeavy(game, s);
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/game_view.h"
+#include "core/hand_index.h"
 
 namespace trickmere {
 
@@ -28,7 +29,7 @@ void StandInIntelligence::PlayCard(Game& game, int seat, const Card& card) {
     master.Played = true;
     master.PlayedBy = std::uint8_t(seat);
     master.InTrick = true;
-    game.Players[std::size_t(seat)].Hand[card.HandPos].Played = true;
+    MarkPlayed(game.Players[std::size_t(seat)], card.HandPos);
 }
 
 void StandInIntelligence::UpdateWinRates(Game& game) {

@@ -1,5 +1,10 @@
 #include "play/hand_bits.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/hand_index.h"
+
 namespace trickmere {
 
 SuitBits SuitBitsOf(const Game& game, std::string_view letters) {
@@ -25,17 +30,16 @@ HandBits::HandBits(const Game& game, int seat)
     : game_(game),
       player_(game.Players[std::size_t(seat)]),
       seat_(seat),
+      lanes_(player_.Held),
       led_(LedSuitBits(game)),
       lowestStart_(game.Ranks[1].Value) {
-    for (int k = 1; k <= kHandSize; ++k) {
-        const Card& c = player_.Hand[std::size_t(k)];
-        value_[std::size_t(k)] = c.Rank.Value;
-        // A blank place (a hand of fewer than 13 cards) belongs to no suit.
-        const unsigned n = c.Suit.Number;
-        const bool counts = !c.Played && n >= 1 && n <= 4;
-        const std::uint64_t bit = std::uint64_t(1) << (16 * ((n - 1) & 3) + unsigned(k));
-        lanes_ |= counts ? bit : 0;
+#ifdef TRICKMERE_CHECK_HAND_INDEX
+    // The checking build proves on every choice that whatever wrote this hand kept its index.
+    if (lanes_ != HeldIndexOf(player_)) {
+        std::fprintf(stderr, "seat %d: the hand's index does not match its cards\n", seat);
+        std::abort();
     }
+#endif
 }
 
 }  // namespace trickmere

@@ -1,10 +1,8 @@
 #pragma once
-// One seat's hand as bit masks, taken once per choice. A chooser asks a dozen questions of
-// the same hand (can it follow, can it ruff, which suit is shortest, which card is lowest);
-// on masks each is a few bit operations instead of a walk over thirteen card records.
-//
-// The snapshot is read from the hand itself and never kept, so it cannot go stale: whoever
-// wrote the hand (the deal, a play, a test, the replayer), the next choice sees it as it is.
+// One seat's hand as bit masks, for one choice. A chooser asks a dozen questions of the same
+// hand (can it follow, can it ruff, which suit is shortest, which card is lowest); on the
+// hand's index (core/hand_index.h) each is a few bit operations instead of a walk over
+// thirteen card records.
 
 #include <array>
 #include <bit>
@@ -31,6 +29,11 @@ inline constexpr SuitBits kAllSuitBits = 0b11110;
 
 constexpr SuitBits SuitBit(int number) {
     return number >= 1 && number <= 4 ? SuitBits(1u << number) : SuitBits(0);
+}
+
+// The number of suits in suits.
+constexpr int CountSuits(SuitBits suits) {
+    return ((suits >> 1) & 1) + ((suits >> 2) & 1) + ((suits >> 3) & 1) + ((suits >> 4) & 1);
 }
 
 // The suits whose letters occur in letters; letters not in the suit table name no suit.
@@ -64,6 +67,15 @@ inline int FirstPosition(Positions set) {
 inline int LastPosition(Positions set) {
     return 15 - std::countl_zero(set);
 }
+// The number of positions in set. Counted by hand: without a popcount instruction in the
+// baseline instruction set, std::popcount becomes a library call.
+inline int CountPositions(Positions set) {
+    unsigned x = set;
+    x = x - ((x >> 1) & 0x5555u);
+    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+    x = (x + (x >> 4)) & 0x0F0Fu;
+    return int((x + (x >> 8)) & 0x1Fu);
+}
 
 // ---------------------------------------------------------------------------------------
 // The snapshot
@@ -96,7 +108,7 @@ class HandBits {
     bool Follows() const { return Held(led_) != 0; }
 
     const Card& At(int k) const { return player_.Hand[std::size_t(k)]; }
-    int Value(int k) const { return value_[std::size_t(k)]; }
+    int Value(int k) const { return At(k).Rank.Value; }
 
     // Of positions, those whose card's value is above value.
     Positions Above(Positions set, int value) const {
@@ -121,8 +133,8 @@ class HandBits {
     }
 
   private:
-    // Lane n - 1 (16 bits) of lanes_ holds suit n's positions; kLanesOf[s] selects the lanes
-    // of the suits in s >> 1.
+    // Lane n - 1 (16 bits) of lanes_ holds suit n's unplayed positions; kLanesOf[s] selects
+    // the lanes of the suits in s >> 1.
     static constexpr std::array<std::uint64_t, 16> kLanesOf = [] {
         std::array<std::uint64_t, 16> lanes{};
         for (unsigned s = 0; s < 16; ++s)
@@ -135,10 +147,9 @@ class HandBits {
     const Game& game_;
     const Player& player_;
     int seat_;
-    std::uint64_t lanes_ = 0;
+    std::uint64_t lanes_;
     SuitBits led_;
     int lowestStart_;  // a search for the lowest value starts from the highest, the ace's
-    std::array<std::uint8_t, kHandSize + 1> value_{};
 };
 
 }  // namespace trickmere

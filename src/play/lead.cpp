@@ -1,6 +1,4 @@
 // Leading a trick.
-#include <bit>
-
 #include "core/game.h"
 #include "play/hand_bits.h"
 #include "play/choosers.h"
@@ -50,7 +48,7 @@ Card ChooseLead(const Game& game, int seat, bool& forced) {
     // Opponents void somewhere: keep out of the suits they can ruff.
     if (!found) {
         const SuitBits voids = OpponentVoids(hand);
-        if (std::popcount(voids) == 3) {
+        if (CountSuits(voids) == 3) {
             result = LowFromShortSuit(hand, voids, found);
         } else {
             LeadFromSafeSuits(hand, voids, result, found);

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/game_view.h"
+#include "core/hand_index.h"
 #include "play/queries.h"
 #include "play/suit_sets.h"
 
@@ -47,7 +48,7 @@ void PlayCard(Game& game, int seat, const Card& card, std::string_view ledSuit, 
     master.Played = true;
     master.PlayedBy = std::uint8_t(seat);
     master.InTrick = true;
-    player.Hand[card.HandPos].Played = true;
+    MarkPlayed(player, card.HandPos);
     player.OnlySpades = HasOnlySpades(game, seat);
 
     if (ledSuit.size() == 1 && card.Suit.Letter == ledSuit[0])

@@ -1,7 +1,6 @@
 #include "play/queries.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
 #include "core/game.h"
@@ -139,7 +138,7 @@ int ChooseSuit(const HandBits& hand, SuitBits suits, bool shortest) {
     std::array<int, 4 + 1> lowest{};  // hand order runs high to low, so the last card is the lowest
     for (int n = 1; n <= 4; ++n) {
         const Positions held = (qualifying & SuitBit(n)) ? hand.HeldOf(n) : Positions(0);
-        count[std::size_t(n)] = std::popcount(held);
+        count[std::size_t(n)] = CountPositions(held);
         lowest[std::size_t(n)] = held ? LastPosition(held) : 0;
     }
 

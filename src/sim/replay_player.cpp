@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/game_loop.h"
 #include "core/game_view.h"
+#include "core/hand_index.h"
 #include "core/string_table.h"
 #include "core/tables.h"
 #include "learning/bidding.h"
@@ -87,6 +88,7 @@ void DealHands(Game& game, const ReplayDeal& deal) {
                 ++spades;
         }
         player.FirstNonSpade = std::uint8_t(spades + 1);
+        IndexHand(player);
     }
     LinkSeats(game);
     LoadSeatNames(game);

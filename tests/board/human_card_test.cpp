@@ -4,6 +4,7 @@
 
 #include "board/shape_widget.h"
 #include "board/twips.h"
+#include "core/hand_index.h"
 #include "learning/win_rate_table.h"
 #include "table_driver.h"
 
@@ -34,6 +35,7 @@ class HumanCard : public ::testing::Test {
                     game.Players[1].Hand[std::size_t(k)] = game.Deck[std::size_t(i)];
             game.Players[1].Hand[std::size_t(k)].HandPos = std::uint8_t(k);
         }
+        IndexHand(game.Players[1]);
         board.ShowHands(game);
     }
 
@@ -44,8 +46,9 @@ class HumanCard : public ::testing::Test {
     void Played(const std::vector<const char*>& codes) {
         int trick = 1;
         for (const char* code : codes) {
-            Card& card = game().Players[1].Hand[std::size_t(Position(code))];
-            card.Played = true;
+            const int position = Position(code);
+            MarkPlayed(game().Players[1], position);
+            const Card& card = game().Players[1].Hand[std::size_t(position)];
             game().Deck[card.DeckIndex].Played = true;
             board.ShowPlayedCard(1, card, trick++);
         }

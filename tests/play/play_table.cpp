@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/game_loop.h"
+#include "core/hand_index.h"
 #include "core/string_table.h"
 #include "core/tables.h"
 #include "play/choosers.h"
@@ -48,6 +49,7 @@ PlayTable::PlayTable(std::string_view suitOrder) : game_(view_, ai_, Random(1)) 
         p.FirstNonSpade = 1;
         for (int k = 1; k <= kHandSize; ++k)
             p.Hand[std::size_t(k)].Played = true;  // no cards
+        IndexHand(p);
     }
 }
 
@@ -88,6 +90,7 @@ PlayTable& PlayTable::Hand(int seat, std::string_view cards) {
     for (++k; k <= kHandSize; ++k)
         p.Hand[std::size_t(k)].Played = true;
     p.FirstNonSpade = std::uint8_t(spades + 1);
+    IndexHand(p);
     p.OnlySpades = HasOnlySpades(game_, seat);
     return *this;
 }
@@ -103,7 +106,7 @@ PlayTable& PlayTable::Gone(std::string_view cards) {
             Player& p = game_.Players[std::size_t(owner)];
             for (int k = 1; k <= kHandSize; ++k)
                 if (p.Hand[std::size_t(k)].Code == code)
-                    p.Hand[std::size_t(k)].Played = true;
+                    MarkPlayed(p, k);
             p.OnlySpades = HasOnlySpades(game_, owner);
         }
     }
