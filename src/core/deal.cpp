@@ -1,6 +1,8 @@
 #include "core/deal.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "core/game.h"
@@ -72,23 +74,20 @@ bool SortHands(Game& game) {
     for (int s = 1; s <= kSeats; ++s) {
         Player& player = game.Players[std::size_t(s)];
         auto& hand = player.Hand;
-        // Each suit's cards, highest first: what a selection sort of that suit leaves behind,
-        // since no two cards of one suit share a value. Ordered aside as hand positions, then
-        // laid out in the drawn suit order.
+        // Each suit's cards, highest first, as bits: lane n - 1 of byValue holds a bit per card
+        // of suit n, at 15 - value, so that its bits in rising order run from the highest card
+        // down (what a sort of the suit leaves, since no two cards of one suit share a value).
+        // dealtAt remembers where each of those cards was dealt.
         const auto dealt = hand;
-        std::array<std::array<std::uint8_t, kHandSize>, 4 + 1> bySuit;
-        std::array<int, 4 + 1> count{};
+        std::uint64_t byValue = 0;
+        std::array<std::uint8_t, 64> dealtAt{};
         for (int k = 1; k <= kHandSize; ++k) {
             const Card& card = dealt[std::size_t(k)];
-            auto& run = bySuit[card.Suit.Number];
-            int at = count[card.Suit.Number]++;
-            while (at > 0 && dealt[run[std::size_t(at - 1)]].Rank.Value < card.Rank.Value) {
-                run[std::size_t(at)] = run[std::size_t(at - 1)];
-                --at;
-            }
-            run[std::size_t(at)] = std::uint8_t(k);
+            const unsigned at = (16 * unsigned(card.Suit.Number - 1) + 15 - (card.Rank.Value & 15)) & 63;
+            byValue |= std::uint64_t(1) << at;
+            dealtAt[at] = std::uint8_t(k);
         }
-        if (count[1] == 0)
+        if ((byValue & 0xFFFF) == 0)
             return false;
         std::array<bool, 4 + 1> done{};
         int p = 1;
@@ -102,8 +101,9 @@ bool SortHands(Game& game) {
                 } while (done[std::size_t(c)]);
             }
             done[std::size_t(c)] = true;
-            for (int i = 0; i < count[std::size_t(c)]; ++i) {
-                hand[std::size_t(p)] = dealt[bySuit[std::size_t(c)][std::size_t(i)]];
+            const unsigned lane = 16 * unsigned(c - 1);
+            for (std::uint64_t cards = byValue & (std::uint64_t(0xFFFF) << lane); cards; cards &= cards - 1) {
+                hand[std::size_t(p)] = dealt[dealtAt[std::size_t(std::countr_zero(cards))]];
                 hand[std::size_t(p)].HandPos = std::uint8_t(p);
                 ++p;
             }
