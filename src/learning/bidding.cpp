@@ -47,8 +47,12 @@ bool CheckSpadeHeavy(const Game& game, const WinRateTable& table, int seat) {
     float others = 0.0f;
     for (int k = 1; k <= kHandSize; ++k) {
         const Card& c = p.Hand[std::size_t(k)];
-        float& sum = c.Suit.Letter == game.Trump() ? spades : others;
-        sum = static_cast<float>(sum + table(c.StatIndex).Rate);
+        const float rate = table(c.StatIndex).Rate;
+        // Both sums advance on every card (by zero for the other suit, which changes no sum),
+        // so that neither waits on a choice of which one to add to.
+        const bool spade = c.Suit.Letter == game.Trump();
+        spades = static_cast<float>(spades + (spade ? rate : 0.0f));
+        others = static_cast<float>(others + (spade ? 0.0f : rate));
     }
     // FirstNonSpade is one more than the spades held: six spades or more reach 6.5.
     return p.FirstNonSpade >= kHandSize / 2.0 && spades >= others && spades != 0.0f;

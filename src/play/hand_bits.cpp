@@ -9,12 +9,8 @@ namespace trickmere {
 
 SuitBits SuitBitsOf(const Game& game, std::string_view letters) {
     SuitBits suits = 0;
-    for (char c : letters) {
-        if (c == 0)
-            continue;
-        for (int n = 1; n <= 4; ++n)
-            suits |= game.Suits[std::size_t(n)].Letter == c ? SuitBit(n) : SuitBits(0);
-    }
+    for (char c : letters)
+        suits |= SuitBitOf(game, c);
     return suits;
 }
 

@@ -36,6 +36,13 @@ constexpr int CountSuits(SuitBits suits) {
     return ((suits >> 1) & 1) + ((suits >> 2) & 1) + ((suits >> 3) & 1) + ((suits >> 4) & 1);
 }
 
+// The suit of letter as a set: empty for a letter not in the suit table.
+inline SuitBits SuitBitOf(const Game& game, char letter) {
+    SuitBits suit = 0;
+    for (int n = 1; n <= 4; ++n)
+        suit |= (letter != 0) & (game.Suits[std::size_t(n)].Letter == letter) ? SuitBit(n) : SuitBits(0);
+    return suit;
+}
 // The suits whose letters occur in letters; letters not in the suit table name no suit.
 SuitBits SuitBitsOf(const Game& game, std::string_view letters);
 // The letters of suits, in suit-table order.
@@ -43,7 +50,7 @@ std::string SuitLetters(const Game& game, SuitBits suits);
 
 // The led suit as a set: empty before the lead.
 inline SuitBits LedSuitBits(const Game& game) {
-    return game.LedSuit.size() == 1 ? SuitBitsOf(game, game.LedSuit) : SuitBits(0);
+    return game.LedSuit.size() == 1 ? SuitBitOf(game, game.LedSuit[0]) : SuitBits(0);
 }
 
 // ---------------------------------------------------------------------------------------

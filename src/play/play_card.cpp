@@ -14,6 +14,9 @@ namespace {
 
 // voids = SuitUnion(voids, led), merged in a local buffer and written back once.
 void RememberVoid(std::string& voids, std::string_view led) {
+    // Mostly this very suit was the newest void already, and nothing changes.
+    if (led.size() == 1 && !voids.empty() && voids[0] == led[0])
+        return;
     std::array<char, 16> merged;
     if (voids.size() + led.size() > merged.size()) {
         voids = SuitUnion(voids, led);
@@ -81,6 +84,9 @@ bool HasOnlySpades(const Game& game, int seat) {
         }
         return unplayed == 1 && !lettered;
     }
+    // An unplayed side card in the hand's index answers at once.
+    if (game.Players[std::size_t(seat)].Held >> 16)
+        return false;
     // From the far end, where a sorted hand keeps its side suits: an unplayed side card there
     // answers at once.
     bool any = false;
