@@ -42,18 +42,48 @@ void LoadSeatNames(Game& game) {
         game.Players[std::size_t(s)].Name.assign(LoadResString(kFirstSeatString - 1 + s));
 }
 
-void LoadRanks(Game& game) {
+// The string table is part of the program and never changes, so what the tables take from it
+// is read once, not again for every deal.
+
+namespace {
+
+std::array<RankInfo, 13 + 1> ReadRanks() {
+    std::array<RankInfo, 13 + 1> ranks{};
     for (int i = 1; i <= 13; ++i) {
         const std::string_view s = LoadResString(kFirstRankString - 1 + i);
-        RankInfo& r = game.Ranks[std::size_t(i)];
+        RankInfo& r = ranks[std::size_t(i)];
         r.Letter = s.empty() ? 0 : s[0];
         r.Value = std::uint8_t(LeadingNumber(From(s, 2)));
         r.Index = std::uint8_t(i);
         r.Name = From(s, 5);
     }
+    return ranks;
 }
 
+}  // namespace
+
+void LoadRanks(Game& game) {
+    static const std::array<RankInfo, 13 + 1> kRanks = ReadRanks();
+    game.Ranks = kRanks;
+}
+
+namespace {
+
+// The suit of string 1..4 (spades, clubs, hearts, diamonds), without its place in Suits.
+std::array<SuitInfo, 4 + 1> ReadSuits() {
+    std::array<SuitInfo, 4 + 1> suits{};
+    for (int i = 1; i <= 4; ++i) {
+        const std::string_view s = LoadResString(kFirstSuitString - 1 + i);
+        suits[std::size_t(i)].Letter = s.empty() ? 0 : s[0];
+        suits[std::size_t(i)].Name = From(s, 2);
+    }
+    return suits;
+}
+
+}  // namespace
+
 void LoadSuits(Game& game) {
+    static const std::array<SuitInfo, 4 + 1> kSuitStrings = ReadSuits();
     std::array<bool, 4 + 1> used{};
     int n = 0;
     while (n < 4) {
@@ -62,10 +92,8 @@ void LoadSuits(Game& game) {
             continue;
         used[std::size_t(candidate)] = true;
         ++n;
-        const std::string_view s = LoadResString(kFirstSuitString - 1 + candidate);
         SuitInfo& suit = game.Suits[std::size_t(n)];
-        suit.Letter = s.empty() ? 0 : s[0];
-        suit.Name = From(s, 2);
+        suit = kSuitStrings[std::size_t(candidate)];
         suit.Number = std::uint8_t(n);
     }
 }
@@ -93,21 +121,38 @@ void BuildDeck(Game& game) {
     FillDeck(game);
 }
 
-void AssignStatIndexes(Game& game) {
-    // The canonical order is rank string r of suit string s at position (s - 1) * 13 + r; the
-    // first canonical code equal to a card's code is found through the position of each of its
-    // two letters, which gives the same answer as comparing it with all 52 codes in turn.
+namespace {
+
+// For each letter, the first rank string (rankPos) and the first suit string (suitPos) it
+// begins, 0 for none.
+struct LetterPlaces {
     std::array<std::uint8_t, 256> rankPos{}, suitPos{};
+};
+
+LetterPlaces ReadLetterPlaces() {
+    LetterPlaces places;
     for (int s = 4; s >= 1; --s) {
         const std::string_view text = LoadResString(kFirstSuitString - 1 + s);
         if (!text.empty())
-            suitPos[static_cast<unsigned char>(text[0])] = std::uint8_t(s);
+            places.suitPos[static_cast<unsigned char>(text[0])] = std::uint8_t(s);
     }
     for (int r = 13; r >= 1; --r) {
         const std::string_view text = LoadResString(kFirstRankString - 1 + r);
         if (!text.empty())
-            rankPos[static_cast<unsigned char>(text[0])] = std::uint8_t(r);
+            places.rankPos[static_cast<unsigned char>(text[0])] = std::uint8_t(r);
     }
+    return places;
+}
+
+}  // namespace
+
+void AssignStatIndexes(Game& game) {
+    // The canonical order is rank string r of suit string s at position (s - 1) * 13 + r; the
+    // first canonical code equal to a card's code is found through the position of each of its
+    // two letters, which gives the same answer as comparing it with all 52 codes in turn.
+    static const LetterPlaces kPlaces = ReadLetterPlaces();
+    const auto& rankPos = kPlaces.rankPos;
+    const auto& suitPos = kPlaces.suitPos;
     for (int n = 1; n <= kDeckSize; ++n) {
         Card& c = game.Deck[std::size_t(n)];
         const int s = suitPos[static_cast<unsigned char>(c.Code.Text[1])];
