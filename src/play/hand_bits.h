@@ -38,10 +38,11 @@ constexpr int CountSuits(SuitBits suits) {
 
 // The suit of letter as a set: empty for a letter not in the suit table.
 inline SuitBits SuitBitOf(const Game& game, char letter) {
-    SuitBits suit = 0;
+    // Arithmetic rather than a branch per suit, which the ever-changing led suit would defeat.
+    unsigned suit = 0;
     for (int n = 1; n <= 4; ++n)
-        suit |= (letter != 0) & (game.Suits[std::size_t(n)].Letter == letter) ? SuitBit(n) : SuitBits(0);
-    return suit;
+        suit |= unsigned(game.Suits[std::size_t(n)].Letter == letter) << n;
+    return letter != 0 ? SuitBits(suit) : SuitBits(0);
 }
 // The suits whose letters occur in letters; letters not in the suit table name no suit.
 SuitBits SuitBitsOf(const Game& game, std::string_view letters);

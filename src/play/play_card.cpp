@@ -1,5 +1,6 @@
 #include "play/play_card.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/game.h"
@@ -14,9 +15,19 @@ namespace {
 
 // voids = SuitUnion(voids, led), merged in a local buffer and written back once.
 void RememberVoid(std::string& voids, std::string_view led) {
-    // Mostly this very suit was the newest void already, and nothing changes.
-    if (led.size() == 1 && !voids.empty() && voids[0] == led[0])
+    if (led.size() == 1) {
+        // One suit, as in every trick: it moves to the front, or is put there when new, and
+        // mostly it was the newest void already and nothing changes.
+        const std::size_t at = voids.find(led[0]);
+        if (at == 0)
+            return;
+        if (at == std::string::npos) {
+            voids.insert(voids.begin(), led[0]);
+        } else {
+            std::rotate(voids.begin(), voids.begin() + std::ptrdiff_t(at), voids.begin() + std::ptrdiff_t(at) + 1);
+        }
         return;
+    }
     std::array<char, 16> merged;
     if (voids.size() + led.size() > merged.size()) {
         voids = SuitUnion(voids, led);
