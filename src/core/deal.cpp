@@ -7,7 +7,7 @@
 
 #include "core/game.h"
 #include "core/game_view.h"
-#include "core/hand_index.h"
+#include "core/card_index.h"
 #include "core/intelligence.h"
 #include "core/tables.h"
 
@@ -68,6 +68,8 @@ void DealCards(Game& game) {
         held.Played = card.Played = false;
     }
     game.Rng = rng;
+    // Every card of the deck was dealt, and so is unplayed.
+    game.Gone = 0;
 }
 
 bool SortHands(Game& game) {

@@ -33,6 +33,8 @@ struct Game {
     std::array<Card, kDeckSize + 1> Deck{};
     std::array<Player, kSeats + 1> Players{};
     std::array<Card, kSeats + 1> Trick{};  // the card each seat played to the current trick
+    // Our index of the Deck cards gone in earlier tricks, kept with it (see core/card_index.h).
+    std::uint64_t Gone = 0;
 
     // --- The trick and the hand ------------------------------------------------------
     std::uint8_t Leader = 0;

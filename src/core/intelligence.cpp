@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "core/game_view.h"
-#include "core/hand_index.h"
+#include "core/card_index.h"
 
 namespace trickmere {
 
@@ -29,12 +29,13 @@ void StandInIntelligence::PlayCard(Game& game, int seat, const Card& card) {
     master.Played = true;
     master.PlayedBy = std::uint8_t(seat);
     master.InTrick = true;
+    game.Gone &= ~GoneBit(card.DeckIndex);
     MarkPlayed(game.Players[std::size_t(seat)], card.HandPos);
 }
 
 void StandInIntelligence::UpdateWinRates(Game& game) {
     for (int seat = 1; seat <= kSeats; ++seat)
-        game.Deck[game.Trick[std::size_t(seat)].DeckIndex].InTrick = false;
+        LeaveTrick(game, game.Trick[std::size_t(seat)].DeckIndex);
 }
 
 }  // namespace trickmere

@@ -33,7 +33,7 @@ struct Player {
     std::uint8_t Tricks = 0;
     std::uint8_t Team = 0;  // 1 for seats 1 and 3, 2 for seats 2 and 4
     bool SpadeHeavy = false;
-    // Our index of the unplayed cards of Hand, kept with it (see core/hand_index.h).
+    // Our index of the unplayed cards of Hand, kept with it (see core/card_index.h).
     std::uint64_t Held = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/card_index.h"
 #include "core/game.h"
 #include "core/string_table.h"
 
@@ -110,6 +111,7 @@ void FillDeck(Game& game) {
             c.Code = CardCode(c.Rank.Letter, c.Suit.Letter);
         }
     }
+    game.Gone = 0;
     AssignStatIndexes(game);
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <limits>
 
+#include "core/card_index.h"
 #include "core/game.h"
 
 namespace trickmere {
@@ -39,7 +40,7 @@ void UpdateWinRates(Game& game, WinRateTable& table) {
             stat.Wins = Incremented(stat.Wins);
         // The count is at least 1 unless a damaged file held a negative one.
         stat.Rate = stat.Plays != 0 ? float(double(stat.Wins) / double(stat.Plays)) : 0.0f;
-        game.Deck[card.DeckIndex].InTrick = false;
+        LeaveTrick(game, card.DeckIndex);
     }
 }
 

@@ -1,9 +1,6 @@
 #include "play/hand_bits.h"
 
-#include <cstdio>
-#include <cstdlib>
-
-#include "core/hand_index.h"
+#include "core/card_index.h"
 
 namespace trickmere {
 
@@ -29,13 +26,7 @@ HandBits::HandBits(const Game& game, int seat)
       lanes_(player_.Held),
       led_(LedSuitBits(game)),
       lowestStart_(game.Ranks[1].Value) {
-#ifdef TRICKMERE_CHECK_HAND_INDEX
-    // The checking build proves on every choice that whatever wrote this hand kept its index.
-    if (lanes_ != HeldIndexOf(player_)) {
-        std::fprintf(stderr, "seat %d: the hand's index does not match its cards\n", seat);
-        std::abort();
-    }
-#endif
+    CheckHandIndex(player_);
 }
 
 }  // namespace trickmere

@@ -1,7 +1,7 @@
 #pragma once
 // One seat's hand as bit masks, for one choice. A chooser asks a dozen questions of the same
 // hand (can it follow, can it ruff, which suit is shortest, which card is lowest); on the
-// hand's index (core/hand_index.h) each is a few bit operations instead of a walk over
+// hand's index (core/card_index.h) each is a few bit operations instead of a walk over
 // thirteen card records.
 
 #include <array>

@@ -5,7 +5,7 @@
 
 #include "core/game.h"
 #include "core/game_view.h"
-#include "core/hand_index.h"
+#include "core/card_index.h"
 #include "play/queries.h"
 #include "play/suit_sets.h"
 
@@ -62,6 +62,7 @@ void PlayCard(Game& game, int seat, const Card& card, std::string_view ledSuit, 
     master.Played = true;
     master.PlayedBy = std::uint8_t(seat);
     master.InTrick = true;
+    game.Gone &= ~GoneBit(card.DeckIndex);
     MarkPlayed(player, card.HandPos);
     player.OnlySpades = HasOnlySpades(game, seat);
 

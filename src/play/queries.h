@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/cards.h"
+#include "core/card_index.h"
 #include "core/game.h"
 #include "play/hand_bits.h"
 #include "play/suit_sets.h"
@@ -62,13 +63,11 @@ std::string OpponentVoids(const Game& game, int seat);
 // card in the trick in progress still counts against it). Defined here: the picks ask it of
 // most cards they pass.
 inline bool IsTopCard(const Game& game, const Card& card) {
-    const std::size_t first = std::size_t((card.Suit.Number - 1) * 13);
-    for (int r = 1; r < card.Rank.Index; ++r) {
-        const Card& higher = game.Deck[first + std::size_t(r)];
-        if (!higher.Played || higher.InTrick)
-            return false;
-    }
-    return true;
+    CheckDeckIndex(game);
+    // Ranks 1 .. Index - 1 of the card's suit in the index of cards gone.
+    const unsigned higher = ((1u << card.Rank.Index) - 1) & ~1u;
+    const unsigned gone = unsigned(game.Gone >> (16 * ((card.Suit.Number - 1) & 3))) & 0xFFFF;
+    return (gone & higher) == higher;
 }
 // Top for the partnership: higher cards the partner has played do not count against it. An
 // ace is top unless it RunsDownToPartner.

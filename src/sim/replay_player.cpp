@@ -6,7 +6,7 @@
 #include "core/game.h"
 #include "core/game_loop.h"
 #include "core/game_view.h"
-#include "core/hand_index.h"
+#include "core/card_index.h"
 #include "core/string_table.h"
 #include "core/tables.h"
 #include "learning/bidding.h"

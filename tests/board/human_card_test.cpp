@@ -4,7 +4,7 @@
 
 #include "board/shape_widget.h"
 #include "board/twips.h"
-#include "core/hand_index.h"
+#include "core/card_index.h"
 #include "learning/win_rate_table.h"
 #include "table_driver.h"
 
@@ -52,6 +52,7 @@ class HumanCard : public ::testing::Test {
             game().Deck[card.DeckIndex].Played = true;
             board.ShowPlayedCard(1, card, trick++);
         }
+        IndexDeck(game());
     }
 
     // Runs the turn; during it, look() sees the board and then the user plays play.

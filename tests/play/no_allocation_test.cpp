@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/card_index.h"
 #include "core/deal.h"
 #include "core/game.h"
 #include "core/game_loop.h"
@@ -36,7 +37,7 @@ class CountingIntelligence : public Intelligence {
     void CollectBids(Game&) override {}
     void UpdateWinRates(Game& game) override {
         for (int s = 1; s <= kSeats; ++s)
-            game.Deck[game.Trick[std::size_t(s)].DeckIndex].InTrick = false;
+            LeaveTrick(game, game.Trick[std::size_t(s)].DeckIndex);
     }
 };
 

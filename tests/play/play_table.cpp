@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/game_loop.h"
-#include "core/hand_index.h"
+#include "core/card_index.h"
 #include "core/string_table.h"
 #include "core/tables.h"
 #include "play/choosers.h"
@@ -91,6 +91,7 @@ PlayTable& PlayTable::Hand(int seat, std::string_view cards) {
         p.Hand[std::size_t(k)].Played = true;
     p.FirstNonSpade = std::uint8_t(spades + 1);
     IndexHand(p);
+    IndexDeck(game_);
     p.OnlySpades = HasOnlySpades(game_, seat);
     return *this;
 }
@@ -110,6 +111,7 @@ PlayTable& PlayTable::Gone(std::string_view cards) {
             p.OnlySpades = HasOnlySpades(game_, owner);
         }
     }
+    IndexDeck(game_);
     return *this;
 }
 

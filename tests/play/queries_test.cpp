@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/card_index.h"
 #include "core/game.h"
 #include "play/picks.h"
 #include "play/play_table.h"
@@ -72,7 +73,7 @@ TEST(Queries, IsTopCard) {
     PlayTable t;
     t.Hand(2, "KH 5H").Trick(1, "AH");
     EXPECT_FALSE(IsTopCard(t.G(), t.DeckCard("KH")));        // the ace lies in this trick
-    t.G().Deck[t.DeckCard("AH").DeckIndex].InTrick = false;  // the trick is over
+    LeaveTrick(t.G(), t.DeckCard("AH").DeckIndex);  // the trick is over
     EXPECT_TRUE(IsTopCard(t.G(), t.DeckCard("KH")));
     EXPECT_FALSE(IsTopCard(t.G(), t.DeckCard("QH")));  // the king is still out
     EXPECT_TRUE(IsTopCard(t.G(), t.DeckCard("AD")));

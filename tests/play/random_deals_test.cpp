@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "core/card_index.h"
 #include "core/deal.h"
 #include "core/game.h"
 #include "core/game_loop.h"
@@ -75,7 +76,7 @@ class CheckingIntelligence : public Intelligence {
     void CollectBids(Game&) override {}
     void UpdateWinRates(Game& game) override {
         for (int s = 1; s <= kSeats; ++s)
-            game.Deck[game.Trick[std::size_t(s)].DeckIndex].InTrick = false;
+            LeaveTrick(game, game.Trick[std::size_t(s)].DeckIndex);
     }
 
     static bool Holds(const Game& game, int seat, char suit) {

@@ -1,6 +1,8 @@
-#include "core/hand_index.h"
+#include "core/card_index.h"
 
 #include <array>
+
+#include "core/game.h"
 
 namespace trickmere {
 
@@ -20,6 +22,25 @@ std::uint64_t HeldIndexOf(const Player& player) {
         held |= kLaneBit[n * 2 + unsigned(c.Played)] << k;
     }
     return held;
+}
+
+std::uint64_t GoneIndexOf(const Game& game) {
+    std::uint64_t gone = 0;
+    for (int n = 1; n <= kDeckSize; ++n) {
+        const Card& c = game.Deck[std::size_t(n)];
+        gone |= c.Played && !c.InTrick ? GoneBit(n) : 0;
+    }
+    return gone;
+}
+
+void IndexDeck(Game& game) {
+    game.Gone = GoneIndexOf(game);
+}
+
+void LeaveTrick(Game& game, int deckIndex) {
+    Card& card = game.Deck[std::size_t(deckIndex)];
+    card.InTrick = false;
+    game.Gone |= card.Played ? GoneBit(deckIndex) : 0;
 }
 
 }  // namespace trickmere

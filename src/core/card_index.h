@@ -1,0 +1,83 @@
+#pragma once
+// Indexes kept beside the card tables, so that the card choosers' questions (can it follow,
+// which suit is shortest, which card is lowest, is it a master) are bit operations rather
+// than walks over card records. Both have a 16-bit lane per suit number n (lane n - 1).
+//
+// Whatever writes the cards or their marks keeps the indexes: the deal, PlayCard, the end of
+// a trick, and IndexHand / IndexDeck for code that lays out cards by hand (the replayer,
+// tests). The sanitizer build proves both against the cards wherever the choosers read them.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/game.h"
+#include "core/player.h"
+
+namespace trickmere {
+
+// ---------------------------------------------------------------------------------------
+// A hand's unplayed cards (Player::Held)
+// ---------------------------------------------------------------------------------------
+// Bit k of lane n - 1 stands for an unplayed card of suit n at hand position k. A blank
+// place (a hand of fewer than 13 cards) belongs to no lane.
+
+constexpr std::uint64_t HeldBit(int suitNumber, int position) {
+    return suitNumber >= 1 && suitNumber <= 4 ? std::uint64_t(1) << (16 * (suitNumber - 1) + position) : 0;
+}
+
+// The index as the hand's cards stand.
+std::uint64_t HeldIndexOf(const Player& player);
+
+inline void IndexHand(Player& player) {
+    player.Held = HeldIndexOf(player);
+}
+
+// In the checking build: stops the program when the index does not match the hand.
+inline void CheckHandIndex([[maybe_unused]] const Player& player) {
+#ifdef TRICKMERE_CHECK_CARD_INDEX
+    if (player.Held != HeldIndexOf(player)) {
+        std::fprintf(stderr, "%s: the hand's index does not match its cards\n", player.Name.c_str());
+        std::abort();
+    }
+#endif
+}
+
+// Marks the card at position as played, in the hand and in the index.
+inline void MarkPlayed(Player& player, int position) {
+    Card& card = player.Hand[std::size_t(position)];
+    card.Played = true;
+    player.Held &= ~HeldBit(card.Suit.Number, position);
+}
+
+// ---------------------------------------------------------------------------------------
+// The cards gone in earlier tricks (Game::Gone)
+// ---------------------------------------------------------------------------------------
+// Bit r of lane n - 1 stands for Deck((n - 1) * 13 + r), the card of suit n and rank r, when
+// it is played and no longer lies in the trick in progress.
+
+constexpr std::uint64_t GoneBit(int deckIndex) {
+    return deckIndex >= 1 && deckIndex <= kDeckSize
+               ? std::uint64_t(1) << (16 * ((deckIndex - 1) / 13) + (deckIndex - 1) % 13 + 1)
+               : 0;
+}
+
+// The index as the deck's marks stand.
+std::uint64_t GoneIndexOf(const Game& game);
+
+void IndexDeck(Game& game);
+
+// In the checking build: stops the program when the index does not match the deck.
+inline void CheckDeckIndex([[maybe_unused]] const Game& game) {
+#ifdef TRICKMERE_CHECK_CARD_INDEX
+    if (game.Gone != GoneIndexOf(game)) {
+        std::fputs("the index of cards gone does not match the deck\n", stderr);
+        std::abort();
+    }
+#endif
+}
+
+// The card leaves the trick in progress: gone, from now on, for the choosers.
+void LeaveTrick(Game& game, int deckIndex);
+
+}  // namespace trickmere
