@@ -12,9 +12,10 @@ namespace trickmere {
 namespace {
 
 // A damaged or hand-edited file can hold counts at the very edge of the range; a count that
-// has reached it stays there instead of overflowing.
-std::int32_t Incremented(std::int32_t count) {
-    return count == std::numeric_limits<std::int32_t>::max() ? count : count + 1;
+// has reached it stays there instead of overflowing. Added as a number rather than chosen by
+// a branch: which seat wins a trick is anybody's guess.
+std::int32_t Incremented(std::int32_t count, bool counts = true) {
+    return count + std::int32_t(counts & (count != std::numeric_limits<std::int32_t>::max()));
 }
 
 void PutLittleEndian(unsigned char* out, std::uint32_t value) {
@@ -36,8 +37,7 @@ void UpdateWinRates(Game& game, WinRateTable& table) {
         const Card& card = game.Trick[std::size_t(seat)];
         CardStat& stat = table(card.StatIndex);
         stat.Plays = Incremented(stat.Plays);
-        if (seat == game.WinningSeat)
-            stat.Wins = Incremented(stat.Wins);
+        stat.Wins = Incremented(stat.Wins, seat == game.WinningSeat);
         // The count is at least 1 unless a damaged file held a negative one.
         stat.Rate = stat.Plays != 0 ? float(double(stat.Wins) / double(stat.Plays)) : 0.0f;
         LeaveTrick(game, card.DeckIndex);
