@@ -79,15 +79,15 @@ bool SortHands(Game& game) {
         // Each suit's cards, highest first, as bits: lane n - 1 of byValue holds a bit per card
         // of suit n, at 15 - value, so that its bits in rising order run from the highest card
         // down (what a sort of the suit leaves, since no two cards of one suit share a value).
-        // dealtAt remembers where each of those cards was dealt.
-        const auto dealt = hand;
+        // A dealt card is a copy of its Deck entry, so deckAt keeps only which entry it is and
+        // the hand is laid out from the deck, without setting the dealt hand aside.
         std::uint64_t byValue = 0;
-        std::array<std::uint8_t, 64> dealtAt{};
+        std::array<std::uint8_t, 64> deckAt{};
         for (int k = 1; k <= kHandSize; ++k) {
-            const Card& card = dealt[std::size_t(k)];
+            const Card& card = hand[std::size_t(k)];
             const unsigned at = (16 * unsigned(card.Suit.Number - 1) + 15 - (card.Rank.Value & 15)) & 63;
             byValue |= std::uint64_t(1) << at;
-            dealtAt[at] = std::uint8_t(k);
+            deckAt[at] = card.DeckIndex;
         }
         if ((byValue & 0xFFFF) == 0)
             return false;
@@ -105,7 +105,7 @@ bool SortHands(Game& game) {
             done[std::size_t(c)] = true;
             const unsigned lane = 16 * unsigned(c - 1);
             for (std::uint64_t cards = byValue & (std::uint64_t(0xFFFF) << lane); cards; cards &= cards - 1) {
-                hand[std::size_t(p)] = dealt[dealtAt[std::size_t(std::countr_zero(cards))]];
+                hand[std::size_t(p)] = game.Deck[deckAt[std::size_t(std::countr_zero(cards))]];
                 hand[std::size_t(p)].HandPos = std::uint8_t(p);
                 ++p;
             }
