@@ -7,6 +7,7 @@
 // a trick, and IndexHand / IndexDeck for code that lays out cards by hand (the replayer,
 // tests). The sanitizer build proves both against the cards wherever the choosers read them.
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -56,10 +57,16 @@ inline void MarkPlayed(Player& player, int position) {
 // Bit r of lane n - 1 stands for Deck((n - 1) * 13 + r), the card of suit n and rank r, when
 // it is played and no longer lies in the trick in progress.
 
+inline constexpr auto kGoneBits = [] {
+    std::array<std::uint64_t, kDeckSize + 1> bits{};
+    for (int n = 1; n <= kDeckSize; ++n)
+        bits[std::size_t(n)] = std::uint64_t(1) << (16 * ((n - 1) / 13) + (n - 1) % 13 + 1);
+    return bits;
+}();
+
+// Looked up rather than computed: it is asked on every play and at the end of every trick.
 constexpr std::uint64_t GoneBit(int deckIndex) {
-    return deckIndex >= 1 && deckIndex <= kDeckSize
-               ? std::uint64_t(1) << (16 * ((deckIndex - 1) / 13) + (deckIndex - 1) % 13 + 1)
-               : 0;
+    return deckIndex >= 1 && deckIndex <= kDeckSize ? kGoneBits[std::size_t(deckIndex)] : 0;
 }
 
 // The index as the deck's marks stand.

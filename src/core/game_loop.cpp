@@ -25,11 +25,12 @@ bool Bid(Game& game) {
 bool BeatsWinning(const Game& game, const Card& card, const Card& winning) {
     const char led = game.LedSuit.empty() ? 0 : game.LedSuit[0];
     const char trump = game.Trump();
-    if (card.Suit.Letter == led)
-        return winning.Suit.Letter == led && card.Rank.Value > winning.Rank.Value;
-    if (card.Suit.Letter == trump)
-        return winning.Suit.Letter != trump || winning.Rank.Value < card.Rank.Value;
-    return false;
+    // Worked out as one expression rather than by branches: which card wins is unforeseeable.
+    const bool followsLed = card.Suit.Letter == led;
+    const bool higher = card.Rank.Value > winning.Rank.Value;
+    const bool beatsInLed = (winning.Suit.Letter == led) & higher;
+    const bool beatsAsTrump = (card.Suit.Letter == trump) & ((winning.Suit.Letter != trump) | higher);
+    return followsLed ? beatsInLed : beatsAsTrump;
 }
 
 std::uint8_t PlayTrick(Game& game) {
