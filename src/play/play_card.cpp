@@ -18,10 +18,12 @@ void RememberVoid(std::string& voids, std::string_view led) {
     if (led.size() == 1) {
         // One suit, as in every trick: it moves to the front, or is put there when new, and
         // mostly it was the newest void already and nothing changes.
-        const std::size_t at = voids.find(led[0]);
-        if (at == 0)
+        std::size_t at = 0;
+        while (at < voids.size() && voids[at] != led[0])
+            ++at;
+        if (at == 0 && !voids.empty())
             return;
-        if (at == std::string::npos) {
+        if (at == voids.size()) {
             voids.insert(voids.begin(), led[0]);
         } else {
             std::rotate(voids.begin(), voids.begin() + std::ptrdiff_t(at), voids.begin() + std::ptrdiff_t(at) + 1);

@@ -22,10 +22,15 @@ bool GoneEarlier(const Card& deckCard) {
     return deckCard.Played && !deckCard.InTrick;
 }
 
-// One-based place of letter in text, 0 when absent.
+// One-based place of letter in text, 0 when absent. A plain loop: a library search costs more
+// than it saves on thirteen letters.
 int PlaceOf(std::string_view text, char letter) {
-    const std::size_t at = letter == 0 ? std::string_view::npos : text.find(letter);
-    return at == std::string_view::npos ? 0 : int(at) + 1;
+    if (letter == 0)
+        return 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == letter)
+            return int(i) + 1;
+    return 0;
 }
 
 }  // namespace
@@ -96,10 +101,22 @@ bool IsTopForTeam(const Game& game, int seat, const Card& card) {
 }
 
 bool RunsDownToPartner(const Game& game, int seat, const Card& card) {
-    const std::string held = HeldRanks(game, seat, card.Suit.Letter);
-    if (held.empty())
+    // HeldRanks and RankLetters, gathered in place: this is asked of every ace a partnership
+    // test meets.
+    char heldLetters[kHandSize];
+    std::size_t heldCount = 0;
+    for (int k = 1; k <= kHandSize; ++k) {
+        const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
+        heldLetters[heldCount] = c.Rank.Letter;
+        heldCount += !c.Played & (c.Suit.Letter == card.Suit.Letter);
+    }
+    if (heldCount == 0)
         return false;
-    const std::string letters = RankLetters(game);
+    const std::string_view held(heldLetters, heldCount);
+    char rankLetters[13];
+    for (int i = 1; i <= 13; ++i)
+        rankLetters[i - 1] = game.Ranks[std::size_t(i)].Letter;
+    const std::string_view letters(rankLetters, 13);
     const int p = PlaceOf(letters, card.Rank.Letter);
     if (p == 0)
         return false;
@@ -108,7 +125,7 @@ bool RunsDownToPartner(const Game& game, int seat, const Card& card) {
     // Unsigned byte arithmetic: with the partner yet to play (q = 0) this asks for 255 letters,
     // that is the whole suit.
     const std::size_t n = std::uint8_t(q - p);
-    return std::string_view(held).substr(0, n) == std::string_view(letters).substr(std::size_t(p - 1), n);
+    return held.substr(0, n) == letters.substr(std::size_t(p - 1), n);
 }
 
 std::string ChooseSuit(const Game& game, int seat, std::string_view suits, bool shortest) {
