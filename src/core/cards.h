@@ -51,6 +51,9 @@ struct Card {
     std::uint8_t PlayedBy = 0;  // on Deck entries: the seat that played it this hand
     bool Played = false;        // on Deck and on the owner's Hand entry
     bool InTrick = false;       // on Deck entries: lies in the trick being played
+    // Pads the record to a whole 64 bytes, so that every copy of it is four 16-byte moves
+    // that a read right after can take over whole.
+    std::uint8_t Unused[7] = {};
 
     bool IsBlank() const { return DeckIndex == 0; }
 };
