@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/card_index.h"
 #include "core/game.h"
 #include "core/game_view.h"
-#include "core/card_index.h"
 #include "core/intelligence.h"
 #include "core/tables.h"
 

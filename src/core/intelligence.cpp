@@ -1,8 +1,8 @@
 #include "core/intelligence.h"
 
+#include "core/card_index.h"
 #include "core/game.h"
 #include "core/game_view.h"
-#include "core/card_index.h"
 
 namespace trickmere {
 

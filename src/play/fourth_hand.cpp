@@ -1,7 +1,7 @@
 // Fourth-hand play: last to the trick, so a trick the partner is winning is already won.
 #include "core/game.h"
-#include "play/hand_bits.h"
 #include "play/choosers.h"
+#include "play/hand_bits.h"
 #include "play/picks.h"
 #include "play/queries.h"
 

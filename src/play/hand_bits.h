@@ -63,11 +63,15 @@ using Positions = std::uint16_t;
 
 // Positions first..13.
 constexpr Positions PositionsFrom(int first) {
-    return first <= 1 ? Positions(0x3FFE) : first > kHandSize ? Positions(0) : Positions(0x3FFE & ~((1u << first) - 1));
+    return first <= 1          ? Positions(0x3FFE)
+           : first > kHandSize ? Positions(0)
+                               : Positions(0x3FFE & ~((1u << first) - 1));
 }
 // Positions 1..last.
 constexpr Positions PositionsUpTo(int last) {
-    return last < 1 ? Positions(0) : last >= kHandSize ? Positions(0x3FFE) : Positions(((1u << (last + 1)) - 1) & ~1u);
+    return last < 1            ? Positions(0)
+           : last >= kHandSize ? Positions(0x3FFE)
+                               : Positions(((1u << (last + 1)) - 1) & ~1u);
 }
 inline int FirstPosition(Positions set) {
     return std::countr_zero(set);

@@ -1,7 +1,7 @@
 // Leading a trick.
 #include "core/game.h"
-#include "play/hand_bits.h"
 #include "play/choosers.h"
+#include "play/hand_bits.h"
 #include "play/picks.h"
 #include "play/queries.h"
 

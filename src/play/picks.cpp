@@ -148,8 +148,7 @@ void TopOrLowest(const HandBits& hand, SuitBits suits, Card& out, bool& found) {
 
 void TopForTeamOrLowest(const HandBits& hand, SuitBits suits, Card& out, bool& found) {
     TopElseLowest(
-        hand, suits, [&](const Card& c) { return IsTopForTeam(hand.GameOf(), hand.Seat(), c); }, out,
-        found);
+        hand, suits, [&](const Card& c) { return IsTopForTeam(hand.GameOf(), hand.Seat(), c); }, out, found);
 }
 
 void LowestAbove(const HandBits& hand, SuitBits suits, Card& out, bool& found) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "core/card_index.h"
 #include "core/game.h"
 #include "core/game_view.h"
-#include "core/card_index.h"
 #include "play/queries.h"
 #include "play/suit_sets.h"
 
@@ -26,7 +26,8 @@ void RememberVoid(std::string& voids, std::string_view led) {
         if (at == voids.size()) {
             voids.insert(voids.begin(), led[0]);
         } else {
-            std::rotate(voids.begin(), voids.begin() + std::ptrdiff_t(at), voids.begin() + std::ptrdiff_t(at) + 1);
+            std::rotate(voids.begin(), voids.begin() + std::ptrdiff_t(at),
+                        voids.begin() + std::ptrdiff_t(at) + 1);
         }
         return;
     }

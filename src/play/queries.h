@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/cards.h"
 #include "core/card_index.h"
+#include "core/cards.h"
 #include "core/game.h"
 #include "play/hand_bits.h"
 #include "play/suit_sets.h"

@@ -1,7 +1,7 @@
 // Second-hand play: right after the leader, with the leader's partner still to play.
 #include "core/game.h"
-#include "play/hand_bits.h"
 #include "play/choosers.h"
+#include "play/hand_bits.h"
 #include "play/picks.h"
 #include "play/queries.h"
 

@@ -1,7 +1,7 @@
 // Third-hand play: the partner led, and one opponent is still to play.
 #include "core/game.h"
-#include "play/hand_bits.h"
 #include "play/choosers.h"
+#include "play/hand_bits.h"
 #include "play/picks.h"
 #include "play/queries.h"
 

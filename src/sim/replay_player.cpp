@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "core/card_index.h"
 #include "core/game.h"
 #include "core/game_loop.h"
 #include "core/game_view.h"
-#include "core/card_index.h"
 #include "core/string_table.h"
 #include "core/tables.h"
 #include "learning/bidding.h"

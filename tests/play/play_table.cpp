@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/game_loop.h"
 #include "core/card_index.h"
+#include "core/game_loop.h"
 #include "core/string_table.h"
 #include "core/tables.h"
 #include "play/choosers.h"

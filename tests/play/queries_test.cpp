@@ -72,8 +72,8 @@ TEST(Queries, OpponentVoidsListsTheNextSeatFirst) {
 TEST(Queries, IsTopCard) {
     PlayTable t;
     t.Hand(2, "KH 5H").Trick(1, "AH");
-    EXPECT_FALSE(IsTopCard(t.G(), t.DeckCard("KH")));        // the ace lies in this trick
-    LeaveTrick(t.G(), t.DeckCard("AH").DeckIndex);  // the trick is over
+    EXPECT_FALSE(IsTopCard(t.G(), t.DeckCard("KH")));  // the ace lies in this trick
+    LeaveTrick(t.G(), t.DeckCard("AH").DeckIndex);     // the trick is over
     EXPECT_TRUE(IsTopCard(t.G(), t.DeckCard("KH")));
     EXPECT_FALSE(IsTopCard(t.G(), t.DeckCard("QH")));  // the king is still out
     EXPECT_TRUE(IsTopCard(t.G(), t.DeckCard("AD")));
