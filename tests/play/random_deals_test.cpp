@@ -1,6 +1,6 @@
 // Thousands of seeded deals through the trick loop: every choice is a card the seat holds and
 // has not played, and follows suit when it can, except where the first-trick club rule says
-// otherwise; the play memory matches what really happened.
+// otherwise; the play memory and the card indexes match what really happened.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,13 @@ namespace {
 class CheckingIntelligence : public Intelligence {
   public:
     Card ChooseCard(Game& game, int seat, int position, bool& forced) override {
+        // The choosers read the indexes, not the cards: every writer must have kept them.
+        for (int s = 1; s <= kSeats; ++s) {
+            const Player& player = game.Players[std::size_t(s)];
+            EXPECT_EQ(player.Held, HeldIndexOf(player))
+                << "seat " << s << ", trick " << int(game.TrickNumber);
+        }
+        EXPECT_EQ(game.Gone, GoneIndexOf(game)) << "trick " << int(game.TrickNumber);
         const Card card = ChooseForPosition(game, seat, position, forced);
         ++choices;
         const Player& p = game.Players[std::size_t(seat)];
