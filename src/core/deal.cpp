@@ -59,13 +59,16 @@ void DealCards(Game& game) {
         do {
             s = rng.Between(1, kSeats);
         } while (count[std::size_t(s)] == kHandSize);
-        // Copied before the marks are cleared on both: reading the whole card straight after
-        // writing two of its bytes would stall on the store.
+        // The marks are cleared only where set (on a fresh deck, never): reading a whole card
+        // straight after writing two of its bytes stalls on the store, and the sort reads
+        // these cards again at once.
         Card& card = game.Deck[std::size_t(a)];
         Card& held = game.Players[std::size_t(s)].Hand[std::size_t(++count[std::size_t(s)])];
+        if (card.Played || card.PlayedBy != 0) {
+            card.PlayedBy = 0;
+            card.Played = false;
+        }
         held = card;
-        held.PlayedBy = card.PlayedBy = 0;
-        held.Played = card.Played = false;
     }
     game.Rng = rng;
     // Every card of the deck was dealt, and so is unplayed.
