@@ -210,7 +210,10 @@ BENCHMARK(BM_TrainingHand);
 
 // The three kinds of hand in alternation, so that the ratios come from the same conditions:
 // "ratio" is a training hand over the bare hand; "ratio_core" over the bare play through the
-// core, which shows what strategy and learning add to the rules of the deal.
+// core, which shows what strategy and learning add to the rules of the deal. The bare hand is
+// small enough that where the linker happens to place it moves its time by several percent, so
+// a change to the engine is judged by training_us across alternating runs of both binaries, not
+// by the ratio alone.
 void BM_TrainingOverBare(benchmark::State& state) {
     BareHand bare(2);
     CoreBareHand coreBare(2);
