@@ -52,8 +52,9 @@ struct Card {
     bool Played = false;        // on Deck and on the owner's Hand entry
     bool InTrick = false;       // on Deck entries: lies in the trick being played
     // Pads the record to a whole 64 bytes, so that every copy of it is four 16-byte moves
-    // that a read right after can take over whole.
-    std::uint8_t Unused[7] = {};
+    // that a read right after can take over whole. Nothing reads these bytes, so a Card made
+    // without braces leaves them as they are (Card{} still zeroes them).
+    std::uint8_t Unused[7];
 
     bool IsBlank() const { return DeckIndex == 0; }
 };
