@@ -1,7 +1,6 @@
 #include "play/play_card.h"
 
 #include <algorithm>
-#include <array>
 
 #include "core/card_index.h"
 #include "core/game.h"
@@ -13,42 +12,22 @@ namespace trickmere {
 
 namespace {
 
-// voids = SuitUnion(voids, led), merged in a local buffer and written back once.
+// voids = SuitUnion(voids, led). The sets hold each letter once, so one led suit simply moves
+// to the front, or is put there when new.
 void RememberVoid(std::string& voids, std::string_view led) {
-    if (led.size() == 1) {
-        // One suit, as in every trick: it moves to the front, or is put there when new, and
-        // mostly it was the newest void already and nothing changes.
-        std::size_t at = 0;
-        while (at < voids.size() && voids[at] != led[0])
-            ++at;
-        if (at == 0 && !voids.empty())
-            return;
-        if (at == voids.size()) {
-            voids.insert(voids.begin(), led[0]);
-        } else {
-            std::rotate(voids.begin(), voids.begin() + std::ptrdiff_t(at),
-                        voids.begin() + std::ptrdiff_t(at) + 1);
-        }
-        return;
-    }
-    std::array<char, 16> merged;
-    if (voids.size() + led.size() > merged.size()) {
+    if (led.size() != 1) {
         voids = SuitUnion(voids, led);
         return;
     }
-    std::size_t n = 0;
-    for (char c : led)
-        merged[n++] = c;
-    for (char c : voids) {
-        bool held = false;
-        for (std::size_t i = 0; i < n; ++i)
-            held |= merged[i] == c;
-        if (!held)
-            merged[n++] = c;
+    std::size_t at = 0;
+    while (at < voids.size() && voids[at] != led[0])
+        ++at;
+    if (at == voids.size()) {
+        voids.insert(voids.begin(), led[0]);
+    } else if (at > 0) {
+        std::rotate(voids.begin(), voids.begin() + std::ptrdiff_t(at),
+                    voids.begin() + std::ptrdiff_t(at) + 1);
     }
-    // Mostly the void was known already and the order stands.
-    if (std::string_view(merged.data(), n) != voids)
-        voids.assign(merged.data(), n);
 }
 
 }  // namespace
