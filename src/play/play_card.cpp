@@ -30,6 +30,16 @@ void RememberVoid(std::string& voids, std::string_view led) {
     }
 }
 
+// Failed to follow: spades are broken by a ruff, and the three other seats remember the void.
+// Apart from PlayCard, whose every call would otherwise set up for this rarer work.
+void RememberFailure(Game& game, const Player& player, const Card& card, std::string_view ledSuit) {
+    if (IsSpade(game, card))
+        game.SpadesBroken = true;
+    RememberVoid(game.Players[player.Partner].PartnerVoids, ledSuit);
+    RememberVoid(game.Players[player.NextSeat].PrevVoids, ledSuit);
+    RememberVoid(game.Players[player.PrevSeat].NextVoids, ledSuit);
+}
+
 }  // namespace
 
 void PlayCard(Game& game, int seat, const Card& card, std::string_view ledSuit, int trickNumber) {
@@ -48,18 +58,8 @@ void PlayCard(Game& game, int seat, const Card& card, std::string_view ledSuit, 
     MarkPlayed(player, card.HandPos);
     player.OnlySpades = HasOnlySpades(game, seat);
 
-    if (ledSuit.size() == 1 && card.Suit.Letter == ledSuit[0])
-        return;
-
-    // Failed to follow: spades are broken by a ruff, and the three other seats remember the void.
-    if (IsSpade(game, card))
-        game.SpadesBroken = true;
-    std::string& partnerView = game.Players[player.Partner].PartnerVoids;
-    std::string& nextView = game.Players[player.NextSeat].PrevVoids;
-    std::string& prevView = game.Players[player.PrevSeat].NextVoids;
-    RememberVoid(partnerView, ledSuit);
-    RememberVoid(nextView, ledSuit);
-    RememberVoid(prevView, ledSuit);
+    if (ledSuit.size() != 1 || card.Suit.Letter != ledSuit[0])
+        RememberFailure(game, player, card, ledSuit);
 }
 
 bool HasOnlySpades(const Game& game, int seat) {
