@@ -29,6 +29,60 @@ std::string_view From(std::string_view s, std::size_t pos) {
     return pos < s.size() ? s.substr(pos) : std::string_view();
 }
 
+// The string table is part of the program and never changes, so what the tables take from it
+// is read once, not again for every deal.
+
+// The rank strings in order, as the rank table holds them.
+const std::array<RankInfo, 13 + 1>& StringRanks() {
+    static const std::array<RankInfo, 13 + 1> ranks = [] {
+        std::array<RankInfo, 13 + 1> read{};
+        for (int i = 1; i <= 13; ++i) {
+            const std::string_view s = LoadResString(kFirstRankString - 1 + i);
+            RankInfo& r = read[std::size_t(i)];
+            r.Letter = s.empty() ? 0 : s[0];
+            r.Value = std::uint8_t(LeadingNumber(From(s, 2)));
+            r.Index = std::uint8_t(i);
+            r.Name = From(s, 5);
+        }
+        return read;
+    }();
+    return ranks;
+}
+
+// The suit strings 1..4 (spades, clubs, hearts, diamonds), without a place in Suits.
+const std::array<SuitInfo, 4 + 1>& StringSuits() {
+    static const std::array<SuitInfo, 4 + 1> suits = [] {
+        std::array<SuitInfo, 4 + 1> read{};
+        for (int i = 1; i <= 4; ++i) {
+            const std::string_view s = LoadResString(kFirstSuitString - 1 + i);
+            read[std::size_t(i)].Letter = s.empty() ? 0 : s[0];
+            read[std::size_t(i)].Name = From(s, 2);
+        }
+        return read;
+    }();
+    return suits;
+}
+
+// For each letter, the first rank string (rankPos) and the first suit string (suitPos) it
+// begins, 0 for none.
+struct LetterPlaces {
+    std::array<std::uint8_t, 256> rankPos{}, suitPos{};
+};
+
+const LetterPlaces& StringLetterPlaces() {
+    static const LetterPlaces places = [] {
+        LetterPlaces read;
+        for (int s = 4; s >= 1; --s)
+            if (const char letter = StringSuits()[std::size_t(s)].Letter)
+                read.suitPos[static_cast<unsigned char>(letter)] = std::uint8_t(s);
+        for (int r = 13; r >= 1; --r)
+            if (const char letter = StringRanks()[std::size_t(r)].Letter)
+                read.rankPos[static_cast<unsigned char>(letter)] = std::uint8_t(r);
+        return read;
+    }();
+    return places;
+}
+
 }  // namespace
 
 void InitTables(Game& game) {
@@ -43,48 +97,11 @@ void LoadSeatNames(Game& game) {
         game.Players[std::size_t(s)].Name.assign(LoadResString(kFirstSeatString - 1 + s));
 }
 
-// The string table is part of the program and never changes, so what the tables take from it
-// is read once, not again for every deal.
-
-namespace {
-
-std::array<RankInfo, 13 + 1> ReadRanks() {
-    std::array<RankInfo, 13 + 1> ranks{};
-    for (int i = 1; i <= 13; ++i) {
-        const std::string_view s = LoadResString(kFirstRankString - 1 + i);
-        RankInfo& r = ranks[std::size_t(i)];
-        r.Letter = s.empty() ? 0 : s[0];
-        r.Value = std::uint8_t(LeadingNumber(From(s, 2)));
-        r.Index = std::uint8_t(i);
-        r.Name = From(s, 5);
-    }
-    return ranks;
-}
-
-}  // namespace
-
 void LoadRanks(Game& game) {
-    static const std::array<RankInfo, 13 + 1> kRanks = ReadRanks();
-    game.Ranks = kRanks;
+    game.Ranks = StringRanks();
 }
-
-namespace {
-
-// The suit of string 1..4 (spades, clubs, hearts, diamonds), without its place in Suits.
-std::array<SuitInfo, 4 + 1> ReadSuits() {
-    std::array<SuitInfo, 4 + 1> suits{};
-    for (int i = 1; i <= 4; ++i) {
-        const std::string_view s = LoadResString(kFirstSuitString - 1 + i);
-        suits[std::size_t(i)].Letter = s.empty() ? 0 : s[0];
-        suits[std::size_t(i)].Name = From(s, 2);
-    }
-    return suits;
-}
-
-}  // namespace
 
 void LoadSuits(Game& game) {
-    static const std::array<SuitInfo, 4 + 1> kSuitStrings = ReadSuits();
     std::array<bool, 4 + 1> used{};
     int n = 0;
     while (n < 4) {
@@ -94,7 +111,7 @@ void LoadSuits(Game& game) {
         used[std::size_t(candidate)] = true;
         ++n;
         SuitInfo& suit = game.Suits[std::size_t(n)];
-        suit = kSuitStrings[std::size_t(candidate)];
+        suit = StringSuits()[std::size_t(candidate)];
         suit.Number = std::uint8_t(n);
     }
 }
@@ -123,38 +140,12 @@ void BuildDeck(Game& game) {
     FillDeck(game);
 }
 
-namespace {
-
-// For each letter, the first rank string (rankPos) and the first suit string (suitPos) it
-// begins, 0 for none.
-struct LetterPlaces {
-    std::array<std::uint8_t, 256> rankPos{}, suitPos{};
-};
-
-LetterPlaces ReadLetterPlaces() {
-    LetterPlaces places;
-    for (int s = 4; s >= 1; --s) {
-        const std::string_view text = LoadResString(kFirstSuitString - 1 + s);
-        if (!text.empty())
-            places.suitPos[static_cast<unsigned char>(text[0])] = std::uint8_t(s);
-    }
-    for (int r = 13; r >= 1; --r) {
-        const std::string_view text = LoadResString(kFirstRankString - 1 + r);
-        if (!text.empty())
-            places.rankPos[static_cast<unsigned char>(text[0])] = std::uint8_t(r);
-    }
-    return places;
-}
-
-}  // namespace
-
 void AssignStatIndexes(Game& game) {
     // The canonical order is rank string r of suit string s at position (s - 1) * 13 + r; the
     // first canonical code equal to a card's code is found through the position of each of its
     // two letters, which gives the same answer as comparing it with all 52 codes in turn.
-    static const LetterPlaces kPlaces = ReadLetterPlaces();
-    const auto& rankPos = kPlaces.rankPos;
-    const auto& suitPos = kPlaces.suitPos;
+    const auto& rankPos = StringLetterPlaces().rankPos;
+    const auto& suitPos = StringLetterPlaces().suitPos;
     for (int n = 1; n <= kDeckSize; ++n) {
         Card& c = game.Deck[std::size_t(n)];
         const int s = suitPos[static_cast<unsigned char>(c.Code.Text[1])];

@@ -54,17 +54,27 @@ void LowestAboveIn(const HandBits& hand, Positions range, SuitBits suits, Card& 
     Take(hand, hand.LowestOf(hand.Above(hand.Held(suits) & range, winning)), out, found);
 }
 
+// The unplayed cards of suits from the following picks' start.
+Positions FollowCandidates(const HandBits& hand, SuitBits suits) {
+    return hand.Held(suits) & PositionsFrom(FollowScanStart(hand, suits));
+}
+
+// The first of candidates, in hand order, that isTop accepts; 0 for none.
 template <typename IsTop>
-void TopElseLowest(const HandBits& hand, SuitBits suits, IsTop isTop, Card& out, bool& found) {
-    const Positions candidates = hand.Held(suits) & PositionsFrom(FollowScanStart(hand, suits));
+int FirstTop(const HandBits& hand, Positions candidates, IsTop isTop) {
     for (Positions rest = candidates; rest; rest &= rest - 1) {
         const int k = FirstPosition(rest);
-        if (isTop(hand.At(k))) {
-            Take(hand, k, out, found);
-            return;
-        }
+        if (isTop(hand.At(k)))
+            return k;
     }
-    Take(hand, hand.LowestOf(candidates), out, found);
+    return 0;
+}
+
+template <typename IsTop>
+void TopElseLowest(const HandBits& hand, SuitBits suits, IsTop isTop, Card& out, bool& found) {
+    const Positions candidates = FollowCandidates(hand, suits);
+    const int top = FirstTop(hand, candidates, isTop);
+    Take(hand, top != 0 ? top : hand.LowestOf(candidates), out, found);
 }
 
 void LogHighestSpade(const Game& game, int seat, const Card& spade) {
@@ -131,14 +141,10 @@ void LeadTopSpade(const HandBits& hand, Card& out, bool& found) {
 }
 
 void FirstTopCard(const HandBits& hand, SuitBits suits, Card& out, bool& found) {
-    const Positions candidates = hand.Held(suits) & PositionsFrom(FollowScanStart(hand, suits));
-    for (Positions rest = candidates; rest; rest &= rest - 1) {
-        const int k = FirstPosition(rest);
-        if (IsTopCard(hand.GameOf(), hand.At(k))) {
-            Take(hand, k, out, found);
-            return;
-        }
-    }
+    Take(hand,
+         FirstTop(hand, FollowCandidates(hand, suits),
+                  [&](const Card& c) { return IsTopCard(hand.GameOf(), c); }),
+         out, found);
 }
 
 void TopOrLowest(const HandBits& hand, SuitBits suits, Card& out, bool& found) {

@@ -101,22 +101,11 @@ bool IsTopForTeam(const Game& game, int seat, const Card& card) {
 }
 
 bool RunsDownToPartner(const Game& game, int seat, const Card& card) {
-    // HeldRanks and RankLetters, gathered in place: this is asked of every ace a partnership
-    // test meets.
-    char heldLetters[kHandSize];
-    std::size_t heldCount = 0;
-    for (int k = 1; k <= kHandSize; ++k) {
-        const Card& c = SeatOf(game, seat).Hand[std::size_t(k)];
-        heldLetters[heldCount] = c.Rank.Letter;
-        heldCount += !c.Played & (c.Suit.Letter == card.Suit.Letter);
-    }
-    if (heldCount == 0)
+    // Both strings fit the small-string buffer, so neither allocates.
+    const std::string held = HeldRanks(game, seat, card.Suit.Letter);
+    if (held.empty())
         return false;
-    const std::string_view held(heldLetters, heldCount);
-    char rankLetters[13];
-    for (int i = 1; i <= 13; ++i)
-        rankLetters[i - 1] = game.Ranks[std::size_t(i)].Letter;
-    const std::string_view letters(rankLetters, 13);
+    const std::string letters = RankLetters(game);
     const int p = PlaceOf(letters, card.Rank.Letter);
     if (p == 0)
         return false;
@@ -125,7 +114,7 @@ bool RunsDownToPartner(const Game& game, int seat, const Card& card) {
     // Unsigned byte arithmetic: with the partner yet to play (q = 0) this asks for 255 letters,
     // that is the whole suit.
     const std::size_t n = std::uint8_t(q - p);
-    return held.substr(0, n) == letters.substr(std::size_t(p - 1), n);
+    return std::string_view(held).substr(0, n) == std::string_view(letters).substr(std::size_t(p - 1), n);
 }
 
 std::string ChooseSuit(const Game& game, int seat, std::string_view suits, bool shortest) {

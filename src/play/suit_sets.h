@@ -4,7 +4,6 @@
 // tie-breaks read the letters in order. Every set fits the small-string buffer, so none of
 // these allocates.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,26 +27,6 @@ inline bool HasSuit(std::string_view suits, char letter) {
             return true;
     return false;
 }
-
-// HasSuit for the scans over a hand: the set is unpacked once into a bit per character, so
-// that each card is tested with one shift instead of a walk along the letters.
-class SuitMatcher {
-  public:
-    explicit SuitMatcher(std::string_view suits) {
-        for (char c : suits) {
-            const unsigned u = static_cast<unsigned char>(c);
-            if (u != 0)
-                bits_[u >> 6] |= std::uint64_t(1) << (u & 63);
-        }
-    }
-    bool Matches(char letter) const {
-        const unsigned u = static_cast<unsigned char>(letter);
-        return (bits_[u >> 6] >> (u & 63)) & 1;
-    }
-
-  private:
-    std::uint64_t bits_[4] = {};
-};
 
 // ---------------------------------------------------------------------------------------
 // Masking
