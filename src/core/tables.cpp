@@ -83,6 +83,84 @@ const LetterPlaces& StringLetterPlaces() {
     return places;
 }
 
+// Draws the order of the suits into Suits; returns the order as (c2 - 2) * 3 + (c3 - 2), where
+// cn is the suit string drawn for place n (place 4 takes the string left over).
+int DrawSuits(Game& game) {
+    std::array<bool, 4 + 1> used{};
+    std::array<int, 4 + 1> drawn{};
+    int n = 0;
+    while (n < 4) {
+        const int candidate = n == 0 ? 1 : game.Rng.Between(1, 4);
+        if (used[std::size_t(candidate)])
+            continue;
+        used[std::size_t(candidate)] = true;
+        ++n;
+        drawn[std::size_t(n)] = candidate;
+        SuitInfo& suit = game.Suits[std::size_t(n)];
+        suit = StringSuits()[std::size_t(candidate)];
+        suit.Number = std::uint8_t(n);
+    }
+    return (drawn[2] - 2) * 3 + (drawn[3] - 2);
+}
+
+using DeckTable = std::array<Card, kDeckSize + 1>;
+
+void AssignStatIndexes(DeckTable& deck) {
+    // The canonical order is rank string r of suit string s at position (s - 1) * 13 + r; the
+    // first canonical code equal to a card's code is found through the position of each of its
+    // two letters, which gives the same answer as comparing it with all 52 codes in turn.
+    const auto& rankPos = StringLetterPlaces().rankPos;
+    const auto& suitPos = StringLetterPlaces().suitPos;
+    for (int n = 1; n <= kDeckSize; ++n) {
+        Card& c = deck[std::size_t(n)];
+        const int s = suitPos[static_cast<unsigned char>(c.Code.Text[1])];
+        const int r = rankPos[static_cast<unsigned char>(c.Code.Text[0])];
+        c.StatIndex = s && r ? std::uint8_t((s - 1) * 13 + r) : 0;
+    }
+}
+
+// Clears and fills deck suit by suit in suits order, rank by rank in ranks order, then assigns
+// the stat indexes.
+void FillCards(const std::array<RankInfo, 13 + 1>& ranks, const std::array<SuitInfo, 4 + 1>& suits,
+               DeckTable& deck) {
+    int n = 0;
+    for (int i = 1; i <= 4; ++i) {
+        for (int a = 1; a <= 13; ++a) {
+            Card& c = deck[std::size_t(++n)];
+            c = Card{};
+            c.Rank = ranks[std::size_t(a)];
+            c.Suit = suits[std::size_t(i)];
+            c.DeckIndex = std::uint8_t(n);
+            c.Code = CardCode(c.Rank.Letter, c.Suit.Letter);
+        }
+    }
+    AssignStatIndexes(deck);
+}
+
+// The fresh deck of every order of the side suits (indexed as DrawSuits returns it), built
+// once: with the string table fixed, a deck depends on nothing else, so a deal copies one
+// instead of building 52 cards again.
+const std::array<DeckTable, 9>& BuiltDecks() {
+    static const std::array<DeckTable, 9> decks = [] {
+        std::array<DeckTable, 9> built{};
+        for (int c2 = 2; c2 <= 4; ++c2) {
+            for (int c3 = 2; c3 <= 4; ++c3) {
+                if (c3 == c2)
+                    continue;
+                const int order[4 + 1] = {0, 1, c2, c3, 2 + 3 + 4 - c2 - c3};
+                std::array<SuitInfo, 4 + 1> suits{};
+                for (int n = 1; n <= 4; ++n) {
+                    suits[std::size_t(n)] = StringSuits()[std::size_t(order[n])];
+                    suits[std::size_t(n)].Number = std::uint8_t(n);
+                }
+                FillCards(StringRanks(), suits, built[std::size_t((c2 - 2) * 3 + (c3 - 2))]);
+            }
+        }
+        return built;
+    }();
+    return decks;
+}
+
 }  // namespace
 
 void InitTables(Game& game) {
@@ -102,56 +180,25 @@ void LoadRanks(Game& game) {
 }
 
 void LoadSuits(Game& game) {
-    std::array<bool, 4 + 1> used{};
-    int n = 0;
-    while (n < 4) {
-        const int candidate = n == 0 ? 1 : game.Rng.Between(1, 4);
-        if (used[std::size_t(candidate)])
-            continue;
-        used[std::size_t(candidate)] = true;
-        ++n;
-        SuitInfo& suit = game.Suits[std::size_t(n)];
-        suit = StringSuits()[std::size_t(candidate)];
-        suit.Number = std::uint8_t(n);
-    }
+    DrawSuits(game);
 }
 
 void FillDeck(Game& game) {
-    int n = 0;
-    for (int i = 1; i <= 4; ++i) {
-        for (int a = 1; a <= 13; ++a) {
-            Card& c = game.Deck[std::size_t(++n)];
-            c = Card{};
-            c.Rank = game.Ranks[std::size_t(a)];
-            c.Suit = game.Suits[std::size_t(i)];
-            c.DeckIndex = std::uint8_t(n);
-            c.Code = CardCode(c.Rank.Letter, c.Suit.Letter);
-        }
-    }
+    FillCards(game.Ranks, game.Suits, game.Deck);
     game.Gone = 0;
-    AssignStatIndexes(game);
 }
 
 void BuildDeck(Game& game) {
     // The generator is seeded once for the whole run rather than reseeded here: reseeding from a
     // clock that has not moved would deal the same hand again.
-    LoadSuits(game);
+    const int order = DrawSuits(game);
     LoadRanks(game);
-    FillDeck(game);
+    game.Deck = BuiltDecks()[std::size_t(order)];
+    game.Gone = 0;
 }
 
 void AssignStatIndexes(Game& game) {
-    // The canonical order is rank string r of suit string s at position (s - 1) * 13 + r; the
-    // first canonical code equal to a card's code is found through the position of each of its
-    // two letters, which gives the same answer as comparing it with all 52 codes in turn.
-    const auto& rankPos = StringLetterPlaces().rankPos;
-    const auto& suitPos = StringLetterPlaces().suitPos;
-    for (int n = 1; n <= kDeckSize; ++n) {
-        Card& c = game.Deck[std::size_t(n)];
-        const int s = suitPos[static_cast<unsigned char>(c.Code.Text[1])];
-        const int r = rankPos[static_cast<unsigned char>(c.Code.Text[0])];
-        c.StatIndex = s && r ? std::uint8_t((s - 1) * 13 + r) : 0;
-    }
+    AssignStatIndexes(game.Deck);
 }
 
 void LinkSeats(Game& game) {

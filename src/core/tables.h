@@ -7,7 +7,7 @@ struct Game;
 
 void InitTables(Game& game);  // SpadesBroken cleared, then names, deck, seat links
 void LoadSeatNames(Game& game);
-void BuildDeck(Game& game);  // LoadSuits, LoadRanks, a fresh Deck, AssignStatIndexes
+void BuildDeck(Game& game);  // LoadSuits, LoadRanks, a fresh Deck (FillDeck's, built once per suit order)
 void LoadSuits(Game& game);  // spades first, the other three in a fresh random order
 void LoadRanks(Game& game);
 void AssignStatIndexes(Game& game);
