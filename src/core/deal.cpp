@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/card_index.h"
+#include "core/deal_draws.h"
 #include "core/game.h"
 #include "core/game_view.h"
 #include "core/intelligence.h"
@@ -47,17 +48,17 @@ void DealCards(Game& game) {
     // The generator works on a local copy: the card copies below would otherwise make the
     // compiler store its state to the game after every draw.
     Random rng = game.Rng;
-    std::array<bool, kDeckSize + 1> dealt{};
+    // Bit a - 1 is set once Deck(a) is dealt; bits 52..63 stand for the draws that name no
+    // position at all, so that one test turns both away.
+    std::uint64_t dealt = ~std::uint64_t(0) << kDeckSize;
     std::array<int, kSeats + 1> count{};
+    SeatDraws seats;
     for (int i = 0; i < kDeckSize; ++i) {
-        int a;
-        do {
-            a = rng.Between(1, kDeckSize);
-        } while (dealt[std::size_t(a)]);
-        dealt[std::size_t(a)] = true;
+        const int a = DrawUndealt(rng, dealt);
+        dealt |= std::uint64_t(1) << (a - 1);
         int s;
         do {
-            s = rng.Between(1, kSeats);
+            s = seats.Next(rng);
         } while (count[std::size_t(s)] == kHandSize);
         // The marks are cleared only where set (on a fresh deck, never): reading a whole card
         // straight after writing two of its bytes stalls on the store, and the sort reads

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <set>
+#include <vector>
 
+#include "core/deal_draws.h"
 #include "core/game.h"
 #include "core/game_view.h"
 #include "core/intelligence.h"
@@ -118,7 +121,68 @@ TEST_F(Deal, TheSameSeedDealsTheSameCards) {
     EXPECT_EQ(firstHandOf(99), firstHandOf(99));
     EXPECT_NE(firstHandOf(99), firstHandOf(100));
     // Pinned so that a change in the generator or the dealing order shows up here.
-    EXPECT_EQ(firstHandOf(1), "TS 4S JC 7C 5C 2C 7D 5D AH TH 6H 3H 2H ");
+    EXPECT_EQ(firstHandOf(1), "AS KS TS 9S 4S JC TC 6C 5C 4C KD 3D 2D ");
+}
+
+// The deal's draws, by chi-square over fixed seeds (deterministic, so never flaky). Each bound
+// is far above what a fair draw gives and far below what a slip in the bits taken gives: a
+// value never or twice as often drawn, or one seat draw repeating the one before.
+double ChiSquare(const std::vector<int>& counts, double expected) {
+    double sum = 0;
+    for (int n : counts)
+        sum += (n - expected) * (n - expected) / expected;
+    return sum;
+}
+
+TEST(DealDraws, AnUndealtPositionIsUniformOverTheOpenOnes) {
+    struct Case {
+        const char* what;
+        std::uint64_t dealt;  // bits 0..51 for positions 1..52
+    };
+    const Case cases[] = {
+        {"fresh deck", 0},
+        {"every other position gone", 0x5555555555555ull},
+        {"only positions 1 and 52 open", 0x7FFFFFFFFFFFEull},
+        {"the spades gone", 0x1FFFull},
+    };
+    for (const Case& c : cases) {
+        Random rng(7);
+        const std::uint64_t dealt = c.dealt | ~std::uint64_t(0) << kDeckSize;
+        std::vector<int> counts(kDeckSize + 1);
+        const int open = kDeckSize - int(std::popcount(c.dealt));
+        const int draws = 2000 * open;
+        for (int i = 0; i < draws; ++i) {
+            const int a = DrawUndealt(rng, dealt);
+            ASSERT_GE(a, 1) << c.what;
+            ASSERT_LE(a, kDeckSize) << c.what;
+            ASSERT_EQ((c.dealt >> (a - 1)) & 1, 0u) << c.what << ": drew dealt position " << a;
+            ++counts[std::size_t(a)];
+        }
+        std::vector<int> openCounts;
+        for (int a = 1; a <= kDeckSize; ++a)
+            if (((c.dealt >> (a - 1)) & 1) == 0)
+                openCounts.push_back(counts[std::size_t(a)]);
+        // Mean open - 1; 3 * (open - 1) + 20 is beyond any fair sample of this size.
+        EXPECT_LT(ChiSquare(openCounts, 2000.0), 3.0 * (open - 1) + 20) << c.what;
+    }
+}
+
+TEST(DealDraws, SeatsAreUniformAndEachDrawIndependentOfTheLast) {
+    Random rng(11);
+    SeatDraws seats;
+    std::vector<int> singles(kSeats), pairs(kSeats * kSeats);
+    int last = seats.Next(rng);
+    constexpr int kDraws = 160000;
+    for (int i = 0; i < kDraws; ++i) {
+        const int s = seats.Next(rng);
+        ASSERT_GE(s, 1);
+        ASSERT_LE(s, kSeats);
+        ++singles[std::size_t(s - 1)];
+        ++pairs[std::size_t((last - 1) * kSeats + s - 1)];
+        last = s;
+    }
+    EXPECT_LT(ChiSquare(singles, kDraws / 4.0), 20.0);  // 3 degrees of freedom
+    EXPECT_LT(ChiSquare(pairs, kDraws / 16.0), 50.0);   // 15
 }
 
 }  // namespace
