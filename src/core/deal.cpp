@@ -95,18 +95,11 @@ bool SortHands(Game& game) {
         }
         if ((byValue & 0xFFFF) == 0)
             return false;
-        std::array<bool, 4 + 1> done{};
+        unsigned done = 0;  // bit c - 1 for each suit laid out
         int p = 1;
         do {
-            int c;
-            if (p == 1) {
-                c = 1;
-            } else {
-                do {
-                    c = game.Rng.Between(1, 4);
-                } while (done[std::size_t(c)]);
-            }
-            done[std::size_t(c)] = true;
+            const int c = p == 1 ? 1 : DrawOpenOfFour(game.Rng, done);
+            done |= 1u << (c - 1);
             const unsigned lane = 16 * unsigned(c - 1);
             for (std::uint64_t cards = byValue & (std::uint64_t(0xFFFF) << lane); cards; cards &= cards - 1) {
                 hand[std::size_t(p)] = game.Deck[deckAt[std::size_t(std::countr_zero(cards))]];

@@ -1,7 +1,8 @@
 #pragma once
-// The random draws of the deal: a deck position not yet dealt, and a seat. Each is a uniform
-// draw from which the deal rejects what it cannot use, as the deal is meant to be; these
-// only make the draws and the rejections cheap, a few bits of a 64-bit number each.
+// The random draws of the deal: a deck position not yet dealt, a seat, a suit not yet placed.
+// Each is a uniform draw from which the deal rejects what it cannot use, as the deal is meant
+// to be; these only make the draws and the rejections cheap, a few bits of a 64-bit number
+// each.
 
 #include <bit>
 #include <cstdint>
@@ -28,6 +29,25 @@ inline int DrawUndealt(Random& rng, std::uint64_t dealt) {
             open |= unsigned(~dealt >> ((draws >> (6 * j)) & 63) & 1) << j;
         if (open != 0)
             return int((draws >> (6 * std::countr_zero(open))) & 63) + 1;
+    }
+}
+
+// One of 1..4 not in closed (bit n - 1 for each closed n), uniformly: the suit of a hand's next
+// block, or a place in the suit order. Two random bits make one draw, and the 32 draws of a
+// 64-bit number are matched against the open values all at once, so that drawing again on a
+// closed value costs no branch.
+inline int DrawOpenOfFour(Random& rng, unsigned closed) {
+    constexpr std::uint64_t kLowBits = 0x5555555555555555ull;
+    for (;;) {
+        const std::uint64_t draws = rng.Next();
+        std::uint64_t open = 0;
+        for (unsigned v = 0; v < 4; ++v) {
+            const std::uint64_t other = draws ^ (kLowBits * v);  // draws of v become 00
+            const std::uint64_t wanted = std::uint64_t(0) - ((~closed >> v) & 1);
+            open |= ~(other | other >> 1) & kLowBits & wanted;
+        }
+        if (open != 0)
+            return int((draws >> std::countr_zero(open)) & 3) + 1;
     }
 }
 

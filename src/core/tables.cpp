@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/card_index.h"
+#include "core/deal_draws.h"
 #include "core/game.h"
 #include "core/string_table.h"
 
@@ -86,14 +87,12 @@ const LetterPlaces& StringLetterPlaces() {
 // Draws the order of the suits into Suits; returns the order as (c2 - 2) * 3 + (c3 - 2), where
 // cn is the suit string drawn for place n (place 4 takes the string left over).
 int DrawSuits(Game& game) {
-    std::array<bool, 4 + 1> used{};
+    unsigned used = 0;  // bit c - 1 for each suit string placed
     std::array<int, 4 + 1> drawn{};
     int n = 0;
     while (n < 4) {
-        const int candidate = n == 0 ? 1 : game.Rng.Between(1, 4);
-        if (used[std::size_t(candidate)])
-            continue;
-        used[std::size_t(candidate)] = true;
+        const int candidate = n == 0 ? 1 : DrawOpenOfFour(game.Rng, used);
+        used |= 1u << (candidate - 1);
         ++n;
         drawn[std::size_t(n)] = candidate;
         SuitInfo& suit = game.Suits[std::size_t(n)];

@@ -121,7 +121,7 @@ TEST_F(Deal, TheSameSeedDealsTheSameCards) {
     EXPECT_EQ(firstHandOf(99), firstHandOf(99));
     EXPECT_NE(firstHandOf(99), firstHandOf(100));
     // Pinned so that a change in the generator or the dealing order shows up here.
-    EXPECT_EQ(firstHandOf(1), "AS KS TS 9S 4S JC TC 6C 5C 4C KD 3D 2D ");
+    EXPECT_EQ(firstHandOf(1), "JS 9S 7S 5S 4S 3S KD 2D 6H 4H 3H 8C 3C ");
 }
 
 // The deal's draws, by chi-square over fixed seeds (deterministic, so never flaky). Each bound
@@ -164,6 +164,26 @@ TEST(DealDraws, AnUndealtPositionIsUniformOverTheOpenOnes) {
                 openCounts.push_back(counts[std::size_t(a)]);
         // Mean open - 1; 3 * (open - 1) + 20 is beyond any fair sample of this size.
         EXPECT_LT(ChiSquare(openCounts, 2000.0), 3.0 * (open - 1) + 20) << c.what;
+    }
+}
+
+TEST(DealDraws, AnOpenOneOfFourIsUniformOverTheOpenOnes) {
+    for (unsigned closed : {0u, 0b0001u, 0b0110u, 0b1011u, 0b0111u, 0b1110u}) {
+        Random rng(closed + 3);
+        std::vector<int> counts(4 + 1);
+        constexpr int kDraws = 40000;
+        for (int i = 0; i < kDraws; ++i) {
+            const int n = DrawOpenOfFour(rng, closed);
+            ASSERT_GE(n, 1);
+            ASSERT_LE(n, 4);
+            ASSERT_EQ((closed >> (n - 1)) & 1, 0u) << "drew closed " << n << " of " << closed;
+            ++counts[std::size_t(n)];
+        }
+        std::vector<int> openCounts;
+        for (int n = 1; n <= 4; ++n)
+            if (((closed >> (n - 1)) & 1) == 0)
+                openCounts.push_back(counts[std::size_t(n)]);
+        EXPECT_LT(ChiSquare(openCounts, double(kDraws) / double(openCounts.size())), 20.0) << closed;
     }
 }
 
