@@ -68,6 +68,8 @@ class GameView {
     virtual void ShowVictory(std::string_view /*title*/, std::string_view /*text*/) {}
     // Appends text and ", " to the information log.
     virtual void LogInfo(std::string_view /*text*/) {}
+    // False when LogInfo is known to discard every text, so that a caller need not build one.
+    virtual bool KeepsLog() const { return true; }
 
     // --- The game loop's controls ------------------------------------------------------
     virtual void EnableControls(bool /*enabled*/) {}
@@ -82,7 +84,15 @@ class GameView {
     virtual void ClearBoard() {}
 };
 
-// Draws nothing and never waits: the view of training runs, tests and the simulator.
+// Draws nothing and never waits: the view of tests and the simulator's replays.
 class SilentView : public GameView {};
+
+// A silent view that keeps no log either: what headless training plays against, where a log
+// line nobody reads would be built a few thousand times a second. Final, so that no view
+// that does keep a log can inherit the answer.
+class HeadlessView final : public SilentView {
+  public:
+    bool KeepsLog() const override { return false; }
+};
 
 }  // namespace trickmere

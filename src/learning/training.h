@@ -34,7 +34,7 @@ class TrainingRun {
     std::int64_t Play(std::int64_t hands, const AfterHand& afterHand = {});
 
   private:
-    SilentView view_;
+    HeadlessView view_;
     ComputerIntelligence ai_;
     Game game_;
 };

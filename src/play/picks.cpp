@@ -133,7 +133,8 @@ void LeadTopSpade(const HandBits& hand, Card& out, bool& found) {
     const Positions tops = TopCards(hand, spades);
     if (tops != 0) {
         const int k = FirstPosition(tops);
-        LogHighestSpade(hand.GameOf(), hand.Seat(), hand.At(k));
+        if (hand.GameOf().View.KeepsLog())
+            LogHighestSpade(hand.GameOf(), hand.Seat(), hand.At(k));
         Take(hand, k, out, found);
         return;
     }
