@@ -1,5 +1,6 @@
 #include "learning/bidding.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/game.h"
@@ -23,22 +24,32 @@ int RoundHalfToEven(float x) {
     return n;
 }
 
-std::uint8_t RateHand(const Game& game, const WinRateTable& table, int seat) {
-    const Player& p = game.Players[std::size_t(seat)];
-    float sum = 0.0f;
-    for (int k = 1; k <= kHandSize; ++k) {
-        const float rate = table(p.Hand[std::size_t(k)].StatIndex).Rate;
-        // The cast keeps each partial sum in single precision even where the hardware
-        // would carry more.
-        if (!std::isnan(rate))
-            sum = static_cast<float>(sum + rate);
-    }
-    // Only a damaged table gets here with a sum outside 0..13 (or NaN, from +inf and -inf).
+namespace {
+
+// The bid of a summed hand: only a damaged table gets here with a sum outside 0..13 (or NaN,
+// from +inf and -inf).
+std::uint8_t BidOf(float sum) {
     if (!(sum >= 0.0f))
         sum = 0.0f;
     if (sum > kHighestBid)
         sum = kHighestBid;
     return std::uint8_t(RoundHalfToEven(sum));
+}
+
+// sum + rate, kept in single precision even where the hardware would carry more; a NaN rate
+// adds nothing.
+float AddRate(float sum, float rate) {
+    return std::isnan(rate) ? sum : static_cast<float>(sum + rate);
+}
+
+}  // namespace
+
+std::uint8_t RateHand(const Game& game, const WinRateTable& table, int seat) {
+    const Player& p = game.Players[std::size_t(seat)];
+    float sum = 0.0f;
+    for (int k = 1; k <= kHandSize; ++k)
+        sum = AddRate(sum, table(p.Hand[std::size_t(k)].StatIndex).Rate);
+    return BidOf(sum);
 }
 
 bool CheckSpadeHeavy(const Game& game, const WinRateTable& table, int seat) {
@@ -59,8 +70,16 @@ bool CheckSpadeHeavy(const Game& game, const WinRateTable& table, int seat) {
 }
 
 void CollectBids(Game& game, const WinRateTable& table) {
+    // The four sums are the same as four RateHand calls; adding card by card to all four at
+    // once lets them advance together instead of each waiting on the last addition of its own.
+    std::array<float, kSeats + 1> sums{};
+    for (int k = 1; k <= kHandSize; ++k)
+        for (int seat = 1; seat <= kSeats; ++seat)
+            sums[std::size_t(seat)] =
+                AddRate(sums[std::size_t(seat)],
+                        table(game.Players[std::size_t(seat)].Hand[std::size_t(k)].StatIndex).Rate);
     for (int seat = 1; seat <= kSeats; ++seat) {
-        const std::uint8_t b = RateHand(game, table, seat);
+        const std::uint8_t b = BidOf(sums[std::size_t(seat)]);
         game.Players[std::size_t(seat)].Bid = b;
         if (game.Interactive && seat == 1) {
             game.SuggestedBid = b;
