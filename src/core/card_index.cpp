@@ -43,4 +43,18 @@ void LeaveTrick(Game& game, int deckIndex) {
     game.Gone |= card.Played ? GoneBit(deckIndex) : 0;
 }
 
+std::uint8_t SuitBitsOfLetters(const Game& game, std::string_view letters) {
+    unsigned suits = 0;
+    for (char letter : letters)
+        for (int n = 1; n <= 4; ++n)
+            suits |= unsigned(letter != 0 && game.Suits[std::size_t(n)].Letter == letter) << n;
+    return std::uint8_t(suits);
+}
+
+void IndexVoids(const Game& game, Player& player) {
+    player.NextVoidSuits = SuitBitsOfLetters(game, player.NextVoids);
+    player.PrevVoidSuits = SuitBitsOfLetters(game, player.PrevVoids);
+    player.PartnerVoidSuits = SuitBitsOfLetters(game, player.PartnerVoids);
+}
+
 }  // namespace trickmere

@@ -1,16 +1,19 @@
 #pragma once
 // Indexes kept beside the card tables, so that the card choosers' questions (can it follow,
 // which suit is shortest, which card is lowest, is it a master) are bit operations rather
-// than walks over card records. Both have a 16-bit lane per suit number n (lane n - 1).
+// than walks over card records. The card indexes have a 16-bit lane per suit number n (lane
+// n - 1); the voids index has a bit per suit number.
 //
-// Whatever writes the cards or their marks keeps the indexes: the deal, PlayCard, the end of
-// a trick, and IndexHand / IndexDeck for code that lays out cards by hand (the replayer,
-// tests). The sanitizer build proves both against the cards wherever the choosers read them.
+// Whatever writes the cards, their marks or the voids keeps the indexes: the deal, PlayCard,
+// the end of a trick, and IndexHand / IndexDeck / IndexVoids for code that lays them out by
+// hand (the replayer, tests). The sanitizer build proves them against the tables wherever the
+// choosers read them.
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "core/game.h"
 #include "core/player.h"
@@ -86,5 +89,27 @@ inline void CheckDeckIndex([[maybe_unused]] const Game& game) {
 
 // The card leaves the trick in progress: gone, from now on, for the choosers.
 void LeaveTrick(Game& game, int deckIndex);
+
+// ---------------------------------------------------------------------------------------
+// A seat's known voids (Player::NextVoidSuits, PrevVoidSuits, PartnerVoidSuits)
+// ---------------------------------------------------------------------------------------
+// Bit n stands for Suits(n) in the matching voids string; letters of no suit count nothing.
+
+// The suits whose letters occur in letters.
+std::uint8_t SuitBitsOfLetters(const Game& game, std::string_view letters);
+
+void IndexVoids(const Game& game, Player& player);
+
+// In the checking build: stops the program when the voids index does not match the strings.
+inline void CheckVoidIndex([[maybe_unused]] const Game& game, [[maybe_unused]] const Player& player) {
+#ifdef TRICKMERE_CHECK_CARD_INDEX
+    if (player.NextVoidSuits != SuitBitsOfLetters(game, player.NextVoids) ||
+        player.PrevVoidSuits != SuitBitsOfLetters(game, player.PrevVoids) ||
+        player.PartnerVoidSuits != SuitBitsOfLetters(game, player.PartnerVoids)) {
+        std::fprintf(stderr, "%s: the voids index does not match the voids\n", player.Name.c_str());
+        std::abort();
+    }
+#endif
+}
 
 }  // namespace trickmere

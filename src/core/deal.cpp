@@ -36,6 +36,7 @@ void DealCards(Game& game) {
         p.NextVoids.clear();
         p.PrevVoids.clear();
         p.PartnerVoids.clear();
+        p.NextVoidSuits = p.PrevVoidSuits = p.PartnerVoidSuits = 0;
         // Every place 1..13 is dealt below; only the unused place 0 needs clearing.
         p.Hand[0] = Card{};
         p.NextSeat = p.PrevSeat = p.Partner = 0;

@@ -5,10 +5,7 @@
 namespace trickmere {
 
 SuitBits SuitBitsOf(const Game& game, std::string_view letters) {
-    SuitBits suits = 0;
-    for (char c : letters)
-        suits |= SuitBitOf(game, c);
-    return suits;
+    return SuitBitsOfLetters(game, letters);
 }
 
 std::string SuitLetters(const Game& game, SuitBits suits) {
@@ -27,6 +24,7 @@ HandBits::HandBits(const Game& game, int seat)
       led_(LedSuitBits(game)),
       lowestStart_(game.Ranks[1].Value) {
     CheckHandIndex(player_);
+    CheckVoidIndex(game, player_);
 }
 
 }  // namespace trickmere

@@ -30,7 +30,7 @@ Card ChooseLead(const Game& game, int seat, bool& forced) {
     // Partner void: cash a master where the partner can ruff, else any master, else go low in
     // the partner's void suits so that the partner can ruff.
     if (!found && !p.PartnerVoids.empty()) {
-        const SuitBits partnerVoids = SuitBitsOf(game, p.PartnerVoids);
+        const SuitBits partnerVoids = p.PartnerVoidSuits;
         LeadTopCard(hand, partnerVoids, result, found);
         if (!found)
             LeadTopCard(hand, kAllSuitBits, result, found);

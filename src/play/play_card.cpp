@@ -5,6 +5,7 @@
 #include "core/card_index.h"
 #include "core/game.h"
 #include "core/game_view.h"
+#include "play/hand_bits.h"
 #include "play/queries.h"
 #include "play/suit_sets.h"
 
@@ -12,11 +13,12 @@ namespace trickmere {
 
 namespace {
 
-// voids = SuitUnion(voids, led). The sets hold each letter once, so one led suit simply moves
-// to the front, or is put there when new.
-void RememberVoid(std::string& voids, std::string_view led) {
+// voids = SuitUnion(voids, led), and its index kept with it. The sets hold each letter once, so
+// one led suit simply moves to the front, or is put there when new.
+void RememberVoid(const Game& game, std::string& voids, std::uint8_t& index, std::string_view led) {
     if (led.size() != 1) {
         voids = SuitUnion(voids, led);
+        index = SuitBitsOfLetters(game, voids);
         return;
     }
     std::size_t at = 0;
@@ -24,6 +26,7 @@ void RememberVoid(std::string& voids, std::string_view led) {
         ++at;
     if (at == voids.size()) {
         voids.insert(voids.begin(), led[0]);
+        index |= SuitBitOf(game, led[0]);
     } else if (at > 0) {
         std::rotate(voids.begin(), voids.begin() + std::ptrdiff_t(at),
                     voids.begin() + std::ptrdiff_t(at) + 1);
@@ -35,9 +38,12 @@ void RememberVoid(std::string& voids, std::string_view led) {
 void RememberFailure(Game& game, const Player& player, const Card& card, std::string_view ledSuit) {
     if (IsSpade(game, card))
         game.SpadesBroken = true;
-    RememberVoid(game.Players[player.Partner].PartnerVoids, ledSuit);
-    RememberVoid(game.Players[player.NextSeat].PrevVoids, ledSuit);
-    RememberVoid(game.Players[player.PrevSeat].NextVoids, ledSuit);
+    Player& partner = game.Players[player.Partner];
+    Player& next = game.Players[player.NextSeat];
+    Player& prev = game.Players[player.PrevSeat];
+    RememberVoid(game, partner.PartnerVoids, partner.PartnerVoidSuits, ledSuit);
+    RememberVoid(game, next.PrevVoids, next.PrevVoidSuits, ledSuit);
+    RememberVoid(game, prev.NextVoids, prev.NextVoidSuits, ledSuit);
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ bool CanTrump(const HandBits& hand) {
 
 SuitBits OpponentVoids(const HandBits& hand) {
     const Player& p = hand.Owner();
-    return SuitBitsOf(hand.GameOf(), p.PrevVoids) | SuitBitsOf(hand.GameOf(), p.NextVoids);
+    return SuitBits(p.PrevVoidSuits | p.NextVoidSuits);
 }
 
 int ChooseSuit(const HandBits& hand, SuitBits suits, bool shortest) {

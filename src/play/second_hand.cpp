@@ -14,7 +14,7 @@ Card ChooseSecondHand(const Game& game, int seat, bool& forced) {
     SuitBits spade = kSpadeBit;
     const bool spadesLed = hand.Led() == spade;
     // The next seat, the leader's partner, has not shown out of the led suit.
-    const bool nextSeatFollows = (SuitBitsOf(game, p.NextVoids) & hand.Led()) == 0;
+    const bool nextSeatFollows = (p.NextVoidSuits & hand.Led()) == 0;
     Card result;
     bool found = false;
 

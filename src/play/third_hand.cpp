@@ -18,7 +18,7 @@ Card ChooseThirdHand(const Game& game, int seat, bool& forced) {
     // The partner's card is winning and nothing still out of the partnership's hands beats it.
     const bool partnerBoss = partnerWinning && IsTopForTeam(game, seat, winning);
     // The fourth seat has not shown out of the led suit.
-    const bool fourthSeatSilent = (SuitBitsOf(game, p.NextVoids) & hand.Led()) == 0;
+    const bool fourthSeatSilent = (p.NextVoidSuits & hand.Led()) == 0;
     Card result;
     bool found = false;
 

@@ -145,6 +145,7 @@ PlayTable& PlayTable::Voids(int seat, std::string_view next, std::string_view pr
     p.NextVoids = next;
     p.PrevVoids = prev;
     p.PartnerVoids = partner;
+    IndexVoids(game_, p);
     return *this;
 }
 

@@ -24,11 +24,14 @@ namespace {
 class CheckingIntelligence : public Intelligence {
   public:
     Card ChooseCard(Game& game, int seat, int position, bool& forced) override {
-        // The choosers read the indexes, not the cards: every writer must have kept them.
+        // The choosers read the indexes, not the cards and voids: every writer must have kept them.
         for (int s = 1; s <= kSeats; ++s) {
             const Player& player = game.Players[std::size_t(s)];
             EXPECT_EQ(player.Held, HeldIndexOf(player))
                 << "seat " << s << ", trick " << int(game.TrickNumber);
+            EXPECT_EQ(player.NextVoidSuits, SuitBitsOfLetters(game, player.NextVoids)) << "seat " << s;
+            EXPECT_EQ(player.PrevVoidSuits, SuitBitsOfLetters(game, player.PrevVoids)) << "seat " << s;
+            EXPECT_EQ(player.PartnerVoidSuits, SuitBitsOfLetters(game, player.PartnerVoids)) << "seat " << s;
         }
         EXPECT_EQ(game.Gone, GoneIndexOf(game)) << "trick " << int(game.TrickNumber);
         const Card card = ChooseForPosition(game, seat, position, forced);
