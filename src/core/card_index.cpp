@@ -24,6 +24,20 @@ std::uint64_t HeldIndexOf(const Player& player) {
     return held;
 }
 
+bool SuitsFallInHandOrder(const Player& player) {
+    std::array<int, 4 + 1> last{};  // the value of each suit's card seen last; 0 for none yet
+    for (int k = 1; k <= kHandSize; ++k) {
+        const Card& c = player.Hand[std::size_t(k)];
+        if (c.IsBlank() || c.Suit.Number < 1 || c.Suit.Number > 4)
+            continue;
+        int& before = last[c.Suit.Number];
+        if (before != 0 && c.Rank.Value >= before)
+            return false;
+        before = c.Rank.Value;
+    }
+    return true;
+}
+
 std::uint64_t GoneIndexOf(const Game& game) {
     std::uint64_t gone = 0;
     for (int n = 1; n <= kDeckSize; ++n) {

@@ -37,11 +37,20 @@ inline void IndexHand(Player& player) {
     player.Held = HeldIndexOf(player);
 }
 
-// In the checking build: stops the program when the index does not match the hand.
+// Whether each suit's cards fall in value from one hand position to the next, as the sort
+// leaves them. The choosers rely on it: a suit's last unplayed card is its lowest.
+bool SuitsFallInHandOrder(const Player& player);
+
+// In the checking build: stops the program when the index does not match the hand, or the
+// hand is out of order.
 inline void CheckHandIndex([[maybe_unused]] const Player& player) {
 #ifdef TRICKMERE_CHECK_CARD_INDEX
     if (player.Held != HeldIndexOf(player)) {
         std::fprintf(stderr, "%s: the hand's index does not match its cards\n", player.Name.c_str());
+        std::abort();
+    }
+    if (!SuitsFallInHandOrder(player)) {
+        std::fprintf(stderr, "%s: a suit of the hand is out of order\n", player.Name.c_str());
         std::abort();
     }
 #endif

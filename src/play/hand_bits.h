@@ -133,6 +133,13 @@ class HandBits {
     }
     // The position of the lowest value among positions, the later one on a tie; 0 for none.
     int LowestOf(Positions set) const {
+        // A sorted hand runs from high to low within each suit: when set lies in one suit, as
+        // it mostly does, its last place is its lowest card.
+        const int last = LastPosition(Positions(set | 1));
+        const std::uint64_t lane = lanes_ & (std::uint64_t(0x0001000100010001) << last);
+        const Positions suit = Positions(lanes_ >> (std::countr_zero(lane | (std::uint64_t(1) << 63)) & 48));
+        if ((set & ~suit) == 0 && Value(last) <= lowestStart_)
+            return last;
         int best = 0;
         int bestValue = lowestStart_;
         for (Positions rest = set; rest; rest &= rest - 1) {

@@ -90,6 +90,9 @@ PlayTable& PlayTable::Hand(int seat, std::string_view cards) {
     for (++k; k <= kHandSize; ++k)
         p.Hand[std::size_t(k)].Played = true;
     p.FirstNonSpade = std::uint8_t(spades + 1);
+    // Every hand in play is sorted, and the choosers rely on it; so must a hand written here.
+    if (!SuitsFallInHandOrder(p))
+        throw std::invalid_argument("hand not in sorted order: " + std::string(cards));
     IndexHand(p);
     IndexDeck(game_);
     p.OnlySpades = HasOnlySpades(game_, seat);
