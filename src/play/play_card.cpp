@@ -15,7 +15,9 @@ namespace {
 
 // voids = SuitUnion(voids, led), and its index kept with it. The sets hold each letter once, so
 // one led suit simply moves to the front, or is put there when new.
-void RememberVoid(const Game& game, std::string& voids, std::uint8_t& index, std::string_view led) {
+// ledBit is the led suit's bit (see SuitBitOf), worked out once for the three seats.
+void RememberVoid(const Game& game, std::string& voids, std::uint8_t& index, std::string_view led,
+                  SuitBits ledBit) {
     if (led.size() != 1) {
         voids = SuitUnion(voids, led);
         index = SuitBitsOfLetters(game, voids);
@@ -26,7 +28,7 @@ void RememberVoid(const Game& game, std::string& voids, std::uint8_t& index, std
         ++at;
     if (at == voids.size()) {
         voids.insert(voids.begin(), led[0]);
-        index |= SuitBitOf(game, led[0]);
+        index |= ledBit;
     } else if (at > 0) {
         std::rotate(voids.begin(), voids.begin() + std::ptrdiff_t(at),
                     voids.begin() + std::ptrdiff_t(at) + 1);
@@ -41,9 +43,10 @@ void RememberFailure(Game& game, const Player& player, const Card& card, std::st
     Player& partner = game.Players[player.Partner];
     Player& next = game.Players[player.NextSeat];
     Player& prev = game.Players[player.PrevSeat];
-    RememberVoid(game, partner.PartnerVoids, partner.PartnerVoidSuits, ledSuit);
-    RememberVoid(game, next.PrevVoids, next.PrevVoidSuits, ledSuit);
-    RememberVoid(game, prev.NextVoids, prev.NextVoidSuits, ledSuit);
+    const SuitBits ledBit = ledSuit.size() == 1 ? SuitBitOf(game, ledSuit[0]) : SuitBits(0);
+    RememberVoid(game, partner.PartnerVoids, partner.PartnerVoidSuits, ledSuit, ledBit);
+    RememberVoid(game, next.PrevVoids, next.PrevVoidSuits, ledSuit, ledBit);
+    RememberVoid(game, prev.NextVoids, prev.NextVoidSuits, ledSuit, ledBit);
 }
 
 }  // namespace
