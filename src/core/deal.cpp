@@ -55,7 +55,8 @@ void DealCards(Game& game) {
     std::array<int, kSeats + 1> count{};
     SeatDraws seats;
     for (int i = 0; i < kDeckSize; ++i) {
-        const int a = DrawUndealt(rng, dealt);
+        // With 28 of 64 values or more still open, four draws miss all of them one time in ten.
+        const int a = i < 24 ? DrawUndealt<4>(rng, dealt) : DrawUndealt(rng, dealt);
         dealt |= std::uint64_t(1) << (a - 1);
         int s;
         do {

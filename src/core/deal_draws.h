@@ -16,16 +16,19 @@ namespace trickmere {
 // test turns both away.
 //
 // A position is drawn as six random bits: 0..63 uniformly, and drawing again on the twelve
-// values that name no position leaves 1..52 uniform. Ten such draws come from one 64-bit
+// values that name no position leaves 1..52 uniform. Up to ten such draws come from one 64-bit
 // number and are tested against the dealt positions together: drawing again on a dealt card
 // then costs no branch of its own, where one per draw would be mispredicted by the hundred in
 // every deal. Unused draws are dropped, which leaves the ones taken independent and uniform.
-inline int DrawUndealt(Random& rng, std::uint64_t dealt) {
-    constexpr int kPerNumber = 64 / 6;
+// Tested draws is how many are tried at once: while most of the deck is still open, a few
+// nearly always hold one, and testing all ten would be work thrown away.
+template <int kTested = 64 / 6>
+int DrawUndealt(Random& rng, std::uint64_t dealt) {
+    static_assert(kTested >= 1 && kTested <= 64 / 6);
     for (;;) {
         const std::uint64_t draws = rng.Next();
         unsigned open = 0;
-        for (int j = 0; j < kPerNumber; ++j)
+        for (int j = 0; j < kTested; ++j)
             open |= unsigned(~dealt >> ((draws >> (6 * j)) & 63) & 1) << j;
         if (open != 0)
             return int((draws >> (6 * std::countr_zero(open))) & 63) + 1;

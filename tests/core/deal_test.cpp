@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "core/deal_draws.h"
@@ -121,7 +122,7 @@ TEST_F(Deal, TheSameSeedDealsTheSameCards) {
     EXPECT_EQ(firstHandOf(99), firstHandOf(99));
     EXPECT_NE(firstHandOf(99), firstHandOf(100));
     // Pinned so that a change in the generator or the dealing order shows up here.
-    EXPECT_EQ(firstHandOf(1), "JS 9S 7S 5S 4S 3S KD 2D 6H 4H 3H 8C 3C ");
+    EXPECT_EQ(firstHandOf(1), "QS 8S 3S KH QH 6H 3H 6C KD QD 6D 5D 4D ");
 }
 
 // The deal's draws, by chi-square over fixed seeds (deterministic, so never flaky). Each bound
@@ -145,26 +146,32 @@ TEST(DealDraws, AnUndealtPositionIsUniformOverTheOpenOnes) {
         {"only positions 1 and 52 open", 0x7FFFFFFFFFFFEull},
         {"the spades gone", 0x1FFFull},
     };
-    for (const Case& c : cases) {
-        Random rng(7);
-        const std::uint64_t dealt = c.dealt | ~std::uint64_t(0) << kDeckSize;
-        std::vector<int> counts(kDeckSize + 1);
-        const int open = kDeckSize - int(std::popcount(c.dealt));
-        const int draws = 2000 * open;
-        for (int i = 0; i < draws; ++i) {
-            const int a = DrawUndealt(rng, dealt);
-            ASSERT_GE(a, 1) << c.what;
-            ASSERT_LE(a, kDeckSize) << c.what;
-            ASSERT_EQ((c.dealt >> (a - 1)) & 1, 0u) << c.what << ": drew dealt position " << a;
-            ++counts[std::size_t(a)];
+    // Both the few draws tested at once while the deck is fresh and the full ten.
+    using Draw = int (*)(Random&, std::uint64_t);
+    const std::pair<const char*, Draw> kinds[] = {{"four at once", &DrawUndealt<4>},
+                                                  {"ten at once", &DrawUndealt<>}};
+    for (const auto& [how, draw] : kinds)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(how);
+            Random rng(7);
+            const std::uint64_t dealt = c.dealt | ~std::uint64_t(0) << kDeckSize;
+            std::vector<int> counts(kDeckSize + 1);
+            const int open = kDeckSize - int(std::popcount(c.dealt));
+            const int draws = 2000 * open;
+            for (int i = 0; i < draws; ++i) {
+                const int a = draw(rng, dealt);
+                ASSERT_GE(a, 1) << c.what;
+                ASSERT_LE(a, kDeckSize) << c.what;
+                ASSERT_EQ((c.dealt >> (a - 1)) & 1, 0u) << c.what << ": drew dealt position " << a;
+                ++counts[std::size_t(a)];
+            }
+            std::vector<int> openCounts;
+            for (int a = 1; a <= kDeckSize; ++a)
+                if (((c.dealt >> (a - 1)) & 1) == 0)
+                    openCounts.push_back(counts[std::size_t(a)]);
+            // Mean open - 1; 3 * (open - 1) + 20 is beyond any fair sample of this size.
+            EXPECT_LT(ChiSquare(openCounts, 2000.0), 3.0 * (open - 1) + 20) << c.what;
         }
-        std::vector<int> openCounts;
-        for (int a = 1; a <= kDeckSize; ++a)
-            if (((c.dealt >> (a - 1)) & 1) == 0)
-                openCounts.push_back(counts[std::size_t(a)]);
-        // Mean open - 1; 3 * (open - 1) + 20 is beyond any fair sample of this size.
-        EXPECT_LT(ChiSquare(openCounts, 2000.0), 3.0 * (open - 1) + 20) << c.what;
-    }
 }
 
 TEST(DealDraws, AnOpenOneOfFourIsUniformOverTheOpenOnes) {
