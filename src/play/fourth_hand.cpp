@@ -14,7 +14,7 @@ Card ChooseFourthHand(const Game& game, int seat, bool& forced) {
     SuitBits spade = kSpadeBit;
     const Card& winning = WinningCard(game);
     const bool partnerWinning = game.WinningSeat == p.Partner;
-    Card result;
+    int result = 0;  // the position of the card to play
     bool found = false;
 
     // Lowest club first: a held club goes whatever was led; else the lowest side card against
@@ -64,7 +64,7 @@ Card ChooseFourthHand(const Game& game, int seat, bool& forced) {
         if (!found)
             PlayLowest(hand, suits, result, found);
     }
-    return result;
+    return PickedCard(hand, result);
 }
 
 }  // namespace trickmere

@@ -10,7 +10,7 @@ namespace trickmere {
 Card ChooseLead(const Game& game, int seat, bool& forced) {
     const Player& p = game.Players[std::size_t(seat)];
     const HandBits hand(game, seat);
-    Card result;
+    int result = 0;  // the position of the card to play
     bool found = false;
 
     // Lowest club first: the first trick opens with the lowest club, else the lowest side card.
@@ -60,7 +60,7 @@ Card ChooseLead(const Game& game, int seat, bool& forced) {
         if (!found)
             result = LowFromShortSuit(hand, kAllSuitBits, found);
     }
-    return result;
+    return PickedCard(hand, result);
 }
 
 }  // namespace trickmere

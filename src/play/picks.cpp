@@ -16,11 +16,11 @@ int FollowScanStart(const HandBits& hand, SuitBits suits) {
     return (suits == kSpadeBit || p.OnlySpades) ? 1 : p.FirstNonSpade;
 }
 
-// Copies the card at position k into out and sets found, if there is one.
-void Take(const HandBits& hand, int k, Card& out, bool& found) {
+// Takes the card at position k, if there is one.
+void Take(int k, int& out, bool& found) {
     if (k == 0)
         return;
-    out = hand.At(k);
+    out = k;
     found = true;
 }
 
@@ -36,22 +36,22 @@ Positions TopCards(const HandBits& hand, Positions candidates) {
 
 // Sets found, then takes the last card of list in the suit in which the seat's lowest card
 // among the list's suits is lowest (nothing, with found set, when no such suit qualifies).
-void TakeFromBestSuit(const HandBits& hand, Positions list, Card& out, bool& found) {
+void TakeFromBestSuit(const HandBits& hand, Positions list, int& out, bool& found) {
     found = true;
     const int suit = ChooseSuit(hand, hand.SuitsAt(list), false);
     if (suit != 0)
-        out = hand.At(LastPosition(list & hand.HeldOf(suit)));
+        out = LastPosition(list & hand.HeldOf(suit));
 }
 
 // The lowest unplayed card of suits from position first on.
-void LowestFrom(const HandBits& hand, int first, SuitBits suits, Card& out, bool& found) {
-    Take(hand, hand.LowestOf(hand.Held(suits) & PositionsFrom(first)), out, found);
+void LowestFrom(const HandBits& hand, int first, SuitBits suits, int& out, bool& found) {
+    Take(hand.LowestOf(hand.Held(suits) & PositionsFrom(first)), out, found);
 }
 
 // The lowest unplayed card of suits among positions whose value beats the winning card.
-void LowestAboveIn(const HandBits& hand, Positions range, SuitBits suits, Card& out, bool& found) {
+void LowestAboveIn(const HandBits& hand, Positions range, SuitBits suits, int& out, bool& found) {
     const int winning = WinningCard(hand.GameOf()).Rank.Value;
-    Take(hand, hand.LowestOf(hand.Above(hand.Held(suits) & range, winning)), out, found);
+    Take(hand.LowestOf(hand.Above(hand.Held(suits) & range, winning)), out, found);
 }
 
 // The unplayed cards of suits from the following picks' start.
@@ -71,10 +71,10 @@ int FirstTop(const HandBits& hand, Positions candidates, IsTop isTop) {
 }
 
 template <typename IsTop>
-void TopElseLowest(const HandBits& hand, SuitBits suits, IsTop isTop, Card& out, bool& found) {
+void TopElseLowest(const HandBits& hand, SuitBits suits, IsTop isTop, int& out, bool& found) {
     const Positions candidates = FollowCandidates(hand, suits);
     const int top = FirstTop(hand, candidates, isTop);
-    Take(hand, top != 0 ? top : hand.LowestOf(candidates), out, found);
+    Take(top != 0 ? top : hand.LowestOf(candidates), out, found);
 }
 
 void LogHighestSpade(const Game& game, int seat, const Card& spade) {
@@ -92,22 +92,22 @@ void LogHighestSpade(const Game& game, int seat, const Card& spade) {
 
 }  // namespace
 
-Card LowFromShortSuit(const HandBits& hand, SuitBits suits, bool& found) {
+int LowFromShortSuit(const HandBits& hand, SuitBits suits, bool& found) {
     const int suit = ChooseSuit(hand, suits, true);
-    Card card;
+    int card = 0;
     LowestFrom(hand, ScanStart(hand.GameOf(), hand.Seat()), suit != 0 ? SuitBit(suit) : kAllSuitBits, card,
                found);
     return card;
 }
 
-void LeadTopCard(const HandBits& hand, SuitBits suits, Card& out, bool& found) {
+void LeadTopCard(const HandBits& hand, SuitBits suits, int& out, bool& found) {
     const Positions scan = hand.Held(suits) & PositionsFrom(ScanStart(hand.GameOf(), hand.Seat()));
     const Positions tops = TopCards(hand, scan);
     if (tops != 0)
         TakeFromBestSuit(hand, tops, out, found);
 }
 
-void LeadFromSafeSuits(const HandBits& hand, SuitBits unsafe, Card& out, bool& found) {
+void LeadFromSafeSuits(const HandBits& hand, SuitBits unsafe, int& out, bool& found) {
     const Positions scan =
         hand.Held(kAllSuitBits & ~unsafe) & PositionsFrom(ScanStart(hand.GameOf(), hand.Seat()));
     const Positions winners = TopCards(hand, scan);
@@ -128,45 +128,44 @@ void LeadFromSafeSuits(const HandBits& hand, SuitBits unsafe, Card& out, bool& f
     }
 }
 
-void LeadTopSpade(const HandBits& hand, Card& out, bool& found) {
+void LeadTopSpade(const HandBits& hand, int& out, bool& found) {
     const Positions spades = hand.Held(kAllSuitBits) & PositionsUpTo(hand.Owner().FirstNonSpade - 1);
     const Positions tops = TopCards(hand, spades);
     if (tops != 0) {
         const int k = FirstPosition(tops);
         if (hand.GameOf().View.KeepsLog())
             LogHighestSpade(hand.GameOf(), hand.Seat(), hand.At(k));
-        Take(hand, k, out, found);
+        Take(k, out, found);
         return;
     }
-    Take(hand, hand.LowestOf(spades), out, found);
+    Take(hand.LowestOf(spades), out, found);
 }
 
-void FirstTopCard(const HandBits& hand, SuitBits suits, Card& out, bool& found) {
-    Take(hand,
-         FirstTop(hand, FollowCandidates(hand, suits),
+void FirstTopCard(const HandBits& hand, SuitBits suits, int& out, bool& found) {
+    Take(FirstTop(hand, FollowCandidates(hand, suits),
                   [&](const Card& c) { return IsTopCard(hand.GameOf(), c); }),
          out, found);
 }
 
-void TopOrLowest(const HandBits& hand, SuitBits suits, Card& out, bool& found) {
+void TopOrLowest(const HandBits& hand, SuitBits suits, int& out, bool& found) {
     TopElseLowest(
         hand, suits, [&](const Card& c) { return IsTopCard(hand.GameOf(), c); }, out, found);
 }
 
-void TopForTeamOrLowest(const HandBits& hand, SuitBits suits, Card& out, bool& found) {
+void TopForTeamOrLowest(const HandBits& hand, SuitBits suits, int& out, bool& found) {
     TopElseLowest(
         hand, suits, [&](const Card& c) { return IsTopForTeam(hand.GameOf(), hand.Seat(), c); }, out, found);
 }
 
-void LowestAbove(const HandBits& hand, SuitBits suits, Card& out, bool& found) {
+void LowestAbove(const HandBits& hand, SuitBits suits, int& out, bool& found) {
     LowestAboveIn(hand, PositionsFrom(FollowScanStart(hand, suits)), suits, out, found);
 }
 
-void LowestSpadeAbove(const HandBits& hand, SuitBits suits, Card& out, bool& found) {
+void LowestSpadeAbove(const HandBits& hand, SuitBits suits, int& out, bool& found) {
     LowestAboveIn(hand, PositionsUpTo(hand.Owner().FirstNonSpade - 1), suits, out, found);
 }
 
-void PlayLowest(const HandBits& hand, SuitBits& suits, Card& out, bool& found) {
+void PlayLowest(const HandBits& hand, SuitBits& suits, int& out, bool& found) {
     const Player& p = hand.Owner();
     int first = 1;
     if (suits != kSpadeBit && !p.OnlySpades) {
@@ -186,8 +185,8 @@ bool HoldsClub(const HandBits& hand) {
     return hand.Held(SuitBitsOf(hand.GameOf(), "C")) != 0;
 }
 
-Card ForcedLowClub(const HandBits& hand, bool& found, bool& forced) {
-    const Card club = LowFromShortSuit(hand, SuitBitsOf(hand.GameOf(), "C"), found);
+int ForcedLowClub(const HandBits& hand, bool& found, bool& forced) {
+    const int club = LowFromShortSuit(hand, SuitBitsOf(hand.GameOf(), "C"), found);
     if (found)
         forced = true;
     return club;
@@ -197,30 +196,56 @@ Card ForcedLowClub(const HandBits& hand, bool& found, bool& forced) {
 // On letters
 // ---------------------------------------------------------------------------------------
 
+namespace {
+
+// Runs a pick on the snapshot and hands its card back as the card itself.
+template <typename Pick>
+void PickCard(const HandBits& hand, Card& out, bool& found, Pick pick) {
+    int position = 0;
+    bool took = false;
+    pick(position, took);
+    if (!took)
+        return;
+    if (position != 0)
+        out = hand.At(position);
+    found = true;
+}
+
+}  // namespace
+
 Card LowFromShortSuit(const Game& game, int seat, std::string_view suits, bool& found) {
-    return LowFromShortSuit(HandBits(game, seat), SuitBitsOf(game, suits), found);
+    const HandBits hand(game, seat);
+    return PickedCard(hand, LowFromShortSuit(hand, SuitBitsOf(game, suits), found));
 }
 
 void LeadTopSpade(const Game& game, int seat, Card& out, bool& found) {
-    LeadTopSpade(HandBits(game, seat), out, found);
+    const HandBits hand(game, seat);
+    PickCard(hand, out, found, [&](int& k, bool& took) { LeadTopSpade(hand, k, took); });
 }
 
 void FirstTopCard(const Game& game, int seat, std::string_view suits, Card& out, bool& found) {
-    FirstTopCard(HandBits(game, seat), SuitBitsOf(game, suits), out, found);
+    const HandBits hand(game, seat);
+    PickCard(hand, out, found,
+             [&](int& k, bool& took) { FirstTopCard(hand, SuitBitsOf(game, suits), k, took); });
 }
 
 void TopOrLowest(const Game& game, int seat, std::string_view suits, Card& out, bool& found) {
-    TopOrLowest(HandBits(game, seat), SuitBitsOf(game, suits), out, found);
+    const HandBits hand(game, seat);
+    PickCard(hand, out, found,
+             [&](int& k, bool& took) { TopOrLowest(hand, SuitBitsOf(game, suits), k, took); });
 }
 
 void LowestAbove(const Game& game, int seat, std::string_view suits, Card& out, bool& found) {
-    LowestAbove(HandBits(game, seat), SuitBitsOf(game, suits), out, found);
+    const HandBits hand(game, seat);
+    PickCard(hand, out, found,
+             [&](int& k, bool& took) { LowestAbove(hand, SuitBitsOf(game, suits), k, took); });
 }
 
 void PlayLowest(const Game& game, int seat, std::string& suits, Card& out, bool& found) {
+    const HandBits hand(game, seat);
     const SuitBits given = SuitBitsOf(game, suits);
     SuitBits narrowed = given;
-    PlayLowest(HandBits(game, seat), narrowed, out, found);
+    PickCard(hand, out, found, [&](int& k, bool& took) { PlayLowest(hand, narrowed, k, took); });
     if (narrowed != given)
         suits = SuitLetters(game, narrowed);
 }

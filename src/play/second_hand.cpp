@@ -15,7 +15,7 @@ Card ChooseSecondHand(const Game& game, int seat, bool& forced) {
     const bool spadesLed = hand.Led() == spade;
     // The next seat, the leader's partner, has not shown out of the led suit.
     const bool nextSeatFollows = (p.NextVoidSuits & hand.Led()) == 0;
-    Card result;
+    int result = 0;  // the position of the card to play
     bool found = false;
 
     // Lowest club first: a held club goes whatever was led; else the lowest side card, or
@@ -55,7 +55,7 @@ Card ChooseSecondHand(const Game& game, int seat, bool& forced) {
                 PlayLowest(hand, suits, result, found);
         }
     }
-    return result;
+    return PickedCard(hand, result);
 }
 
 }  // namespace trickmere

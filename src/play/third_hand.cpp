@@ -19,7 +19,7 @@ Card ChooseThirdHand(const Game& game, int seat, bool& forced) {
     const bool partnerBoss = partnerWinning && IsTopForTeam(game, seat, winning);
     // The fourth seat has not shown out of the led suit.
     const bool fourthSeatSilent = (p.NextVoidSuits & hand.Led()) == 0;
-    Card result;
+    int result = 0;  // the position of the card to play
     bool found = false;
 
     // Lowest club first: a held club goes whatever was led; else the lowest side card, or over
@@ -75,7 +75,7 @@ Card ChooseThirdHand(const Game& game, int seat, bool& forced) {
             TopForTeamOrLowest(hand, suits, result, found);
         }
     }
-    return result;
+    return PickedCard(hand, result);
 }
 
 }  // namespace trickmere
