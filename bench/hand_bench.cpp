@@ -159,7 +159,8 @@ class TrainingBench {
         long first = 0;
         long last = 0;
         run_.Play(hands, [&](std::int64_t done) {
-            file_.SaveIfDue(table_, Clock::now());
+            if (done % kHandsPerClockReading == 0)
+                file_.SaveIfDue(table_, Clock::now());
             if (done == 1)
                 first = testing::Allocations();
             if (done == hands)

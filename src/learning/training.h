@@ -14,6 +14,11 @@ namespace trickmere {
 
 struct WinRateTable;
 
+// Headless training looks at the clock, for the autosave and the progress it shows, once in
+// this many hands (well under a millisecond): reading it after every hand would cost a
+// measurable share of the hand.
+inline constexpr std::int64_t kHandsPerClockReading = 64;
+
 class TrainingRun {
   public:
     // Called after every hand with the number of hands played so far in this Play call;

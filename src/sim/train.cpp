@@ -178,9 +178,11 @@ int RunTrain(int argc, char** argv) {
     const Clock::time_point start = Clock::now();
     ProgressBar progress(args->Hands, start);
     const std::int64_t played = run.Play(args->Hands, [&](std::int64_t done) {
-        const Clock::time_point now = Clock::now();
-        file.SaveIfDue(table, now);  // a crash loses half a minute at most
-        progress.Update(done, now);
+        if (done % kHandsPerClockReading == 0) {
+            const Clock::time_point now = Clock::now();
+            file.SaveIfDue(table, now);  // a crash loses half a minute at most
+            progress.Update(done, now);
+        }
         return shutdown.Requested() == 0;
     });
     const double seconds = SecondsSince(start, Clock::now());
