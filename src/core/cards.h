@@ -41,7 +41,9 @@ struct CardCode {
 // Card
 // ---------------------------------------------------------------------------------------
 
-struct Card {
+// Aligned to a whole cache line, so that wherever a game lives (inside the board window, say)
+// no copy of a card straddles two lines.
+struct alignas(64) Card {
     RankInfo Rank;
     SuitInfo Suit;
     std::uint8_t DeckIndex = 0;  // 1..52, the master entry in Deck
@@ -58,5 +60,6 @@ struct Card {
 
     bool IsBlank() const { return DeckIndex == 0; }
 };
+static_assert(sizeof(Card) == 64, "a card is one cache line");
 
 }  // namespace trickmere
