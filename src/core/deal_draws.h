@@ -20,8 +20,8 @@ namespace trickmere {
 // number and are tested against the dealt positions together: drawing again on a dealt card
 // then costs no branch of its own, where one per draw would be mispredicted by the hundred in
 // every deal. Unused draws are dropped, which leaves the ones taken independent and uniform.
-// Tested draws is how many are tried at once: while most of the deck is still open, a few
-// nearly always hold one, and testing all ten would be work thrown away.
+// kTested is how many are tried at once: while most of the deck is still open, a few nearly
+// always hold one, and testing all ten would be work thrown away.
 template <int kTested = 64 / 6>
 int DrawUndealt(Random& rng, std::uint64_t dealt) {
     static_assert(kTested >= 1 && kTested <= 64 / 6);

@@ -35,7 +35,8 @@ struct Player {
     bool SpadeHeavy = false;
     // Our index of the unplayed cards of Hand, kept with it (see core/card_index.h).
     std::uint64_t Held = 0;
-    // Our index of the three voids strings: bit n for each suit Suits(n) they hold (the same).
+    // Our index of the three voids strings, one each: bit n is set when the string holds the
+    // letter of Suits(n) (see core/card_index.h).
     std::uint8_t NextVoidSuits = 0;
     std::uint8_t PrevVoidSuits = 0;
     std::uint8_t PartnerVoidSuits = 0;
