@@ -7,18 +7,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-bench}
 
-# The project's default optimised build (RelWithDebInfo), the one the game and the simulator
-# are built with.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRICKMERE_BUILD_TESTS=OFF >/dev/null
-log="$build/bench-build.log"
-if ! cmake --build "$build" --target trickmere_bench trickmere-sim >"$log" 2>&1; then
-  cat "$log" >&2
-  exit 1
-fi
-
-find_binary() { find "$build" -type f -name "$1" -perm -u+x | head -n 1; }
-bench=$(find_binary trickmere_bench)
-sim=$(find_binary trickmere-sim)
+# shellcheck source=scripts/build-targets.sh
+. "$root/scripts/build-targets.sh"
+build_targets "$build" "${optimised_build[@]}" -- trickmere_bench trickmere-sim
+bench=$(find_binary "$build" trickmere_bench)
+sim=$(find_binary "$build" trickmere-sim)
 
 "$bench" "$@"
 

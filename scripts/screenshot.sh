@@ -12,9 +12,10 @@ build="${TRICKMERE_BUILD_DIR:-$root/build}"
 out="$(realpath -m "${1:-$root/docs/screenshot.png}")"
 mkdir -p "$(dirname "$out")"
 
-cmake -S "$root" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target board_tests >/dev/null
-tests="$(find "$build" -name board_tests -type f -perm -u+x | head -n 1)"
+# shellcheck source=scripts/build-targets.sh
+. "$root/scripts/build-targets.sh"
+build_targets "$build" -- board_tests
+tests="$(find_binary "$build" board_tests)"
 
 runtime="$(mktemp -d)"
 trap 'rm -rf "$runtime"' EXIT
