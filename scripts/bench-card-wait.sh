@@ -20,9 +20,4 @@ tests="$(find_binary "$build" board_tests)"
 runtime="$(mktemp -d)"
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime" TRICKMERE_IDLE_SECONDS="$seconds"
-run=("$tests" --gtest_filter='CardWait.IdleCost')
-if command -v xvfb-run >/dev/null 2>&1; then
-  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" "${run[@]}" | grep 'of one core'
-else
-  QT_QPA_PLATFORM=offscreen "${run[@]}" | grep 'of one core'
-fi
+on_display "$tests" --gtest_filter='CardWait.IdleCost' | grep 'of one core'

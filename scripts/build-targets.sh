@@ -6,6 +6,8 @@
 #       output goes to DIR/build-targets.log and is shown only when the build fails
 #   find_binary DIR NAME
 #       the first executable called NAME below DIR
+#   on_display COMMAND...
+#       runs a Qt program on a virtual X server when xvfb-run is installed, else offscreen
 
 # The project's default optimised build (RelWithDebInfo, the one the game and the simulator are
 # built with), without the tests.
@@ -33,4 +35,12 @@ build_targets() {
 
 find_binary() {
   find "$1" -type f -name "$2" -perm -u+x | head -n 1
+}
+
+on_display() {
+  if command -v xvfb-run >/dev/null 2>&1; then
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" "$@"
+  else
+    QT_QPA_PLATFORM=offscreen "$@"
+  fi
 }

@@ -20,9 +20,5 @@ tests="$(find_binary "$build" board_tests)"
 runtime="$(mktemp -d)"
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime" TRICKMERE_SCREENSHOT="$out"
-if command -v xvfb-run >/dev/null 2>&1; then
-  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" "$tests" --gtest_filter='Screenshot.*'
-else
-  QT_QPA_PLATFORM=offscreen "$tests" --gtest_filter='Screenshot.*'
-fi
+on_display "$tests" --gtest_filter='Screenshot.*'
 echo "$out"
