@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a training hand costs beside a bare hand of Spades, measured in the same run, and a
 // signature of a fixed seeded run that changes whenever the play or the learning does.
 //
@@ -162,9 +163,9 @@ class TrainingBench {
             if (done % kHandsPerClockReading == 0)
                 file_.SaveIfDue(table_, Clock::now());
             if (done == 1)
-                first = testing::Allocations();
+                first = tests::Allocations();
             if (done == hands)
-                last = testing::Allocations();
+                last = tests::Allocations();
             return true;
         });
         return last - first;

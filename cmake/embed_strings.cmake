@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns resources/strings.txt into a C++ initializer list so that the engine carries its
 # string table inside the binary and needs no file or Qt resource system at run time.
 file(STRINGS "${INPUT}" lines ENCODING UTF-8)

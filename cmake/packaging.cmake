@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop integration files, their install rules, the Debian package, and tests that install
 # into a scratch prefix and package into a scratch folder and check what a desktop and apt find.
 

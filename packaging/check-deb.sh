@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a Debian package of Trickmere: its name, version and section, a Depends that names the
 # Qt runtime and what the program loads at run time, and the files a desktop needs.
 #   check-deb.sh DEB VERSION

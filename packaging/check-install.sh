@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a scratch prefix and checks it the way a desktop and a software centre
 # will read it: both programs in bin and loadable, a desktop entry whose command and icon
 # resolve inside the prefix, every icon size at its stated size, and metainfo that names the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures what the board costs the processor while it waits for the user's card: a game is
 # started by clicking, and at the user's first turn the board is left alone for a while (10 s by
 # default) while the process's CPU time is counted. Runs under Xvfb when it is installed, so

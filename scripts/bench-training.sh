@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Training on the board beside headless training, in one run on one optimised build: the hands
 # per second of `trickmere-sim train`, of the shown board training with the analyzer hidden and
 # with it beside the board, and the board's rates as a share of the simulator's (the goals are

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds an optimised tree and prints what a training hand costs beside a bare hand, the
 # seeded signature, and the rate of a headless training run on a scratch table.
 # Usage: scripts/bench.sh [extra Google Benchmark flags]   (BUILD_DIR overrides the tree)

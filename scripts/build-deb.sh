@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package: a release build installed under /usr, its Qt dependencies found by
 # dpkg-shlibdeps. Prints the path of the .deb on its last line.
 # The build folder is $TRICKMERE_DEB_BUILD_DIR, by default build-deb/ in the checkout.

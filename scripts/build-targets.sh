@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced, not run, by the scripts that build a few targets of a tree and then run them.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then configures and builds Trickmere.
 #   build.sh [--target NAME]... [CMAKE_ARGS...]
 # The build folder is $TRICKMERE_BUILD_DIR, by default build/ in the checkout.

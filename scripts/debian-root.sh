@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shared by the scripts that try Trickmere in a fresh Debian 12 root; sourced, not run.
 # The caller sets $work (an absolute folder of its own) and may set $player. fresh_debian_root

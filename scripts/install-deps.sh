@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Trickmere needs to build, test and run. Idempotent: quiet and
 # quick when everything is present. Uses sudo when not run as root.
 #   install-deps.sh              what building, testing and playing need

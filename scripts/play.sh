@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the game and starts it. The learned table "Bidding.hst" is
 # kept beside the built executable, in the build folder's bin/.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes N random valid deals in the deal replay format of `trickmere-sim replay`.
 
 usage: random-replay.py N [--seed S] [--rates-every K] > deals.txt

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the hand-drawn SVG icon into the PNG sizes that are committed beside it. Run it after
 # changing packaging/icons/trickmere.svg; the build itself never needs the renderer.
 set -euo pipefail

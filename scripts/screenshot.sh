@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the board in the middle of a hand to a PNG (docs/screenshot.png by default): a test of
 # the board tests plays a game by clicking and grabs the window at the user's turn. Under Xvfb
 # when it is installed, so that the picture is drawn by a real X server with its fonts; on Qt's

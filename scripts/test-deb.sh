@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tries the Debian package the way a new user meets it: builds the .deb, installs it with apt
 # into a fresh Debian 12 root, starts the installed game under Xvfb as an ordinary user, ends it
 # with SIGTERM (which the game treats like closing its window) and checks that the learned table

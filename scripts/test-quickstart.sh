@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tries the README's quick start on a machine that has nothing installed: copies the committed
 # tree into a fresh Debian 12 root, runs ./scripts/test.sh there as a user with sudo (CI covers
 # root), then ./scripts/play.sh under Xvfb, ends the game with SIGTERM and checks that it kept its table

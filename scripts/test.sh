@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Trickmere with its tests and runs every test.
 #   test.sh [CMAKE_ARGS...]      e.g. test.sh -DTRICKMERE_SANITIZE=ON
 # The build folder is $TRICKMERE_BUILD_DIR, by default build/ in the checkout. Needs no display:

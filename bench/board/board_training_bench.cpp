@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Training on the real board window: four computer seats play hand after hand through the game
 // loop with the window shown, the log written and the events pumped after every hand, with the
 // analyzer hidden or beside the board. The table's file is kept as the game keeps it, checked for

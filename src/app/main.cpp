@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game: the board window is the start-up window. The learned table is read before the board
 // opens, saved now and then between hands, and saved again whenever the program ends: by the
 // window's close box at any moment, or by a termination signal.

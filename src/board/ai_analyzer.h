@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The analyzer window (frmAIAnalyzer): what the computer has learned, as a grid of every card's
 // win rate with the tricks each suit is expected to take, and as a graph of the same rates; and

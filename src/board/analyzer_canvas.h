@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing on an image in a coordinate system of the caller's choosing, as a picture box does:
 // a scale with its own left, top, width and height (a negative height makes y grow upward),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colours the analyzer's grid and graph share: the grid's heading cells are the graph's
 // legend, so a suit's heading has the colour of its line and a rank's heading the grey of its

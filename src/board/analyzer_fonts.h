@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fonts asked for by face name. Where the face is not installed, the nearest
 // the machine has stands in: a metric twin first, then a face of the same build, then any sans.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The analyzer's number texts, with the decimal point and thousands separator of a locale.
 // Training refreshes the analyzer after every hand, so formatting avoids QLocale's general

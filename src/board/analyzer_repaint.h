@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Coalesces a widget's repaints to the screen's refresh. Training on the board pumps events
 // after every hand, far more often than a screen shows frames; a plain update() would then

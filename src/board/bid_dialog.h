@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Bid Your Hand": fourteen buttons, "0" to "13". With the bid suggestion on, the computed bid's
 // button is bold, larger and has the focus.

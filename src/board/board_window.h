@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The card table: the program's main window, on which the whole game is shown and on which the
 // user plays seat 1. It owns the game and hands itself to the engine as the game's view; the

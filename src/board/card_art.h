@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the game, all drawn by our own painting code: the 52 card faces (found by their
 // code, "AS" to "2D"), the four flow arrows and the window icon. Faces are 73 x 97 logical pixels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture of the board: a hand card, a played card, a last-trick card, "Should Have Played:"
 // or a flow arrow. Enabled or not it looks the same (a card the user may not play is not greyed;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The information log under the table: one growing run of notes, each followed by ", ".
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/options_dialog.h"
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Spades Options": asked at the start of every game. Built afresh each time, so it always opens
 // with the defaults; nothing is remembered between games.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A widget that remembers its place in twips. The board moves cards and frames by twips (a card
 // rises by its tag's twips, a trick travels in tenths of the distance); keeping the twips and

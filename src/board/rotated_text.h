@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text at an angle on a graph canvas. The font is described the way a platform font request
 // describes it (face, character height in pixels from a size in points and the screen's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score card on the board: a two-column grid showing the core's score card model, the
 // heading row fixed at the top, single cells underlined where the model says so, and the current

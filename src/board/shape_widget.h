@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawn shape of the board: the card backs, the empty-slot placeholders, the frames, the
 // suggestion marker and the trick squares. Shapes take no clicks: the mouse goes through them to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small read-only grid in the manner of a spreadsheet: fixed heading rows and columns,
 // headings laid out by a format string, a background colour and alignment per cell, and rows in

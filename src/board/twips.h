@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's places and sizes are laid out in twips (1/1440 inch). This is the one place that
 // turns them into the pixels Qt lays widgets out in: 15 twips a pixel, as at 96 dpi. Qt scales

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's fonts. The windows were laid out for a small sans serif; where that face is
 // missing the nearest one the machine has stands in (DejaVu Sans comes with the game's

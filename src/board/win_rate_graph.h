@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The analyzer's graph (picGraph): one line per suit over the thirteen ranks, ace to two, with
 // the learned rate as a percentage, on a dotted grid with axes, labels, titles and the count of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Indexes kept beside the card tables, so that the card choosers' questions (can it follow,
 // which suit is shortest, which card is lowest, is it a master) are bit operations rather

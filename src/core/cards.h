@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The card records every other part of the game works on. A Card is a value: it is copied
 // whole into hands, tricks and results, and its per-hand state lives on its Deck entry.

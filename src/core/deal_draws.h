@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random draws of the deal: a deck position not yet dealt, a seat, a suit not yet placed.
 // Each is a uniform draw from which the deal rejects what it cannot use, as the deal is meant

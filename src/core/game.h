@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of one game table: the tables of ranks, suits, deck and seats, the trick in play,
 // the flags of the game loop, the scores and the options. One object, passed explicitly, so

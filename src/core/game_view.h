@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one narrow door from the engine to the screen. The board window implements it; the
 // silent view below serves training, tests and the simulator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the layers above the core bring to a game: how a computer seat chooses its card, how a
 // play is recorded in the memory the choosers read, and what is learned from each trick.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one source of chance. Seeded once, from entropy in the game and from a given
 // seed in tests and the simulator, so that a fast run never sees a deal repeat because a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score card as a model: rows of two cells, each with its text and an underline mark,
 // and the current row. The board's grid only shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's string table (rank, suit and seat names), compiled in from
 // resources/strings.txt.

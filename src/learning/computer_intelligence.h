@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer player as the game loop sees it: the rule-list choosers, the play memory,
 // bidding from the learned table, and learning from every trick.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SIGINT, SIGTERM and SIGHUP treated like closing the window: what was learned is saved
 // before the program ends. A signal handler may do almost nothing, so each of these only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Bidding.hst": the learned table between runs. Loading takes a lock beside the file for the
 // whole run, so that a second copy of the game learns in memory and never overwrites the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the learned table lives: "Bidding.hst" beside the executable when that folder can be
 // written (a build tree, a portable copy), otherwise in the user's data folder, so that an

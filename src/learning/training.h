@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Headless training: four computer seats play hand after hand through the game loop, with
 // nothing drawn and no pause, exactly as training on the board does, and every trick is

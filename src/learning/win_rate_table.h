@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learned table: for each of the 52 cards, the tricks it was played to and won, and the
 // ratio of the two. Indexed 1..52 by StatIndex (AS 1 ... 2S 13, AC 14, AH 27, AD 40, 2D 52).

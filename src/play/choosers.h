@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four card choosers, one for each position in a trick. Each returns a copy of one of the
 // seat's unplayed hand cards and changes no game state; forced is set only when the

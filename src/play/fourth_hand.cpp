@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fourth-hand play: last to the trick, so a trick the partner is winning is already won.
 #include "core/game.h"
 #include "play/choosers.h"

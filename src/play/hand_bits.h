@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One seat's hand as bit masks, for one choice. A chooser asks a dozen questions of the same
 // hand (can it follow, can it ruff, which suit is shortest, which card is lowest); on the

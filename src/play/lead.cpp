@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leading a trick.
 #include "core/game.h"
 #include "play/choosers.h"

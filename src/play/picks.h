@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picks: each chooses one card of a seat's hand under a rule. A pick that finds a card sets
 // out to it and sets found; one that finds nothing leaves both untouched and never clears

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Carrying out a play: shown on the table, marked in the hand and the deck, and remembered
 // (voids, only spades left, spades broken) for the choosers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Questions the card choosers ask about one seat's hand, the cards gone this hand and the
 // trick in progress. None of them changes the game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Second-hand play: right after the leader, with the leader's partner still to play.
 #include "core/game.h"
 #include "play/choosers.h"

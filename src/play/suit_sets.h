@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sets of suits written as short strings of suit letters, each letter at most once. The order
 // of the letters is kept on purpose: the void memory lists the newest suit first, and a few

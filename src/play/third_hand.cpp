@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Third-hand play: the partner led, and one opponent is still to play.
 #include "core/game.h"
 #include "play/choosers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // trickmere-sim: the headless trainer and the deal replayer.
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // trickmere-sim replay FILE: plays the deals of a replay file and prints their events.
 #include <fstream>
 #include <iostream>

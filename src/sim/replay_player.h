@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playing replayed deals as in training and printing what happens: every seat by the computer's
 // choosers, nothing drawn, the win-rate table learning from each trick.

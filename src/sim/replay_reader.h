@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a deal replay file: one directive a line, each deal a block ended by "go". The
 // reader hands out one fully validated deal at a time and stops at the first fault, so the

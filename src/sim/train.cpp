@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // trickmere-sim train: headless training into the game's own table (or another one).
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analyzer's graph: where its points, lines and rotated title land in the picture, and that
 // the picture persists.
 
@@ -14,7 +15,7 @@ namespace trickmere {
 namespace {
 
 // The graph at its size in the analyzer window.
-class GraphTest : public ::testing::Test {
+class GraphTest : public testing::Test {
   protected:
     GraphTest() { graph.resize(235, 257); }
 
@@ -40,7 +41,7 @@ TEST_F(GraphTest, RateOnePutsTheRanksGreyPointOnTheTopGridLine) {
         int Rank;
     };
     for (const Case c : {Case{1, 1}, Case{3, 7}, Case{4, 13}, Case{2, 5}}) {
-        SCOPED_TRACE(::testing::Message() << "suit " << c.Suit << " rank " << c.Rank);
+        SCOPED_TRACE(testing::Message() << "suit " << c.Suit << " rank " << c.Rank);
         table = WinRateTable{};
         table((c.Suit - 1) * 13 + c.Rank).Rate = 1.0f;
         const QImage& picture = Draw();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analyzer's number texts: the patterns' digits and the locale's separators.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the analyzer's tests: tables filled as play would fill them, and answering
 // the message box a click opens.

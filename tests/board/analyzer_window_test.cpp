@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analyzer window: its form, the statistics grid, the clear button and how it is opened.
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ using analyzer_test::SeenMessageBox;
 constexpr int kTotalsRow = 14;
 constexpr int kTotalRow = 15;
 
-class AnalyzerWindowTest : public ::testing::Test {
+class AnalyzerWindowTest : public testing::Test {
   protected:
     // The window as the board builds it, but owned here so that each test ends with it gone.
     std::unique_ptr<AIAnalyzer> Open() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analyzer as the board opens it: "View AI" modally, training with "Show statistics" beside
 // the board, refreshed after every hand.
 
@@ -7,7 +8,7 @@
 #include "learning/win_rate_table.h"
 #include "table_driver.h"
 
-namespace trickmere::testing {
+namespace trickmere::tests {
 namespace {
 
 AIAnalyzer* OpenAnalyzer() {
@@ -17,7 +18,7 @@ AIAnalyzer* OpenAnalyzer() {
     return nullptr;
 }
 
-class BoardAnalyzer : public ::testing::Test {
+class BoardAnalyzer : public testing::Test {
   protected:
     BoardAnalyzer() : board(table, Random(9)), driver(board) {
         board.SetDelayFactor(0.0);
@@ -107,4 +108,4 @@ TEST_F(BoardAnalyzer, TrainingWithStatisticsShowsTheAnalyzerAndRefreshesItEveryH
 }
 
 }  // namespace
-}  // namespace trickmere::testing
+}  // namespace trickmere::tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table as it opens: every control at its place, its look and its first state.
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@
 namespace trickmere {
 namespace {
 
-class BoardLayout : public ::testing::Test {
+class BoardLayout : public testing::Test {
   protected:
     BoardLayout() : board(table, Random(1)) {}
     QWidget* W(const QString& name) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures drawn by our own code: faces, arrows and the icon.
 
 #include <gtest/gtest.h>

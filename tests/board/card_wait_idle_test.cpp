@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Not a check: measures what waiting for the user's card costs the processor, when
 // TRICKMERE_IDLE_SECONDS names how long to wait (scripts/bench-card-wait.sh runs it). A timed
 // figure depends on the machine, so it is reported rather than asserted.
@@ -10,7 +11,7 @@
 #include "learning/win_rate_table.h"
 #include "table_driver.h"
 
-namespace trickmere::testing {
+namespace trickmere::tests {
 namespace {
 
 double ProcessCpuSeconds() {
@@ -55,4 +56,4 @@ TEST(CardWait, IdleCost) {
 }
 
 }  // namespace
-}  // namespace trickmere::testing
+}  // namespace trickmere::tests

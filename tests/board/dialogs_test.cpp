@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two dialogs of a game: "Spades Options" and "Bid Your Hand".
 
 #include <gtest/gtest.h>

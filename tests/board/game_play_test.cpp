@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games on the real board, played by clicking as a user would: the options dialog, the bid
 // dialog, the user's cards, the pause after each trick, "End Game" and closing the window.
 
@@ -17,7 +18,7 @@
 #include "play/choosers.h"
 #include "table_driver.h"
 
-namespace trickmere::testing {
+namespace trickmere::tests {
 namespace {
 
 // --- Looking at the board ------------------------------------------------------------------
@@ -129,7 +130,7 @@ WinRateTable LearnedTable() {
     return table;
 }
 
-class GamePlay : public ::testing::Test {
+class GamePlay : public testing::Test {
   protected:
     GamePlay() : table(LearnedTable()), board(table, Random(7)), driver(board) {
         // A few milliseconds for the pause after a trick, so that the driver sees it.
@@ -431,7 +432,7 @@ TEST_F(GamePlay, AnsweringNoToEndGamePlaysOn) {
 
 enum class Moment { OptionsDialog, BidDialog, CardWait, Pause, Training };
 
-class ClosingTheWindow : public ::testing::TestWithParam<Moment> {};
+class ClosingTheWindow : public testing::TestWithParam<Moment> {};
 
 TEST_P(ClosingTheWindow, SavesTheTableAndEndsTheGame) {
     QTemporaryDir dir;
@@ -520,7 +521,7 @@ TEST_P(ClosingTheWindow, SavesTheTableAndEndsTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEveryWait, ClosingTheWindow,
-                         ::testing::Values(Moment::OptionsDialog, Moment::BidDialog, Moment::CardWait,
+                         testing::Values(Moment::OptionsDialog, Moment::BidDialog, Moment::CardWait,
                                            Moment::Pause, Moment::Training));
 
 // --- Training ------------------------------------------------------------------------------
@@ -581,4 +582,4 @@ TEST_F(GamePlay, TrainingPlaysHandsWithTheBoardStandingStill) {
 }
 
 }  // namespace
-}  // namespace trickmere::testing
+}  // namespace trickmere::tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's turn: which cards respond, how a card rises and is played, the suggestion marker.
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 #include "learning/win_rate_table.h"
 #include "table_driver.h"
 
-namespace trickmere::testing {
+namespace trickmere::tests {
 namespace {
 
 // Seat 1's hand in this order: two spades, three hearts, two clubs, six diamonds.
@@ -22,7 +23,7 @@ int Position(const char* code) {
     return 0;
 }
 
-class HumanCard : public ::testing::Test {
+class HumanCard : public testing::Test {
   protected:
     HumanCard() : board(table, Random(3)) {
         board.SetDelayFactor(0.0);
@@ -101,7 +102,7 @@ void PrintTo(const EnabledCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class EnabledSet : public HumanCard, public ::testing::WithParamInterface<EnabledCase> {};
+class EnabledSet : public HumanCard, public testing::WithParamInterface<EnabledCase> {};
 
 TEST_P(EnabledSet, OnlyTheCardsThatMayBePlayedRespond) {
     const EnabledCase& c = GetParam();
@@ -127,7 +128,7 @@ const std::vector<const char*> kNonSpades = {"KH", "7H", "2H", "QC", "4C", "JD",
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnabledSet,
-    ::testing::Values(
+    testing::Values(
         EnabledCase{"FollowsTheLedSuit", {}, "H", false, false, "7H", {"KH", "7H", "2H"}},
         EnabledCase{"VoidInTheLedSuitPlaysAnythingSpadesToo",
                     {"QC", "4C"},
@@ -237,4 +238,4 @@ TEST_F(HumanCard, ClicksOutsideATurnDoNothing) {
 }
 
 }  // namespace
-}  // namespace trickmere::testing
+}  // namespace trickmere::tests

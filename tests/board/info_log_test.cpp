@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information log: one growing run of notes, each followed by ", ".
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 namespace trickmere {
 namespace {
 
-class Log : public ::testing::Test {
+class Log : public testing::Test {
   protected:
     Log() {
         log.resize(521, 89);

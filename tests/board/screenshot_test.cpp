@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Not a check: renders the board in the middle of a hand to the PNG named by
 // TRICKMERE_SCREENSHOT (scripts/screenshot.sh runs it), so that people can see what the user sees.
 
@@ -8,7 +9,7 @@
 #include "learning/win_rate_table.h"
 #include "table_driver.h"
 
-namespace trickmere::testing {
+namespace trickmere::tests {
 namespace {
 
 TEST(Screenshot, BoardInTheMiddleOfAHand) {
@@ -62,4 +63,4 @@ TEST(Screenshot, BoardInTheMiddleOfAHand) {
 }
 
 }  // namespace
-}  // namespace trickmere::testing
+}  // namespace trickmere::tests

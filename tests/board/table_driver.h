@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays the real board as a user would: a timer looks at what the table is waiting for (the
 // options dialog, the bid dialog, a message box, the user's card) and answers it with clicks.
@@ -16,7 +17,7 @@
 #include "board/image_widget.h"
 #include "board/options_dialog.h"
 
-namespace trickmere::testing {
+namespace trickmere::tests {
 
 inline ImageWidget* HandImage(GameBoard& board, int k) {
     return board.findChild<ImageWidget*>(QStringLiteral("imgCard_%1").arg(k));
@@ -117,4 +118,4 @@ class TableDriver : public QObject {
     bool busy_ = false;
 };
 
-}  // namespace trickmere::testing
+}  // namespace trickmere::tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/deal.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@
 namespace trickmere {
 namespace {
 
-struct Deal : ::testing::Test {
+struct Deal : testing::Test {
     SilentView view;
     StandInIntelligence ai;
     Game game{view, ai, Random(2024)};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game_loop.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 namespace trickmere {
 namespace {
 
-using testing::ScriptedGame;
+using tests::ScriptedGame;
 
 int TricksTaken(const Game& game) {
     int n = 0;
@@ -44,7 +45,7 @@ TEST(GameLoop, TrainingNeverEndsByItselfAndKeepsScoresAtZero) {
     ScriptedGame s;
     s.game.Options.HumanPlays = false;
     int hands = 0;
-    struct TrainingView : testing::RecordingView {
+    struct TrainingView : tests::RecordingView {
         int* hands;
         Game* game;
         void TrainingHandDone(const Game&) override {

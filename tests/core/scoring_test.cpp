@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/scoring.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 namespace trickmere {
 namespace {
 
-using testing::ScriptedGame;
+using tests::ScriptedGame;
 
 // Team One is seats 1 and 3, Team Two seats 2 and 4; each team's bid and tricks go to its
 // first seat, the partner keeps zero.
@@ -20,7 +21,7 @@ void SetHand(Game& game, int bid1, int tricks1, int bid2, int tricks2) {
     game.Players[2].Tricks = std::uint8_t(tricks2);
 }
 
-struct ScoringFixture : ::testing::Test {
+struct ScoringFixture : testing::Test {
     ScriptedGame s;
     Game& game = s.game;
     void SetUp() override {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game driven by the stand-in intelligence and a view that records what the engine asked of
 // it, with hooks to act at a chosen wait (for example to press "End Game").
@@ -11,7 +12,7 @@
 #include "core/game_view.h"
 #include "core/intelligence.h"
 
-namespace trickmere::testing {
+namespace trickmere::tests {
 
 class RecordingView : public GameView {
   public:
@@ -90,4 +91,4 @@ struct ScriptedGame {
     }
 };
 
-}  // namespace trickmere::testing
+}  // namespace trickmere::tests

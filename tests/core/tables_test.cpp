@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tables.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 namespace trickmere {
 namespace {
 
-struct Tables : ::testing::Test {
+struct Tables : testing::Test {
     SilentView view;
     StandInIntelligence ai;
     Game game{view, ai, Random(7)};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <set>
@@ -62,7 +63,7 @@ TEST(TrickWinner, HighestSpadeElseHighestOfTheLedSuit) {
 TEST(GameFlow, FirstLeaderIsRandomThenMovesOneSeatEachHand) {
     std::set<int> firstLeaders;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        testing::CountingIntelligence ai;
+        tests::CountingIntelligence ai;
         SilentView view;
         Game game(view, ai, Random(seed));
         game.Options = GameOptions::DialogDefaults();
@@ -87,7 +88,7 @@ TEST(GameFlow, FirstLeaderIsRandomThenMovesOneSeatEachHand) {
 }
 
 TEST(GameFlow, EveryTrickIsWonByOneSeatAndEveryCardIsPlayedOnce) {
-    testing::CountingIntelligence ai;
+    tests::CountingIntelligence ai;
     SilentView view;
     Game game(view, ai, Random(77));
     game.Options = GameOptions::DialogDefaults();
@@ -112,7 +113,7 @@ TEST(GameFlow, EveryTrickIsWonByOneSeatAndEveryCardIsPlayedOnce) {
 
 TEST(GameFlow, FirstHandBidsItselfSkipsOnlyTheFirstBidding) {
     for (bool itself : {true, false}) {
-        testing::CountingIntelligence ai;
+        tests::CountingIntelligence ai;
         SilentView view;
         Game game(view, ai, Random(5));
         game.Options = GameOptions::DialogDefaults();

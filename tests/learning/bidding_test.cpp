@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning/bidding.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // Seat 1 holds the cards with stat indexes 1..13, so rates[k] is the rate of hand card k+1.
-class RateHandTest : public ::testing::Test, protected testing::TableGame {
+class RateHandTest : public testing::Test, protected tests::TableGame {
   protected:
     RateHandTest() { GiveHand(1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}); }
 
@@ -95,7 +96,7 @@ TEST(RoundHalfToEven, IgnoresTheRoundingMode) {
     EXPECT_EQ(RoundHalfToEven(13.0f), 13);
 }
 
-class SpadeHeavyTest : public ::testing::Test, protected testing::TableGame {
+class SpadeHeavyTest : public testing::Test, protected tests::TableGame {
   protected:
     // Seat 2 holds `spades` spades (stat 1 up) and side cards from the clubs (stat 14 up);
     // the rates go to those cards in hand order.
@@ -143,7 +144,7 @@ class BiddingView : public SilentView {
     int suggestionSeen = -1;
 };
 
-struct CollectBidsTest : ::testing::Test {
+struct CollectBidsTest : testing::Test {
     CollectBidsTest() {
         InitTables(game);
         for (int s = 1; s <= kSeats; ++s) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any file at all, as if damaged, hand-edited or not ours: it loads, bids and plays a hand
 // without a fault (the sanitizer builds run this too), and its bytes beyond the table survive.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game table with fresh tables and hands laid out by hand, for tests that need exact cards.
 
@@ -8,7 +9,7 @@
 #include "core/intelligence.h"
 #include "core/tables.h"
 
-namespace trickmere::testing {
+namespace trickmere::tests {
 
 struct TableGame {
     SilentView view;
@@ -41,4 +42,4 @@ struct TableGame {
     }
 };
 
-}  // namespace trickmere::testing
+}  // namespace trickmere::tests

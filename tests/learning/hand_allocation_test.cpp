@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A training hand allocates nothing: counted with a replacement operator new in this test
 // program (the count is the only state it keeps).
 
@@ -23,9 +24,9 @@ TEST(TrainingHand, AllocatesNothing) {
     long atEnd = 0;
     run.Play(kWarmUp + kHands, [&](std::int64_t done) {
         if (done == kWarmUp)
-            atWarmUp = testing::Allocations();
+            atWarmUp = tests::Allocations();
         if (done == kWarmUp + kHands)
-            atEnd = testing::Allocations();
+            atEnd = tests::Allocations();
         return true;
     });
     EXPECT_EQ(atEnd - atWarmUp, 0) << "allocations in " << kHands << " hands";

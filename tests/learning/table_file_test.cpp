@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning/table_file.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ QByteArray Pattern(int size, int salt = 0) {
     return bytes;
 }
 
-class TableFileTest : public ::testing::Test {
+class TableFileTest : public testing::Test {
   protected:
     QString PathIn(const QString& name = QStringLiteral("Bidding.hst")) const { return dir.filePath(name); }
 

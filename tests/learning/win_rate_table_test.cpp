@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning/win_rate_table.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ TEST(WinRateBytes, ShortAndLongInputs) {
               std::bit_cast<std::uint32_t>(whole(1).Rate) & 0xFFFFFFu);
 }
 
-class UpdateWinRatesTest : public ::testing::Test, protected testing::TableGame {
+class UpdateWinRatesTest : public testing::Test, protected tests::TableGame {
   protected:
     // Puts the cards with these stat indexes into the trick, seat 1 first, and learns it.
     void Learn(std::array<int, 4> stats, int winner) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four choosers, one table of positions each. Seat 1 leads every trick in progress below,
 // so seat 2 plays second, seat 3 (the leader's partner) third and seat 4 fourth. Suits run
 // S C H D in the suit table unless a case says otherwise; trick 2 unless it says FirstTrick.
@@ -9,7 +10,7 @@
 #include "play/choosers.h"
 #include "play/play_table.h"
 
-namespace trickmere::testing {
+namespace trickmere::tests {
 namespace {
 
 struct Position {
@@ -226,4 +227,4 @@ TEST(Choosers, ChangeNoGameState) {
 }
 
 }  // namespace
-}  // namespace trickmere::testing
+}  // namespace trickmere::tests

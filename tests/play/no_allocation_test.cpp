@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing and recording a card never touches the heap: training plays millions of them.
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@
 #include "play/play_card.h"
 #include "support/allocation_counter.h"
 
-namespace trickmere::testing {
+namespace trickmere::tests {
 namespace {
 
 // Counts only what choosing and recording a card allocate, not the deal around them.
@@ -66,4 +67,4 @@ TEST(NoAllocation, ChoosingAndPlayingAllocateNothing) {
 }
 
 }  // namespace
-}  // namespace trickmere::testing
+}  // namespace trickmere::tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recording a play: the card memory, the voids, only-spades and spades broken.
 
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 #include "play/play_card.h"
 #include "play/play_table.h"
 
-namespace trickmere::testing {
+namespace trickmere::tests {
 namespace {
 
 TEST(PlayCard, MarksTheCardPlayedInHandAndDeck) {
@@ -96,4 +97,4 @@ TEST(PlayCard, ShowsTheCardOnlyInInteractivePlay) {
 }
 
 }  // namespace
-}  // namespace trickmere::testing
+}  // namespace trickmere::tests

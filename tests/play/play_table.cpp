@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/play_table.h"
 
 #include <stdexcept>
@@ -9,7 +10,7 @@
 #include "play/choosers.h"
 #include "play/play_card.h"
 
-namespace trickmere::testing {
+namespace trickmere::tests {
 
 namespace {
 
@@ -181,4 +182,4 @@ std::string PlayTable::Choose(int seat) {
     return Choose(seat, forced);
 }
 
-}  // namespace trickmere::testing
+}  // namespace trickmere::tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small builder for card-play positions: a seat's hand, the cards gone in earlier tricks and
 // the trick in progress, so that each test case is a line or two.
@@ -14,7 +15,7 @@
 #include "core/game_view.h"
 #include "core/intelligence.h"
 
-namespace trickmere::testing {
+namespace trickmere::tests {
 
 // Remembers what the choosers write to the information log.
 class LogView : public SilentView {
@@ -71,4 +72,4 @@ class PlayTable {
     int trickCards_ = 0;
 };
 
-}  // namespace trickmere::testing
+}  // namespace trickmere::tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The queries, picks and suit-set helpers the choosers are built from.
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 #include "play/queries.h"
 #include "play/suit_sets.h"
 
-namespace trickmere::testing {
+namespace trickmere::tests {
 namespace {
 
 std::string CodeOf(const Card& card) {
@@ -223,4 +224,4 @@ TEST(Picks, LeadTopSpadeWritesTheLogLine) {
 }
 
 }  // namespace
-}  // namespace trickmere::testing
+}  // namespace trickmere::tests

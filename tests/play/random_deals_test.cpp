@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of seeded deals through the trick loop: every choice is a card the seat holds and
 // has not played, and follows suit when it can, except where the first-trick club rule says
 // otherwise; the play memory and the card indexes match what really happened.
@@ -17,7 +18,7 @@
 #include "play/play_card.h"
 #include "play/suit_sets.h"
 
-namespace trickmere::testing {
+namespace trickmere::tests {
 namespace {
 
 // Runs the choosers for every seat and checks each choice before the trick loop plays it.
@@ -133,7 +134,7 @@ TEST(RandomDeals, EveryChoiceIsLegalAndTheMemoryIsTrue) {
     CheckingIntelligence ai;
     Game game(view, ai, Random(20261222));
     constexpr int kDeals = 4000;
-    for (int deal = 1; deal <= kDeals && !::testing::Test::HasFailure(); ++deal) {
+    for (int deal = 1; deal <= kDeals && !testing::Test::HasFailure(); ++deal) {
         game.Options.LowestClubFirst = deal % 3 != 0;
         NewDeal(game);
         ai.shownOut.fill("");
@@ -167,4 +168,4 @@ TEST(RandomDeals, EveryChoiceIsLegalAndTheMemoryIsTrue) {
 }
 
 }  // namespace
-}  // namespace trickmere::testing
+}  // namespace trickmere::tests

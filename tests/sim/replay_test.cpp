@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deal replayer: fixed files with their expected events, and every kind of bad input.
 
 #include <gtest/gtest.h>

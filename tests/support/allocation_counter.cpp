@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/allocation_counter.h"
 
 #include <atomic>
@@ -8,7 +9,7 @@ namespace {
 std::atomic<long> allocationCount{0};
 }  // namespace
 
-long trickmere::testing::Allocations() {
+long trickmere::tests::Allocations() {
     return allocationCount.load(std::memory_order_relaxed);
 }
 
