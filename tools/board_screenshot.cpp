@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Not a check: renders the board in the middle of a hand to the PNG named by
-// TRICKMERE_SCREENSHOT (scripts/screenshot.sh runs it), so that people can see what the user sees.
+// Renders the board in the middle of a hand to a PNG, so that people can see what the user
+// sees: a game is played by clicking, and the window is grabbed at the user's turn in the
+// third hand, another card than the suggestion raised as if about to be played.
+//
+//   trickmere_board_screenshot OUTPUT.png      (scripts/screenshot.sh runs it)
 
-#include <gtest/gtest.h>
-
+#include <QApplication>
 #include <QLineEdit>
+#include <algorithm>
+#include <cstdio>
 
 #include "learning/win_rate_table.h"
 #include "table_driver.h"
@@ -12,11 +16,7 @@
 namespace trickmere::tests {
 namespace {
 
-TEST(Screenshot, BoardInTheMiddleOfAHand) {
-    const QString path = qEnvironmentVariable("TRICKMERE_SCREENSHOT");
-    if (path.isEmpty())
-        GTEST_SKIP() << "set TRICKMERE_SCREENSHOT to a PNG path";
-
+bool RenderBoard(const QString& path) {
     WinRateTable table;
     // A table that has learned a little, so that the computer's bids are not all zero.
     for (int i = 1; i <= 52; ++i) {
@@ -28,7 +28,10 @@ TEST(Screenshot, BoardInTheMiddleOfAHand) {
     GameBoard board(table, Random(20261222));
     board.SetDelayFactor(0.0);
     board.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
+    if (!QTest::qWaitForWindowExposed(&board)) {
+        std::fprintf(stderr, "the board's window was never shown\n");
+        return false;
+    }
 
     TableDriver driver(board);
     driver.OnOptions = [](OptionsDialog& dialog) {
@@ -39,10 +42,11 @@ TEST(Screenshot, BoardInTheMiddleOfAHand) {
         dialog.findChild<QCheckBox*>("chk10For2FirstHand")->setChecked(false);
         QTest::mouseClick(dialog.findChild<QPushButton*>("cmdStart"), Qt::LeftButton);
     };
+    bool taken = false;
     bool saved = false;
     driver.Watch = [&](GameBoard& b) {
         const Game& game = b.GameState();
-        if (saved || !b.WaitingForCard() || game.Sheet.Rows() < 5 || game.TrickNumber < 6)
+        if (taken || !b.WaitingForCard() || game.Sheet.Rows() < 5 || game.TrickNumber < 6)
             return false;
         // Another card than the suggestion, raised as if the user were about to play it.
         const std::vector<int> enabled = EnabledCards(b);
@@ -53,14 +57,28 @@ TEST(Screenshot, BoardInTheMiddleOfAHand) {
             }
         }
         QTest::qWait(50);
+        taken = true;
         saved = b.grab().save(path);
         QTimer::singleShot(0, &b, &QWidget::close);
         return true;
     };
     driver.Start();
     QTest::mouseClick(board.findChild<QPushButton*>("cmdStartGame"), Qt::LeftButton);
-    EXPECT_TRUE(saved);
+    if (!taken)
+        std::fprintf(stderr, "the game ended before the moment of the picture\n");
+    else if (!saved)
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    return saved;
 }
 
 }  // namespace
 }  // namespace trickmere::tests
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+        return 2;
+    }
+    return trickmere::tests::RenderBoard(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}

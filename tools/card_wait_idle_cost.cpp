@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measures what waiting for the user's card costs the processor: a game is started by
+// clicking, and at the user's first turn the board is left alone for the given span while the
+// process's CPU time is counted. A timed figure depends on the machine, so it is reported, not
+// judged; the goal is well under 1% of one core, since the wait sleeps in the event loop.
+//
+//   trickmere_card_wait_idle_cost [SECONDS]      (default 10; scripts/bench.sh idle runs it)
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "learning/win_rate_table.h"
+#include "table_driver.h"
+
+namespace trickmere::tests {
+namespace {
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The share of one core used while the board waits alone for the user's card, or -1 when
+// the game never came to that wait.
+double IdleShare(double seconds) {
+    WinRateTable table;
+    GameBoard board(table, Random(5));
+    board.SetDelayFactor(0.0);
+    board.show();
+    if (!QTest::qWaitForWindowExposed(&board))
+        return -1;
+    TableDriver driver(board);
+    double share = -1;
+    driver.Watch = [&](GameBoard& b) {
+        if (!b.WaitingForCard())
+            return false;
+        // The driver stops looking; the board waits alone for the measured span.
+        driver.Stop();
+        QTimer::singleShot(0, &b, [&] {
+            QElapsedTimer wall;
+            const double cpu = ProcessCpuSeconds();
+            wall.start();
+            QTimer::singleShot(int(seconds * 1000), &b, [&] {
+                share = (ProcessCpuSeconds() - cpu) / (double(wall.nsecsElapsed()) / 1e9);
+                b.close();
+            });
+        });
+        return true;
+    };
+    driver.Start();
+    QTest::mouseClick(board.findChild<QPushButton*>("cmdStartGame"), Qt::LeftButton);
+    return share;
+}
+
+}  // namespace
+}  // namespace trickmere::tests
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+    if (argc > 2 || seconds <= 0) {
+        std::fprintf(stderr, "usage: %s [SECONDS]\n", argv[0]);
+        return 2;
+    }
+    const double share = trickmere::tests::IdleShare(seconds);
+    if (share < 0) {
+        std::fprintf(stderr, "the game never waited for the user's card\n");
+        return 1;
+    }
+    std::printf("waiting for the user's card: %.3f%% of one core over %.1f s\n", share * 100, seconds);
+    return 0;
+}
