@@ -8,8 +8,25 @@
 set_target_properties(trickmere trickmere-sim PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 set(TRICKMERE_APP_ID org.trickmere.Trickmere)
+# The PNG sizes committed beside the SVG icon: installed, checked by packaging.install_layout and
+# rendered again from the SVG by the target "icons".
 set(TRICKMERE_ICON_SIZES 16 24 32 48 64 128 256)
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
+
+# Not part of the build, which never needs the renderer: run after changing the SVG.
+find_program(TRICKMERE_RSVG_CONVERT rsvg-convert)
+set(render_commands "")
+foreach(size IN LISTS TRICKMERE_ICON_SIZES)
+  set(png_dir ${packaging_dir}/icons/hicolor/${size}x${size}/apps)
+  list(APPEND render_commands COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
+       COMMAND ${TRICKMERE_RSVG_CONVERT} --width ${size} --height ${size} --format png
+               ${packaging_dir}/icons/trickmere.svg --output ${png_dir}/trickmere.png)
+endforeach()
+if(NOT TRICKMERE_RSVG_CONVERT)
+  set(render_commands COMMAND ${CMAKE_COMMAND} -E echo "rsvg-convert is missing: apt-get install librsvg2-bin"
+                      COMMAND ${CMAKE_COMMAND} -E false)
+endif()
+add_custom_target(icons ${render_commands} COMMENT "Rendering the icon's PNG sizes from its SVG" VERBATIM)
 
 install(FILES ${packaging_dir}/${TRICKMERE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -17,6 +34,8 @@ install(FILES ${packaging_dir}/${TRICKMERE_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${packaging_dir}/icons/trickmere.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# Where Debian looks for a package's copyright, named after the package.
+install(FILES ${packaging_dir}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/trickmere)
 foreach(size IN LISTS TRICKMERE_ICON_SIZES)
   install(FILES ${packaging_dir}/icons/hicolor/${size}x${size}/apps/trickmere.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
@@ -39,7 +58,7 @@ endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME trickmere)
 set(CPACK_PACKAGE_VENDOR "Trickmere developers")
-set(CPACK_PACKAGE_CONTACT "Trickmere developers <developers@trickmere.invalid>")
+set(CPACK_PACKAGE_CONTACT "Trickmere developers <trickmere@users.noreply.codeberg.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Spades card game whose computer players learn to bid")
 set(CPACK_PACKAGE_DESCRIPTION
     "Trickmere is a game of Spades for one player, partnered with a computer

@@ -63,9 +63,24 @@ for path in ./usr/bin/trickmere ./usr/bin/trickmere-sim \
   ./usr/share/applications/org.trickmere.Trickmere.desktop \
   ./usr/share/metainfo/org.trickmere.Trickmere.metainfo.xml \
   ./usr/share/icons/hicolor/scalable/apps/trickmere.svg \
-  ./usr/share/icons/hicolor/48x48/apps/trickmere.png; do
+  ./usr/share/icons/hicolor/48x48/apps/trickmere.png \
+  ./usr/share/doc/trickmere/copyright; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
+
+# The copyright file in Debian's machine-readable format, naming the program's licence.
+copyright="$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/trickmere/copyright 2>/dev/null || true)"
+head -n1 <<<"$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file does not start with the machine-readable Format line"
+grep -qx 'License: GPL-3.0-or-later' <<<"$copyright" || fail "the copyright file does not name GPL-3.0-or-later"
+# A maintainer address that reaches nobody is a placeholder.
+case "$(field Maintainer)" in
+  *"<"*"@"*">"*) ;;
+  *) fail "Maintainer is not a name with an address: '$(field Maintainer)'" ;;
+esac
+case "$(field Maintainer)" in
+  *.invalid\> | *.example\> | *example.com\> | *localhost\>) fail "Maintainer is a placeholder: '$(field Maintainer)'" ;;
+esac
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures package check(s) failed for $deb" >&2

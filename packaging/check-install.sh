@@ -96,6 +96,8 @@ else
     echo "note: appstreamcli is not installed; metainfo not validated" >&2
   fi
   grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
+  grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+    fail "metainfo does not give the project's licence, GPL-3.0-or-later"
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $app_id.desktop"
   # Releases are listed newest first; the newest must be the version being built.

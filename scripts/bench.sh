@@ -1,21 +1,95 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds an optimised tree and prints what a training hand costs beside a bare hand, the
-# seeded signature, and the rate of a headless training run on a scratch table.
-# Usage: scripts/bench.sh [extra Google Benchmark flags]   (BUILD_DIR overrides the tree)
+# The measurements, on the bench preset's optimised build (build-bench/ unless
+# TRICKMERE_BUILD_DIR says otherwise):
+#
+#   bench.sh [engine] [BENCHMARK_FLAG...]
+#       what a training hand costs beside a bare hand, the seeded signature that changes
+#       whenever the play or the learning does, and the rate of `trickmere-sim train`
+#   bench.sh board [HANDS] [LONG_RUN_HANDS]        (defaults 100000 and 2000000)
+#       the hands per second of `trickmere-sim train` and of training on the shown board, the
+#       analyzer hidden and beside it, as a share of the simulator's (goals: at least 70% hidden
+#       and 50% visible), offscreen and, when xvfb-run is installed, on a real X server; then
+#       the board's resident memory over a long run, which must level off once the log is full
+#   bench.sh idle [SECONDS]                        (default 10)
+#       what the board costs the processor while it waits for the user's card (goal: well
+#       under 1% of one core), under Xvfb when it is installed, offscreen otherwise
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$root/build-bench}
+# shellcheck source=scripts/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# shellcheck source=scripts/build-targets.sh
-. "$root/scripts/build-targets.sh"
-build_targets "$build" "${optimised_build[@]}" -- trickmere_bench trickmere-sim
-bench=$(find_binary "$build" trickmere_bench)
-sim=$(find_binary "$build" trickmere-sim)
+what=engine
+if [ $# -gt 0 ]; then
+  case "$1" in
+    engine | board | idle)
+      what="$1"
+      shift
+      ;;
+  esac
+fi
 
-"$bench" "$@"
+"$root/scripts/install-deps.sh"
+use_preset bench
+configure
+scratch=""
+make_scratch scratch
+export XDG_RUNTIME_DIR="$scratch"
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-"$sim" train --hands 200000 --seed 1 --table "$scratch/Bidding.hst"
+engine() {
+  build_quietly trickmere_bench trickmere-sim
+  "$(find_binary trickmere_bench)" "$@"
+  "$(find_binary trickmere-sim)" train --hands 200000 --seed 1 --table "$scratch/Bidding.hst"
+}
+
+board() {
+  local hands="${1:-100000}" long="${2:-2000000}" bench sim
+  build_quietly trickmere_board_bench trickmere-sim
+  bench="$(find_binary trickmere_board_bench)"
+  sim="$(find_binary trickmere-sim)"
+
+  # The simulator's rate from its summary line: "N hands, S s, R hands/s, table PATH".
+  sim_rate() {
+    "$sim" train --hands "$hands" --seed 1 --table "$scratch/Bidding.hst" | sed -n 's/.* \([0-9.]*\) hands\/s.*/\1/p'
+  }
+  # The board's rates, hidden then visible, from the benchmark's counters.
+  board_rates() {
+    "$@" "$bench" --benchmark_filter='BM_BoardTraining' --benchmark_format=csv 2>/dev/null |
+      awk -F, '
+        NR == 1 { for (i = 1; i <= NF; i++) if ($i ~ /hands\/s/) col = i; next }
+        /AnalyzerHidden/ { hidden = $col } /AnalyzerVisible/ { visible = $col }
+        END { printf "%.0f %.0f\n", hidden, visible }'
+  }
+  # Other work on the machine slows single runs: the three rates are measured in turn, three
+  # rounds, and each keeps its best.
+  report() {
+    local platform=$1
+    shift
+    local best_s=0 best_h=0 best_v=0 s hidden visible
+    for _ in 1 2 3; do
+      s=$(sim_rate)
+      read -r hidden visible < <(TRICKMERE_BENCH_HANDS="$hands" board_rates "$@")
+      read -r best_s best_h best_v < <(awk -v a="$best_s $best_h $best_v" -v b="$s $hidden $visible" 'BEGIN {
+        split(a, x, " "); split(b, y, " ")
+        for (i = 1; i <= 3; i++) printf "%s ", (y[i] + 0 > x[i] + 0 ? y[i] : x[i]); print "" }')
+    done
+    awk -v p="$platform" -v s="$best_s" -v h="$best_h" -v v="$best_v" 'BEGIN {
+      printf "%-10s sim %8.0f hands/s | board, analyzer hidden %8.0f hands/s (%5.1f%%, goal 70%%)", p, s, h, 100 * h / s
+      printf " | analyzer visible %8.0f hands/s (%5.1f%%, goal 50%%)\n", v, 100 * v / s }'
+  }
+
+  echo "$hands hands a measurement, best of three rounds"
+  QT_QPA_PLATFORM=offscreen report offscreen env
+  if command -v xvfb-run >/dev/null 2>&1; then
+    QT_QPA_PLATFORM=xcb report xcb xvfb-run -a -s "-screen 0 1280x1024x24"
+  fi
+  echo "resident memory over $long hands on the board, analyzer hidden (offscreen):"
+  QT_QPA_PLATFORM=offscreen "$bench" --rss "$long"
+}
+
+idle() {
+  build_quietly trickmere_card_wait_idle_cost
+  on_display "$(find_binary trickmere_card_wait_idle_cost)" "${1:-10}"
+}
+
+"$what" "$@"

@@ -1,29 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package: a release build installed under /usr, its Qt dependencies found by
-# dpkg-shlibdeps. Prints the path of the .deb on its last line.
-# The build folder is $TRICKMERE_DEB_BUILD_DIR, by default build-deb/ in the checkout.
+# Builds the Debian package: the package preset (a release build installed under /usr, its Qt
+# dependencies found by dpkg-shlibdeps) in build-deb/ unless TRICKMERE_BUILD_DIR says otherwise,
+# the .deb in its packages/ folder. Prints the path of the .deb on its last line.
 set -euo pipefail
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build_dir="${TRICKMERE_DEB_BUILD_DIR:-$root/build-deb}"
+# shellcheck source=scripts/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+"$root/scripts/install-deps.sh"
+use_preset package
+configure
+build_quietly
+
 out_dir="$build_dir/packages"
-
-"$root/scripts/install-deps.sh" --packaging
-
-generator=()
-if [ ! -f "$build_dir/build/CMakeCache.txt" ]; then
-  generator=(-G Ninja)
-fi
-# -O2 as Debian builds its own packages; GCC 12 at -O3 also raises false -Wrestrict errors
-# inside std::string, which -Werror turns fatal.
-cmake -S "$root" -B "$build_dir/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTRICKMERE_BUILD_TESTS=OFF -DTRICKMERE_BUILD_BENCH=OFF -DTRICKMERE_SANITIZE=OFF >/dev/null
-cmake --build "$build_dir/build" -j "$(nproc)"
-
 rm -rf "$out_dir"
 mkdir -p "$out_dir"
-(cd "$build_dir/build" && cpack -G DEB -B "$out_dir" >"$out_dir/cpack.log" 2>&1) || {
+cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$out_dir" >"$out_dir/cpack.log" 2>&1 || {
   cat "$out_dir/cpack.log" >&2
   exit 1
 }
@@ -36,6 +29,6 @@ if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
 fi
 deb="${debs[0]}"
 
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/build/CMakeCache.txt")"
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")"
 bash "$root/packaging/check-deb.sh" "$deb" "$version" >&2
 echo "$deb"

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages Trickmere needs to build, test and run. Idempotent: quiet and
-# quick when everything is present. Uses sudo when not run as root.
-#   install-deps.sh              what building, testing and playing need
-#   install-deps.sh --packaging  also what trying the .deb in a fresh Debian root needs
+# Installs the Debian packages Trickmere needs. Idempotent: quiet and quick when everything is
+# present. Uses sudo when not run as root.
+#   install-deps.sh              what building, testing (the packaging tests included) and
+#                                playing need, and Xvfb for the screenshot and the measurements
+#   install-deps.sh --packaging  also what only trying the .deb in a fresh Debian root needs
 set -euo pipefail
+
+# shellcheck source=scripts/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 packages=(
   g++ cmake ninja-build pkg-config
@@ -12,13 +16,14 @@ packages=(
   libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
-  xvfb xauth imagemagick
+  xvfb xauth
   desktop-file-utils appstream dpkg-dev file
 )
 
 for arg in "$@"; do
   case "$arg" in
-    --packaging) packages+=(debootstrap) ;;
+    # debootstrap makes the fresh root; ImageMagick turns the installed game's screen into a PNG.
+    --packaging) packages+=(debootstrap imagemagick) ;;
     *)
       echo "usage: $0 [--packaging]" >&2
       exit 2
@@ -34,15 +39,6 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-  if ! command -v sudo >/dev/null 2>&1; then
-    echo "Missing: ${missing[*]}; run this script as root or install sudo" >&2
-    exit 1
-  fi
-  as_root=(sudo)
-fi
 echo "Installing: ${missing[*]}" >&2
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,25 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Renders the board in the middle of a hand to a PNG (docs/screenshot.png by default): a test of
-# the board tests plays a game by clicking and grabs the window at the user's turn. Under Xvfb
-# when it is installed, so that the picture is drawn by a real X server with its fonts; on Qt's
-# offscreen platform otherwise.
+# Renders the board in the middle of a hand to a PNG (docs/screenshot.png by default): a game is
+# played by clicking and the window grabbed at the user's turn, by Qt itself, so no image tool
+# is needed. Under Xvfb when it is installed, so that a real X server draws it with its fonts;
+# on Qt's offscreen platform otherwise. Builds in the default preset's folder.
 #
 #   scripts/screenshot.sh [output.png]
 set -euo pipefail
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${TRICKMERE_BUILD_DIR:-$root/build}"
+# shellcheck source=scripts/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
 out="$(realpath -m "${1:-$root/docs/screenshot.png}")"
 mkdir -p "$(dirname "$out")"
 
-# shellcheck source=scripts/build-targets.sh
-. "$root/scripts/build-targets.sh"
-build_targets "$build" -- board_tests
-tests="$(find_binary "$build" board_tests)"
-
-runtime="$(mktemp -d)"
-trap 'rm -rf "$runtime"' EXIT
-export XDG_RUNTIME_DIR="$runtime" TRICKMERE_SCREENSHOT="$out"
-on_display "$tests" --gtest_filter='Screenshot.*'
+"$root/scripts/install-deps.sh"
+use_preset default
+configure
+build_quietly trickmere_board_screenshot
+make_scratch XDG_RUNTIME_DIR
+export XDG_RUNTIME_DIR
+on_display "$(find_binary trickmere_board_screenshot)" "$out"
 echo "$out"

@@ -1,22 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Trickmere with its tests and runs every test.
-#   test.sh [CMAKE_ARGS...]      e.g. test.sh -DTRICKMERE_SANITIZE=ON
-# The build folder is $TRICKMERE_BUILD_DIR, by default build/ in the checkout. Needs no display:
-# the window tests draw on Qt's offscreen platform.
+#   test.sh [PRESET] [CMAKE_ARG...]
+#     PRESET   default (the default), or sanitize: the tests under AddressSanitizer and
+#              UndefinedBehaviorSanitizer, in build-sanitize/
+# The build folder is the preset's own unless TRICKMERE_BUILD_DIR says otherwise. Needs no
+# display: the window tests draw on Qt's offscreen platform.
 set -euo pipefail
 
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build_dir="${TRICKMERE_BUILD_DIR:-$root/build}"
+# shellcheck source=scripts/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+name=default
+if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then
+  name="$1"
+  shift
+fi
+case "$name" in
+  default | sanitize) ;;
+  *)
+    echo "usage: $0 [default|sanitize] [CMAKE_ARG...]" >&2
+    exit 2
+    ;;
+esac
 
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR="$(mktemp -d)"
-  export XDG_RUNTIME_DIR
-  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-fi
-# Only matters in a sanitizer build; Qt's own allocations that live until exit are not ours.
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/.ci/lsan.supp:print_suppressions=0}"
+private_runtime_dir
 
-TRICKMERE_BUILD_DIR="$build_dir" "$root/scripts/build.sh" -DTRICKMERE_BUILD_TESTS=ON "$@"
-ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j "$(nproc)"
+"$root/scripts/install-deps.sh"
+use_preset "$name"
+configure "$@"
+build
+run_tests
