@@ -34,6 +34,7 @@ case "${1:-}" in
     ;;
 esac
 
+"$root/scripts/install-deps.sh" --packaging
 use_preset package
 work="$build_dir/debian"
 mkdir -p "$work"
@@ -168,7 +169,6 @@ fresh_debian_root() {
 }
 
 on_exit "unmount_below '$chroot_dir'"
-"$root/scripts/install-deps.sh" --packaging
 
 package_check() {
   step "building the package"
