@@ -325,7 +325,9 @@ quickstart_check() {
   in_root chown -R "$player:$player" "/home/$player/trickmere"
 
   step "./scripts/test.sh as $player in a root with nothing installed"
-  as_player bash -c 'cd ~/trickmere && ./scripts/test.sh' </dev/null >"$work/quickstart-test.log" 2>&1 || {
+  # With this machine's bounds on the build's and the tests' jobs.
+  as_player env CMAKE_BUILD_PARALLEL_LEVEL="$CMAKE_BUILD_PARALLEL_LEVEL" CTEST_PARALLEL_LEVEL="$CTEST_PARALLEL_LEVEL" \
+    bash -c 'cd ~/trickmere && ./scripts/test.sh' </dev/null >"$work/quickstart-test.log" 2>&1 || {
     tail -n 60 "$work/quickstart-test.log" >&2
     die "./scripts/test.sh failed in the fresh root; see $work/quickstart-test.log"
   }
