@@ -12,9 +12,9 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "learning/shutdown_signals.h"
+#include "host/shutdown_signals.h"
 #include "learning/table_file.h"
-#include "learning/table_path.h"
+#include "host/table_path.h"
 #include "learning/training.h"
 #include "learning/win_rate_table.h"
 #include "sim/commands.h"
