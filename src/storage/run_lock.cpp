@@ -28,10 +28,12 @@ RunLock RunLock::Take(const std::filesystem::path& lockFile) {
         // and without waiting on whatever else might stand there.
         const int fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
         if (fd < 0) {
+            // Something other than a file standing there is named for what it is.
+            const int code = errno;
             struct stat st {};
-            lock.error_ = errno == ELOOP && lstat(lockFile.c_str(), &st) == 0
+            lock.error_ = lstat(lockFile.c_str(), &st) == 0 && !S_ISREG(st.st_mode)
                               ? NotARegularFile(lockFile, lockFile, st.st_mode)
-                              : SystemError(errno);
+                              : SystemError(code);
             return lock;
         }
         struct stat held {};
