@@ -15,7 +15,7 @@ namespace trickmere::tests {
 namespace {
 
 // Two windows; the other one is destroyed first, then the watched one. Ends the process with 0
-// when the watched one's signal came, and only then.
+// when the watched one's signal came after its own destruction, 2 when it came before.
 [[noreturn]] void DestroyTwoWindows(const VirtualDisplay& display) {
     setenv("DISPLAY", display.Name().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
@@ -33,17 +33,22 @@ namespace {
     QTimer::singleShot(20000, [] { std::exit(3); });  // a guard against hanging, not a timing
     while (!watched.isExposed() || !other.isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    // The other window's own watch tells when its destruction has arrived, without a timing.
+    // The other window's own watch tells when its destruction has arrived, without a timing;
+    // the watched one is destroyed only after every event that destruction posted has run.
     WindowDestroyedWatch watch(watched.winId());
     WindowDestroyedWatch otherWatch(other.winId());
-    bool destroyed = false;
-    QObject::connect(&watch, &WindowDestroyedWatch::destroyedFromOutside, [&] { destroyed = true; });
+    bool requested = false;
+    QObject::connect(&watch, &WindowDestroyedWatch::destroyedFromOutside,
+                     [&] { std::exit(requested ? 0 : 2); });
     QObject::connect(&otherWatch, &WindowDestroyedWatch::destroyedFromOutside, [&] {
-        if (destroyed)
-            std::exit(2);  // the other window is not the watched one
-        DestroyWindowFromOutside(display.Name(), std::uint32_t(watched.winId()));
+        QMetaObject::invokeMethod(
+            &app,
+            [&] {
+                requested = true;
+                DestroyWindowFromOutside(display.Name(), std::uint32_t(watched.winId()));
+            },
+            Qt::QueuedConnection);
     });
-    QObject::connect(&watch, &WindowDestroyedWatch::destroyedFromOutside, [] { std::exit(0); });
     QTimer::singleShot(0, [&] { DestroyWindowFromOutside(display.Name(), std::uint32_t(other.winId())); });
     app.exec();
     std::exit(4);
