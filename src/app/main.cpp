@@ -1,26 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game: the board window is the start-up window. The learned table is read before the board
 // opens, saved now and then between hands, and saved again whenever the program ends: by the
-// window's close box at any moment, or by a termination signal.
+// window's close box at any moment, by a termination signal, by the window being destroyed
+// from outside, or by the window system's connection breaking. A save that fails as the
+// program ends is told and makes the exit status 1.
+#include <cstdio>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
 
 #include "board/board_window.h"
+#include "board/exit_message.h"
 #include "core/random.h"
-#include "learning/shutdown_signals.h"
+#include "host/last_chance_save.h"
+#include "host/shutdown_signals.h"
+#include "host/table_path.h"
+#include "host/window_destroyed_watch.h"
 #include "learning/table_file.h"
-#include "learning/table_path.h"
 #include "learning/win_rate_table.h"
 
 namespace {
 
 // A problem with the table's file is told without stopping the game: the box does not wait.
 void ReportInBox(const QString& message) {
+    std::fprintf(stderr, "trickmere: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Trickmere"), message, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->show();
+}
+
+// False when a save was due and failed; a copy that never writes (another one holds the table)
+// has nothing to fail.
+bool SaveAtExit(trickmere::TableFile& file, const trickmere::WinRateTable& table) {
+    return file.SaveWinRates(table) || !file.SaveFailing();
 }
 
 }  // namespace
@@ -35,13 +50,25 @@ int main(int argc, char** argv) {
     trickmere::TableFile file(trickmere::DefaultTablePath(), ReportInBox);
     file.LoadWinRates(table);
 
+    // No screen is left to show a box on.
+    const trickmere::LastChanceSave lastChance([&] {
+        if (!SaveAtExit(file, table)) {
+            std::fprintf(stderr, "trickmere: %s\n", file.LossAtExitMessage().toLocal8Bit().constData());
+            std::fflush(stderr);
+        }
+    });
+
     trickmere::GameBoard board(table, trickmere::Random::FromEntropy());
     board.SetClearTableHandler([&] { file.ClearWinRates(table); });
     board.AI().SetHandCompletedHook([&](trickmere::Game&) { file.SaveIfDue(table); });
     board.SetCloseHandler([&] {
-        file.SaveWinRates(table);
+        int status = 0;
+        if (!SaveAtExit(file, table)) {
+            status = 1;
+            trickmere::ShowLossAtExit(&board, file.LossAtExitMessage());
+        }
         // Ends every nested wait of the game loop as well as the application's own loop.
-        QCoreApplication::exit(0);
+        QCoreApplication::exit(status);
     });
 
     trickmere::ShutdownSignals shutdownSignals;
@@ -51,5 +78,9 @@ int main(int argc, char** argv) {
     if (const QScreen* screen = board.screen())
         board.move(screen->availableGeometry().center() - board.rect().center());
     board.show();
+
+    trickmere::WindowDestroyedWatch destroyedWatch(board.winId());
+    QObject::connect(&destroyedWatch, &trickmere::WindowDestroyedWatch::destroyedFromOutside, &board,
+                     [&board] { board.close(); });
     return app.exec();
 }

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning/table_file.h"
 
-#include <QByteArray>
+#include <cerrno>
+#include <filesystem>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
-#include <QSaveFile>
+
+#include "storage/atomic_file.h"
+#include "storage/link_target.h"
+#include "storage/regular_file.h"
 
 namespace trickmere {
 
@@ -39,6 +44,14 @@ QString SaveFailedMessage(const QString& path, const QString& reason) {
         .arg(path, reason);
 }
 
+std::filesystem::path Native(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString Reason(const FileError& error) {
+    return QString::fromLocal8Bit(error.Reason.data(), qsizetype(error.Reason.size()));
+}
+
 }  // namespace
 
 TableFile::TableFile(QString path, Reporter report) : path_(std::move(path)), report_(std::move(report)) {}
@@ -49,57 +62,82 @@ QString TableFile::DisplayPath() const {
     return QDir::toNativeSeparators(path_);
 }
 
-void TableFile::Report(const QString& message) {
-    if (reported_)
+QString TableFile::LossAtExitMessage() const {
+    return QStringLiteral(
+               "The learned table could not be saved to \"%1\" (%2). What the computer learned since "
+               "the last save is lost; the file keeps what it held before.")
+        .arg(DisplayPath(), lastFailure_);
+}
+
+void TableFile::ReportLoadProblem(const QString& message) {
+    if (loadReported_)
         return;
-    reported_ = true;
+    loadReported_ = true;
     if (report_)
         report_(message);
 }
 
+bool TableFile::SaveFailed(const QString& reason) {
+    // Told when saving starts to fail, not again at every later attempt while it goes on.
+    const bool wasFailing = SaveFailing();
+    lastFailure_ = reason;
+    if (!wasFailing && report_)
+        report_(SaveFailedMessage(DisplayPath(), reason));
+    return false;
+}
+
 void TableFile::LoadWinRates(WinRateTable& table) {
     table.Zero();
+    const std::filesystem::path path = Native(path_);
     if (!lock_ && !memoryOnly_) {
-        auto lock = std::make_unique<QLockFile>(path_ + QStringLiteral(".lock"));
-        // The game runs for hours: only a lock whose process has died is stale, never an old one.
-        lock->setStaleLockTime(0);
-        if (lock->tryLock(0)) {
+        // Beside the file the links lead to, so that every name of one table shares one lock.
+        std::filesystem::path target;
+        if (FollowLinks(path, target))
+            target = path;
+        RunLock lock = RunLock::Take(target.string() + ".lock");
+        if (lock.Held()) {
             lock_ = std::move(lock);
+            RemoveLeftoverTemporaries(path);
+            // What an older version's lock left while it was being removed; nothing reads it now.
+            std::error_code ignored;
+            std::filesystem::remove(target.string() + ".lock.rmlock", ignored);
         } else {
             memoryOnly_ = true;
-            if (lock->error() == QLockFile::LockFailedError)
-                Report(InUseMessage(DisplayPath()));
+            if (lock.Status() == RunLock::State::HeldElsewhere)
+                ReportLoadProblem(InUseMessage(DisplayPath()));
             else
-                Report(
-                    CannotWriteMessage(DisplayPath(), QStringLiteral("no lock can be made in its folder")));
+                ReportLoadProblem(CannotWriteMessage(
+                    DisplayPath(),
+                    QStringLiteral("no lock can be made beside it: %1").arg(Reason(lock.Error()))));
         }
     }
 
-    QFile file(path_);
-    if (!memoryOnly_ && !file.open(QIODevice::ReadWrite)) {  // creates the file when it is missing
-        memoryOnly_ = true;
-        Report(CannotWriteMessage(DisplayPath(), file.errorString()));
-    }
-    // Even a table this run cannot write is worth bidding from.
-    if (!file.isOpen() && (!file.exists() || !file.open(QIODevice::ReadOnly)))
-        return;
-
-    WinRateBytes bytes{};
-    std::size_t size = 0;
-    while (size < bytes.size()) {
-        const qint64 got =
-            file.read(reinterpret_cast<char*>(bytes.data() + size), qint64(bytes.size() - size));
-        if (got < 0) {
+    std::vector<unsigned char> bytes;
+    if (const auto error = ReadRegularFile(path, bytes, kWinRateBytes)) {
+        if (error->Code != ENOENT) {
             // Saving over a table that could not be read would destroy it.
             memoryOnly_ = true;
-            Report(CannotReadMessage(DisplayPath(), file.errorString()));
+            ReportLoadProblem(CannotReadMessage(DisplayPath(), Reason(*error)));
             return;
         }
-        if (got == 0)
-            break;
-        size += std::size_t(got);
+        // No file yet: an empty one says at once whether this place can be written.
+        if (!memoryOnly_) {
+            if (const auto created = WriteFileAtomically(path, {})) {
+                memoryOnly_ = true;
+                ReportLoadProblem(CannotWriteMessage(DisplayPath(), Reason(*created)));
+            }
+        }
+        lastSave_ = Clock::now();
+        return;
     }
-    table = DecodeWinRates(bytes.data(), size);
+    if (!memoryOnly_) {
+        if (const auto error = CheckReplaceable(path)) {
+            memoryOnly_ = true;
+            ReportLoadProblem(CannotWriteMessage(DisplayPath(), Reason(*error)));
+        }
+    }
+    // Even a table this run cannot write is worth bidding from.
+    table = DecodeWinRates(bytes.data(), bytes.size());
     lastSave_ = Clock::now();
 }
 
@@ -107,54 +145,20 @@ bool TableFile::SaveWinRates(const WinRateTable& table) {
     // Without the lock (never loaded, or another instance has it) the file is not ours to write.
     if (memoryOnly_ || !lock_)
         return false;
+    const std::filesystem::path path = Native(path_);
 
     // Whatever a longer file holds beyond the table is kept.
-    QByteArray tail;
-    {
-        QFile old(path_);
-        if (old.exists()) {
-            if (!old.open(QIODevice::ReadOnly)) {
-                Report(SaveFailedMessage(DisplayPath(), old.errorString()));
-                return false;
-            }
-            if (old.size() > qint64(kWinRateBytes)) {
-                if (!old.seek(qint64(kWinRateBytes))) {
-                    Report(SaveFailedMessage(DisplayPath(), old.errorString()));
-                    return false;
-                }
-                tail = old.readAll();
-                if (old.error() != QFileDevice::NoError) {
-                    Report(SaveFailedMessage(DisplayPath(), old.errorString()));
-                    return false;
-                }
-            }
-        }
-    }
+    std::vector<unsigned char> bytes;
+    if (const auto error = ReadRegularFile(path, bytes); error && error->Code != ENOENT)
+        return SaveFailed(Reason(*error));
+    const WinRateBytes encoded = EncodeWinRates(table);
+    if (bytes.size() < encoded.size())
+        bytes.resize(encoded.size());
+    std::copy(encoded.begin(), encoded.end(), bytes.begin());
 
-    // The new content goes to a temporary file in the same folder, renamed over the old one
-    // only once all of it is written.
-    QSaveFile out(path_);
-    // Unbuffered: a buffered QSaveFile flushes at commit() and loses a failure there (a full
-    // disk), renaming a truncated file over the good one. Unbuffered, every write reports.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        Report(SaveFailedMessage(DisplayPath(), out.errorString()));
-        return false;
-    }
-    const WinRateBytes bytes = EncodeWinRates(table);
-    const bool written = out.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) ==
-                             qint64(bytes.size()) &&
-                         out.write(tail) == tail.size() && out.error() == QFileDevice::NoError;
-    if (!written) {
-        const QString reason = out.errorString();
-        out.cancelWriting();
-        out.commit();  // discards the temporary file
-        Report(SaveFailedMessage(DisplayPath(), reason));
-        return false;
-    }
-    if (!out.commit()) {
-        Report(SaveFailedMessage(DisplayPath(), out.errorString()));
-        return false;
-    }
+    if (const auto error = WriteFileAtomically(path, bytes))
+        return SaveFailed(Reason(*error));
+    lastFailure_.clear();
     lastSave_ = Clock::now();
     return true;
 }

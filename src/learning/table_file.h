@@ -7,13 +7,12 @@
 
 #include <chrono>
 #include <functional>
-#include <memory>
+#include <optional>
 
 #include <QString>
 
 #include "learning/win_rate_table.h"
-
-class QLockFile;
+#include "storage/run_lock.h"
 
 namespace trickmere {
 
@@ -21,7 +20,8 @@ class TableFile {
   public:
     using Clock = std::chrono::steady_clock;
     // Receives a problem the user should hear about: the board shows a message box, the
-    // simulator prints to standard error. Called at most once per TableFile.
+    // simulator prints to standard error. Called once for a problem found at loading, and
+    // once each time saving starts failing (a save that works again ends the failure).
     using Reporter = std::function<void(const QString& message)>;
 
     // Between hands, a save is made once at least this long has passed since the last one.
@@ -53,16 +53,21 @@ class TableFile {
     const QString& Path() const { return path_; }
     // The path as this platform writes it, for messages.
     QString DisplayPath() const;
+    // True from a failed save until the next one that works.
+    bool SaveFailing() const { return !lastFailure_.isEmpty(); }
+    // For the program that ends after a failed save: what was lost, where and why.
+    QString LossAtExitMessage() const;
 
   private:
-    void Report(const QString& message);
-    bool TakeLock();
+    void ReportLoadProblem(const QString& message);
+    bool SaveFailed(const QString& reason);
 
     QString path_;
     Reporter report_;
-    std::unique_ptr<QLockFile> lock_;
+    std::optional<RunLock> lock_;
     bool memoryOnly_ = false;
-    bool reported_ = false;
+    bool loadReported_ = false;
+    QString lastFailure_;  // the reason of the last save, when it failed
     Clock::time_point lastSave_ = Clock::now();
 };
 

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // trickmere-sim replay FILE: plays the deals of a replay file and prints their events.
-#include <fstream>
 #include <iostream>
 
 #include "sim/commands.h"
@@ -13,13 +12,8 @@ int RunReplay(int argc, char** argv) {
         std::cerr << "usage: trickmere-sim replay FILE\n";
         return 2;
     }
-    std::ifstream in(argv[0], std::ios::binary);
-    if (!in) {
-        std::cerr << argv[0] << ": cannot open the file\n";
-        return 2;
-    }
     std::ios::sync_with_stdio(false);
-    return ReplayStream(in, argv[0], std::cout, std::cerr);
+    return ReplayFile(argv[0], std::cout, std::cerr);
 }
 
 }  // namespace trickmere::sim

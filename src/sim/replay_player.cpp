@@ -2,7 +2,9 @@
 #include "sim/replay_player.h"
 
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/card_index.h"
 #include "core/game.h"
@@ -14,6 +16,7 @@
 #include "learning/computer_intelligence.h"
 #include "learning/win_rate_table.h"
 #include "sim/replay_reader.h"
+#include "storage/regular_file.h"
 
 namespace trickmere::sim {
 
@@ -163,6 +166,16 @@ int ReplayStream(std::istream& in, std::string_view name, std::ostream& out, std
                 return 2;
         }
     }
+}
+
+int ReplayFile(const char* path, std::ostream& out, std::ostream& err) {
+    std::vector<unsigned char> bytes;
+    if (const auto error = ReadRegularFile(path, bytes)) {
+        err << path << ": cannot read the file (" << error->Reason << ")\n";
+        return 2;
+    }
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    return ReplayStream(in, path, out, err);
 }
 
 }  // namespace trickmere::sim

@@ -23,4 +23,8 @@ void PlayReplayDeal(const ReplayDeal& deal, WinRateTable& table, std::ostream& o
 // deal prints nothing and nothing after it is read. Returns 0 when every deal was played.
 int ReplayStream(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err);
 
+// ReplayStream on the file at path. A file that cannot be read (missing, a folder, a device, a
+// pipe) is reported on err as "path: cannot read the file (reason)" and gives status 2.
+int ReplayFile(const char* path, std::ostream& out, std::ostream& err);
+
 }  // namespace trickmere::sim

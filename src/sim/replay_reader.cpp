@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/replay_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <utility>
@@ -55,16 +56,54 @@ bool IsDecimal(std::string_view text) {
     return i == text.size();
 }
 
+// Whether a decimal number (IsDecimal) too small or too large for a double lies below 1: the
+// place of its first non-zero digit, moved by its exponent.
+bool BelowOne(std::string_view text) {
+    const std::size_t e = text.find_first_of("eE");
+    const std::string_view digits = text.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::size_t i = e + 1;
+        const bool negative = text[i] == '-';
+        if (text[i] == '+' || text[i] == '-')
+            ++i;
+        constexpr long long kFar = 1'000'000'000'000LL;  // beyond any digit string's length
+        for (; i < text.size() && exponent < kFar; ++i)
+            exponent = exponent * 10 + (text[i] - '0');
+        if (negative)
+            exponent = -exponent;
+    }
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    const std::size_t first = digits.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return true;  // zero, however it is written
+    // The power of ten of the first non-zero digit: 0 for the units, -1 for the tenths.
+    const long long place = first < point ? (long long)(point - first) - 1 : -(long long)(first - point);
+    return place + exponent < 0;
+}
+
 bool ParseRate(std::string_view text, float& rate) {
     if (!IsDecimal(text))
         return false;
     double exact = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), exact).ec != std::errc())
+    const std::errc range = std::from_chars(text.data(), text.data() + text.size(), exact).ec;
+    if (range == std::errc::result_out_of_range) {
+        if (!BelowOne(text))
+            return false;
+        rate = 0.0f;  // far below the smallest single-precision number
+        return true;
+    }
+    if (range != std::errc() || !(exact >= 0.0 && exact <= 1.0))
         return false;
-    if (!(exact >= 0.0 && exact <= 1.0))
-        return false;
-    // Read once more straight into single precision, so the value is rounded only once.
-    return std::from_chars(text.data(), text.data() + text.size(), rate).ec == std::errc();
+    // Read once more straight into single precision, so the value is rounded only once. A
+    // number between 0 and half the smallest single rounds to 0, which from_chars calls out of
+    // range.
+    const std::errc single = std::from_chars(text.data(), text.data() + text.size(), rate).ec;
+    if (single == std::errc::result_out_of_range) {
+        rate = 0.0f;
+        return true;
+    }
+    return single == std::errc();
 }
 
 // "1" to "4".

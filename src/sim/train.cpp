@@ -12,9 +12,9 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "learning/shutdown_signals.h"
+#include "host/shutdown_signals.h"
+#include "host/table_path.h"
 #include "learning/table_file.h"
-#include "learning/table_path.h"
 #include "learning/training.h"
 #include "learning/win_rate_table.h"
 #include "sim/commands.h"
@@ -193,8 +193,11 @@ int RunTrain(int argc, char** argv) {
     std::printf("%lld hands, %.3f s, %.0f hands/s, table %s\n", static_cast<long long>(played), seconds,
                 seconds > 0 ? double(played) / seconds : 0.0, file.DisplayPath().toLocal8Bit().constData());
     std::fflush(stdout);
-    if (!saved)
+    if (!saved) {
+        // Told again even when an earlier save already failed: this one was the last chance.
+        PrintToStderr(file.LossAtExitMessage());
         return 1;
+    }
     if (const int signalNumber = shutdown.Requested())
         return 128 + signalNumber;
     return 0;

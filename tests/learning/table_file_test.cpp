@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <unistd.h>
 #include <csignal>
@@ -164,18 +166,106 @@ TEST_F(TableFileTest, NothingIsWrittenBeforeTheTableIsLoaded) {
     EXPECT_EQ(Read(), Pattern(30));
 }
 
-TEST_F(TableFileTest, LockLeftByACrashedRunIsCleared) {
-    {
-        QFile lock(PathIn() + QStringLiteral(".lock"));
-        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-        // A process number that is not running, on this machine.
-        lock.write(QByteArray("2147483000\ntrickmere\n") + QSysInfo::machineHostName().toUtf8() + "\n");
+// An older version's lock naming a dead process, an empty one left by a kill before it was
+// written, and the marker of an interrupted removal: none of them is a lock any more.
+TEST_F(TableFileTest, NothingAnEarlierRunLeftBlocksTheTable) {
+    const QByteArray old =
+        QByteArray("2147483000\ntrickmere\n") + QSysInfo::machineHostName().toUtf8() + "\n";
+    for (const QByteArray& content : {old, QByteArray()}) {
+        SCOPED_TRACE(content.size());
+        messages.clear();
+        for (const QString& name :
+             {QStringLiteral("Bidding.hst.lock"), QStringLiteral("Bidding.hst.lock.rmlock")}) {
+            QFile lock(PathIn(name));
+            ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+            lock.write(content);
+        }
+        auto file = Open();
+        WinRateTable table;
+        file->LoadWinRates(table);
+        EXPECT_FALSE(file->MemoryOnly());
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_FALSE(QFile::exists(PathIn(QStringLiteral("Bidding.hst.lock.rmlock"))));
+        EXPECT_TRUE(file->SaveWinRates(table));
+    }
+    EXPECT_FALSE(QFile::exists(PathIn(QStringLiteral("Bidding.hst.lock"))));  // gone with its run
+}
+
+TEST_F(TableFileTest, TemporariesOfAKilledSaveGoAtTheNextStart) {
+    Write(Pattern(624));
+    for (const QString& name :
+         {QStringLiteral("Bidding.hst.tmp-Ab12Cd"), QStringLiteral("Bidding.hst.tmp-000000")}) {
+        QFile left(PathIn(name));
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write(Pattern(300));
     }
     auto file = Open();
     WinRateTable table;
     file->LoadWinRates(table);
-    EXPECT_FALSE(file->MemoryOnly());
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("Bidding.hst"), QStringLiteral("Bidding.hst.lock")}));
+}
+
+// Two names of one table (a link beside the file) share its lock.
+TEST_F(TableFileTest, ACopyThroughALinkIsASecondCopy) {
+    ASSERT_TRUE(QFile::link(PathIn(), PathIn(QStringLiteral("Link.hst"))));
+    auto first = Open();
+    WinRateTable a;
+    first->LoadWinRates(a);
+    QStringList secondMessages;
+    TableFile second(PathIn(QStringLiteral("Link.hst")), [&](const QString& m) { secondMessages << m; });
+    WinRateTable b;
+    second.LoadWinRates(b);
+    EXPECT_TRUE(second.MemoryOnly());
+    ASSERT_EQ(secondMessages.size(), 1);
+    EXPECT_TRUE(secondMessages[0].contains(QStringLiteral("in use")));
+}
+
+// Whatever stands in the table's place, the game starts at once with an empty table in memory,
+// says what is there, and leaves it alone.
+TEST_F(TableFileTest, APipeFolderOrDeviceInsteadOfTheTable) {
+    struct Case {
+        const char* what;
+        QString target;  // what the table's name leads to
+        bool link;
+        const char* kind;
+    };
+    const QString fifo = PathIn(QStringLiteral("fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = PathIn(QStringLiteral("folder"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const Case cases[] = {
+        {"pipe through a link", fifo, true, "a named pipe"},
+        {"folder through a link", folder, true, "a folder"},
+        {"device through a link", QStringLiteral("/dev/null"), true, "a character device"},
+        {"pipe", fifo, false, "a named pipe"},
+        {"folder", folder, false, "a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        const QString path = c.link ? PathIn() : c.target;
+        QFile::remove(PathIn());
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(c.target, PathIn()));
+        }
+        TableFile file(path, [this](const QString& m) { messages << m; });
+        WinRateTable table = Sample(4);
+        file.LoadWinRates(table);
+        EXPECT_TRUE(file.MemoryOnly());
+        EXPECT_EQ(EncodeWinRates(table), WinRateBytes{});
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(file.DisplayPath())) << messages[0].toStdString();
+        EXPECT_TRUE(
+            messages[0].contains(QString::fromLatin1(c.kind) + QStringLiteral(", not a regular file")))
+            << messages[0].toStdString();
+        EXPECT_FALSE(file.SaveWinRates(table));
+        EXPECT_EQ(messages.size(), 1);
+    }
+    EXPECT_TRUE(QFileInfo(fifo).isFile() == false && QFileInfo(folder).isDir());
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(TableFileTest, UnwritablePlaceIsReportedOnceAndPlayGoesOnInMemory) {
@@ -232,13 +322,27 @@ TEST_F(TableFileTest, SaveThatFailsHalfWayLeavesTheOldFileIntact) {
 
     EXPECT_FALSE(first);
     EXPECT_FALSE(second);
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.size(), 1);  // once while it goes on failing
+    EXPECT_TRUE(file->SaveFailing());
+    EXPECT_TRUE(file->LossAtExitMessage().contains(file->DisplayPath()));
+    EXPECT_TRUE(file->LossAtExitMessage().contains(QStringLiteral("(File too large)")));
     EXPECT_EQ(Read(), original);
     const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(left, QStringList({QStringLiteral("Bidding.hst"), QStringLiteral("Bidding.hst.lock")}));
     // With room again, the next save goes through.
     EXPECT_TRUE(file->SaveWinRates(table));
+    EXPECT_FALSE(file->SaveFailing());
     EXPECT_EQ(Read().left(624), QByteArray(624, '\0'));
+
+    // A save that worked and then fails again is told again.
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const bool third = file->SaveWinRates(table);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(third);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[1].contains(QStringLiteral("File too large")));
 }
 #endif
 

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "sim/replay_player.h"
+#include "sim/replay_reader.h"
 
 namespace trickmere::sim {
 namespace {
@@ -189,11 +192,75 @@ TEST(Replay, BadInputNamesTheLineAndPrintsNothingOfTheDeal) {
     }
 }
 
+// Every decimal number from 0 to 1, however small, rounded once to the table's single precision.
 TEST(Replay, RatesMayBeWrittenAsAnyDecimal) {
-    for (const char* rate : {"0", "1", "1.0", ".25", "0.", "2.5e-1", "5E-07", "0.333333343"}) {
-        SCOPED_TRACE(rate);
-        EXPECT_EQ(Replay(DealWith("go", RatesLine(rate) + "\ngo")).status, 0);
+    const struct {
+        const char* text;
+        float rate;
+    } cases[] = {
+        {"0", 0.0f},
+        {"1", 1.0f},
+        {"1.0", 1.0f},
+        {".25", 0.25f},
+        {"0.", 0.0f},
+        {"2.5e-1", 0.25f},
+        {"5E-07", 5e-07f},
+        {"0.333333343", 0.333333343f},
+        {"10e-1", 1.0f},
+        {"1e-40", 1e-40f},   // a subnormal single
+        {"1e-45", 1e-45f},   // the smallest one
+        {"1e-46", 0.0f},     // nearer 0 than the smallest
+        {"1e-400", 0.0f},    // too small even for a double
+        {"0e999999", 0.0f},  // zero, whatever its exponent
+        {"0.0000000000000000000000000000000000000000000000000000000000000000000000001", 0.0f},
+        {"1.00000000000000000000000000000000000000000000000000000000000000000000000", 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Replay(DealWith("go", RatesLine(c.text) + "\ngo")).status, 0);
+        std::istringstream in(DealWith("go", RatesLine(c.text) + "\ngo"));
+        ReplayReader reader(in);
+        ReplayDeal deal;
+        ASSERT_EQ(reader.Next(deal), ReplayReader::Result::Deal) << reader.Message();
+        EXPECT_EQ(deal.Rates[1], c.rate);
     }
+    for (const char* text : {"1e400", "1.0000001", "11e-1", "1e1", "2e-0"}) {
+        SCOPED_TRACE(text);
+        const Outcome run = Replay(DealWith("go", RatesLine(text) + "\ngo"));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("is not a decimal number from 0 to 1"), std::string::npos) << run.err;
+    }
+}
+
+// A file that cannot be read is reported as such, not as a file without deals; a pipe or a
+// device is not even opened for reading, so nothing waits on it.
+TEST(Replay, AFileThatCannotBeRead) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "trickmere-replay-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    const std::filesystem::path fifo = folder / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {folder.string(), "it is a folder, not a regular file"},
+        {"/dev/zero", "it is a character device, not a regular file"},
+        {fifo.string(), "it is a named pipe, not a regular file"},
+        {(folder / "none").string(), "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::ostringstream out, err;
+        EXPECT_EQ(ReplayFile(c.path.c_str(), out, err), 2);
+        EXPECT_EQ(err.str(), c.path + ": cannot read the file (" + c.reason + ")\n");
+        EXPECT_EQ(out.str(), "");
+    }
+    std::ofstream(folder / "deals.txt") << kDeal;
+    std::ostringstream out, err;
+    EXPECT_EQ(ReplayFile((folder / "deals.txt").c_str(), out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), Replay(kDeal).out);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Replay, AFileWithNoDeal) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "learning/shutdown_signals.h"
+#include "host/shutdown_signals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "learning/table_path.h"
+#include "host/table_path.h"
 
 #include <QCoreApplication>
 #include <QDir>
