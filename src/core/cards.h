@@ -73,25 +73,25 @@ class Card {
     // A blank card: no card at all (an empty place in the trick).
     constexpr Card() = default;
     constexpr Card(trickmere::Suit suit, int rankIndex)
-        : id_(std::uint8_t(int(suit) * kRankCount + rankIndex - 1)) {}
+        : id_(Number(int(suit) * kRankCount + rankIndex - 1)) {}
     // The number of no card at all.
     static constexpr int kBlankId = 0xFF;
     static constexpr Card FromId(int id) { return Card(std::uint8_t(id)); }
 
-    constexpr bool IsBlank() const { return id_ == kBlankId; }
+    constexpr bool IsBlank() const { return Id() == kBlankId; }
     // 0..51, the card's bit in a set of cards.
-    constexpr int Id() const { return id_; }
+    constexpr int Id() const { return int(id_); }
     constexpr trickmere::Suit Suit() const {
         assert(!IsBlank());
-        return trickmere::Suit(kCardPlaces[id_].Suit);
+        return trickmere::Suit(kCardPlaces[std::size_t(id_)].Suit);
     }
     constexpr int RankIndex() const {
         assert(!IsBlank());
-        return kCardPlaces[id_].RankIndex;
+        return kCardPlaces[std::size_t(id_)].RankIndex;
     }
     const RankInfo& Rank() const { return RankAt(RankIndex()); }
     // 1..52, the card's entry in the learned table (AS 1, 2S 13, AC 14 ... 2D 52).
-    constexpr int StatIndex() const { return id_ + 1; }
+    constexpr int StatIndex() const { return Id() + 1; }
     bool IsSpade() const { return Suit() == trickmere::Suit::Spades; }
 
     // Rank letter and suit letter ("AS", "TC"): also the name of the card's picture.
@@ -104,9 +104,13 @@ class Card {
     constexpr bool operator==(const Card&) const = default;
 
   private:
-    constexpr explicit Card(std::uint8_t id) : id_(id) {}
+    // A byte of a type of its own: a plain byte could stand for any other object, and every
+    // card written would make the compiler read everything else again.
+    enum class Number : std::uint8_t {};
 
-    std::uint8_t id_ = kBlankId;
+    constexpr explicit Card(std::uint8_t id) : id_(Number(id)) {}
+
+    Number id_ = Number(kBlankId);
 };
 
 // The card with this code ("QH"); a blank card for a code that names none.
