@@ -12,6 +12,7 @@
 
 #include "board/board_window.h"
 #include "board/exit_message.h"
+#include "core/game_observer.h"
 #include "core/random.h"
 #include "host/last_chance_save.h"
 #include "host/shutdown_signals.h"
@@ -38,6 +39,21 @@ bool SaveAtExit(trickmere::TableFile& file, const trickmere::WinRateTable& table
     return file.SaveWinRates(table) || !file.SaveFailing();
 }
 
+// Saves what was learned now and then, between hands.
+class AutosaveAfterHands final : public trickmere::GameObserver {
+  public:
+    AutosaveAfterHands(trickmere::TableFile& file, const trickmere::WinRateTable& table)
+        : file_(file), table_(table) {}
+    bool HandCompleted(const trickmere::Game&) override {
+        file_.SaveIfDue(table_);
+        return true;
+    }
+
+  private:
+    trickmere::TableFile& file_;
+    const trickmere::WinRateTable& table_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,7 +76,8 @@ int main(int argc, char** argv) {
 
     trickmere::GameBoard board(table, trickmere::Random::FromEntropy());
     board.SetClearTableHandler([&] { file.ClearWinRates(table); });
-    board.AI().SetHandCompletedHook([&](trickmere::Game&) { file.SaveIfDue(table); });
+    AutosaveAfterHands autosave(file, table);
+    board.SetGameObserver(&autosave);
     board.SetCloseHandler([&] {
         int status = 0;
         if (!SaveAtExit(file, table)) {

@@ -2,19 +2,20 @@
 #include "sim/replay_player.h"
 
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/card_index.h"
 #include "core/game.h"
 #include "core/game_loop.h"
+#include "core/game_observer.h"
 #include "core/game_view.h"
-#include "core/string_table.h"
+#include "core/seat_player.h"
 #include "core/tables.h"
-#include "learning/bidding.h"
-#include "learning/computer_intelligence.h"
+#include "learning/table_learner.h"
 #include "learning/win_rate_table.h"
+#include "play/computer_player.h"
 #include "sim/replay_reader.h"
 #include "storage/regular_file.h"
 
@@ -22,10 +23,8 @@ namespace trickmere::sim {
 
 namespace {
 
-constexpr int kFirstSuitString = 10014;  // "S=Spades" ... "D=Diamonds"
-
 // Prints each information-log entry as it is written.
-class ReplayView : public SilentView {
+class ReplayView final : public SilentView {
   public:
     explicit ReplayView(std::ostream& out) : out_(out) {}
     void LogInfo(std::string_view text) override { out_ << "log " << text << '\n'; }
@@ -34,68 +33,59 @@ class ReplayView : public SilentView {
     std::ostream& out_;
 };
 
-// The computer player, with every forced choice and every card played printed on the way.
-class ReplayIntelligence : public Intelligence {
+// The computer at every seat, with every forced choice printed on the way.
+class ReplayPlayer final : public SeatPlayer {
   public:
-    ReplayIntelligence(ComputerIntelligence& inner, std::ostream& out) : inner_(inner), out_(out) {}
+    explicit ReplayPlayer(std::ostream& out) : out_(out) {}
 
-    Card ChooseCard(Game& game, int seat, int position, bool& forced) override {
-        const Card card = inner_.ChooseCard(game, seat, position, forced);
-        if (forced)
-            out_ << "forced " << int(game.TrickNumber) << ' ' << seat << '\n';
-        return card;
+    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView& view) override {
+        const Choice choice = ChooseAndNote(game, seat, position, view);
+        if (choice.Forced)
+            out_ << "forced " << int(game.State.TrickNumber) << ' ' << seat << '\n';
+        return choice.Card;
     }
-    void PlayCard(Game& game, int seat, const Card& card) override {
-        out_ << "play " << int(game.TrickNumber) << ' ' << seat << ' ' << card.Code.View() << '\n';
-        inner_.PlayCard(game, seat, card);
-    }
-    bool CheckSpadeHeavy(const Game& game, int seat) override { return inner_.CheckSpadeHeavy(game, seat); }
-    void CollectBids(Game& game) override { inner_.CollectBids(game); }
-    void UpdateWinRates(Game& game) override { inner_.UpdateWinRates(game); }
-    void HandCompleted(Game& game) override { inner_.HandCompleted(game); }
+    int ChooseBid(const Game&, int, int ratedBid, GameView&) override { return ratedBid; }
 
   private:
-    ComputerIntelligence& inner_;
     std::ostream& out_;
 };
 
-// The suit table in the deal's order, named from the string table.
-void SetSuits(Game& game, const ReplayDeal& deal) {
-    for (int n = 1; n <= 4; ++n) {
-        SuitInfo& suit = game.Suits[std::size_t(n)];
-        suit.Letter = deal.Suits[std::size_t(n)];
-        suit.Number = std::uint8_t(n);
-        for (int id = kFirstSuitString; id < kFirstSuitString + 4; ++id) {
-            const std::string_view s = LoadResString(id);
-            if (!s.empty() && s[0] == suit.Letter)
-                suit.Name = s.size() > 2 ? s.substr(2) : std::string_view();
-        }
-    }
-}
+// Every card played, printed.
+class PlayPrinter final : public GameObserver {
+  public:
+    explicit PlayPrinter(std::ostream& out) : out_(out) {}
 
-// Each seat's hand copied from the deck in the file's order, as the hand sort would leave it.
-void DealHands(Game& game, const ReplayDeal& deal) {
-    for (int seat = 1; seat <= kSeats; ++seat) {
-        Player& player = game.Players[std::size_t(seat)];
-        player = Player{};
-        int spades = 0;
-        for (int k = 1; k <= kHandSize; ++k) {
-            const CardCode& code = deal.Hands[std::size_t(seat)][std::size_t(k)];
-            for (int n = 1; n <= kDeckSize; ++n) {
-                if (game.Deck[std::size_t(n)].Code == code) {
-                    player.Hand[std::size_t(k)] = game.Deck[std::size_t(n)];
-                    break;
-                }
-            }
-            player.Hand[std::size_t(k)].HandPos = std::uint8_t(k);
-            if (player.Hand[std::size_t(k)].Suit.Letter == game.Trump())
-                ++spades;
-        }
-        player.FirstNonSpade = std::uint8_t(spades + 1);
-        IndexHand(player);
+    void CardPlayed(const Game& game, int seat, Card card) override {
+        out_ << "play " << int(game.State.TrickNumber) << ' ' << seat << ' ' << card.Code().View() << '\n';
     }
-    LinkSeats(game);
-    LoadSeatNames(game);
+
+  private:
+    std::ostream& out_;
+};
+
+// The suit order and each seat's hand in the file's order, as the hand sort would leave them.
+void DealFromFile(TableState& state, const ReplayDeal& deal) {
+    for (int n = 1; n <= kSuitCount; ++n)
+        state.Suits[n] = SuitOfLetter(deal.Suits[std::size_t(n)]);
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        Player& player = state.Players[seat];
+        player = Player{};
+        int blocks = 0;
+        SuitSet placed = 0;
+        for (int k = 1; k <= kHandSize; ++k) {
+            const Card card = deal.Hands[std::size_t(seat)][std::size_t(k)];
+            player.Dealt |= SetOf(card);
+            if (!HasSuit(placed, card.Suit())) {
+                placed |= SuitBit(card.Suit());
+                player.SuitOrder[std::size_t(blocks++)] = card.Suit();
+            }
+        }
+        for (int s = 0; s < kSuitCount; ++s)
+            if (!HasSuit(placed, Suit(s)))
+                player.SuitOrder[std::size_t(blocks++)] = Suit(s);
+        player.Hand = player.Dealt;
+    }
+    state.Gone = 0;
 }
 
 void PrintRates(const WinRateTable& table, std::ostream& out) {
@@ -116,32 +106,33 @@ void PlayReplayDeal(const ReplayDeal& deal, WinRateTable& table, std::ostream& o
             table(k) = CardStat{0, 0, deal.Rates[std::size_t(k)]};
     }
     ReplayView view(out);
-    ComputerIntelligence computer(table);
-    ReplayIntelligence intelligence(computer, out);
-    Game game(view, intelligence, Random(1));
+    TableLearner learner(table);
+    ReplayPlayer player(out);
+    PlayPrinter printer(out);
+    GameContext context{view, learner, {&player, &player, &player, &player}, &printer};
+    Game game(Random(1));
+    TableState& state = game.State;
 
-    LoadRanks(game);
-    SetSuits(game, deal);
-    FillDeck(game);
-    DealHands(game, deal);
+    LoadSeatNames(game);
+    DealFromFile(state, deal);
     for (int seat = 1; seat <= kSeats; ++seat)
-        game.Players[std::size_t(seat)].SpadeHeavy = intelligence.CheckSpadeHeavy(game, seat);
+        state.Players[seat].SpadeHeavy = learner.CheckSpadeHeavy(state, seat);
     for (int seat = 1; seat <= kSeats; ++seat)
-        game.Players[std::size_t(seat)].Bid = RateHand(game, table, seat);
+        state.Players[seat].Bid = std::uint8_t(learner.RateHand(state, seat));
     for (int seat = 1; seat <= kSeats; ++seat)
-        out << "heavy " << seat << ' ' << (game.Players[std::size_t(seat)].SpadeHeavy ? 1 : 0) << '\n';
+        out << "heavy " << seat << ' ' << (state.Players[seat].SpadeHeavy ? 1 : 0) << '\n';
     for (int seat = 1; seat <= kSeats; ++seat)
-        out << "bid " << seat << ' ' << int(game.Players[std::size_t(seat)].Bid) << '\n';
+        out << "bid " << seat << ' ' << int(state.Players[seat].Bid) << '\n';
 
-    game.Leader = std::uint8_t(deal.Leader);
-    game.FirstLeader = game.Leader;
-    game.TrickNumber = 1;
-    game.NewGame = false;
-    game.NewHand = false;
-    game.Interactive = false;
-    game.Options.LowestClubFirst = deal.LowestClubFirst;
+    state.Leader = std::uint8_t(deal.Leader);
+    state.FirstLeader = state.Leader;
+    state.TrickNumber = 1;
+    state.NewGame = false;
+    state.NewHand = false;
+    state.Interactive = false;
+    state.Options.LowestClubFirst = deal.LowestClubFirst;
     for (int trick = 1; trick <= kHandSize; ++trick) {
-        const int winner = PlayTrick(game);
+        const int winner = PlayTrick(game, context);
         out << "won " << trick << ' ' << winner << '\n';
     }
     PrintRates(table, out);

@@ -21,9 +21,9 @@ struct ReplayDeal {
     int Leader = 0;
     bool LowestClubFirst = false;
     bool HasRates = false;
-    std::array<float, 52 + 1> Rates{};                        // by StatIndex
-    std::array<std::array<CardCode, 13 + 1>, 4 + 1> Hands{};  // seat, hand position
-    int GoLine = 0;                                           // the line of its "go"
+    std::array<float, 52 + 1> Rates{};                    // by StatIndex
+    std::array<std::array<Card, 13 + 1>, 4 + 1> Hands{};  // seat, hand position
+    int GoLine = 0;                                       // the line of its "go"
 };
 
 // ---------------------------------------------------------------------------------------
