@@ -22,6 +22,8 @@ struct Game {
     // The name the options dialog was given, for the victory message.
     std::string HumanName;
     ScoreCard Sheet;  // the score card, as the board's grid shows it
+
+    bool operator==(const Game&) const = default;
 };
 
 }  // namespace trickmere

@@ -39,6 +39,12 @@ std::uint8_t PlayTrick(Game& game, GameContext& context) {
     GameView& view = context.View;
     if (state.Abandoned)
         return 0;
+    if (context.Observer)
+        context.Observer->TrickStarting(game);
+    // A game kept in the middle of a trick goes on with the seat due to play.
+    const bool setUpDue = state.NewGame || state.NewHand;
+    const int alreadyPlayed = setUpDue ? 0 : CardsInTrick(state);
+    const bool resumed = alreadyPlayed > 0 && alreadyPlayed < kSeats;
     // New-game set-up: a random first leader; the first hand may go unbid.
     if (state.NewGame) {
         state.FirstHand = true;
@@ -60,12 +66,14 @@ std::uint8_t PlayTrick(Game& game, GameContext& context) {
         state.NewHand = false;
     }
 
-    StartTrick(state);
-    if (state.Interactive)
-        view.ClearPlayedCards();
+    if (!resumed) {
+        StartTrick(state);
+        if (state.Interactive)
+            view.ClearPlayedCards();
+    }
 
-    int s = state.Leader;
-    for (int k = 1; k <= kSeats; ++k) {
+    int s = resumed ? SeatToPlay(state) : state.Leader;
+    for (int k = resumed ? alreadyPlayed + 1 : 1; k <= kSeats; ++k) {
         if (state.Interactive)
             view.ShowTurnIndicator(s);
         const auto card = context.Players[s]->ChooseCard(game, s, k, view);
@@ -103,11 +111,14 @@ void PlayGame(Game& game, GameContext& context) {
         view.PumpEvents();
     }
 
+    // A game kept in the pause after a trick starts with that pause: the trick is on the table.
+    bool pauseDue = !state.NewGame && !state.NewHand && TrickTaken(state);
     while (!state.Abandoned) {
         // Every step that shows something may let the user end the game (the pause, and the
         // collection too when it is animated), so the hand stops at the first sign of it.
-        for (int t = 1; t <= kHandSize && !state.Abandoned; ++t) {
-            const std::uint8_t winner = PlayTrick(game, context);
+        while (!state.Abandoned) {
+            const std::uint8_t winner = pauseDue ? state.WinningSeat : PlayTrick(game, context);
+            pauseDue = false;
             if (state.Abandoned)
                 break;
             if (state.Interactive) {
@@ -115,6 +126,8 @@ void PlayGame(Game& game, GameContext& context) {
                     break;
                 view.CollectTrick(game, winner);
             }
+            if (state.TrickNumber > kHandSize)
+                break;
         }
         if (state.Abandoned)
             break;

@@ -13,6 +13,9 @@ class GameObserver {
   public:
     virtual ~GameObserver() = default;
 
+    // A trick is about to begin, with its game's or hand's set-up first when one is due: the
+    // bidding has not started, so a game kept from here bids again exactly as it would have.
+    virtual void TrickStarting(const Game&) {}
     // A card has been played to the trick.
     virtual void CardPlayed(const Game&, int /*seat*/, Card) {}
     // A hand has been played out. False asks the game to end after this hand.

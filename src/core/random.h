@@ -4,6 +4,7 @@
 // seed in tests and the simulator, so that a fast run never sees a deal repeat because a
 // clock had not moved, and a seeded run replays exactly on every platform.
 
+#include <array>
 #include <cstdint>
 
 namespace trickmere {
@@ -18,6 +19,16 @@ class Random {
     std::uint64_t Next();
 
     bool operator==(const Random&) const = default;
+
+    // The generator's whole state, so that a kept game draws on exactly as it would have.
+    using Words = std::array<std::uint64_t, 4>;
+    Words State() const { return {state_[0], state_[1], state_[2], state_[3]}; }
+    static Random FromState(const Words& words) {
+        Random rng(0);
+        for (std::size_t i = 0; i < words.size(); ++i)
+            rng.state_[i] = words[i];
+        return rng;
+    }
 
   private:
     static constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }

@@ -13,6 +13,8 @@ namespace trickmere {
 struct ScoreCell {
     std::string Text;
     bool Underlined = false;
+
+    bool operator==(const ScoreCell&) const = default;
 };
 
 class ScoreCard {
@@ -35,6 +37,8 @@ class ScoreCard {
     void AddRow();
     // Back to the heading row and one empty current row 1.
     void Reset();
+
+    bool operator==(const ScoreCard&) const = default;
 
   private:
     std::vector<Row> rows_;
