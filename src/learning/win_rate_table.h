@@ -21,6 +21,8 @@ struct CardStat {
     std::int32_t Wins = 0;
     std::int32_t Plays = 0;
     float Rate = 0.0f;  // Wins / Plays as of the card's last update; stored, never recomputed on load
+
+    bool operator==(const CardStat&) const = default;
 };
 
 struct WinRateTable {
@@ -31,6 +33,8 @@ struct WinRateTable {
 
     // Every field of every entry back to zero (the file is the owner's business).
     void Zero() { Entries.fill(CardStat{}); }
+
+    bool operator==(const WinRateTable&) const = default;
 };
 
 // ---------------------------------------------------------------------------------------

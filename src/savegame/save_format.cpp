@@ -1,0 +1,385 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "savegame/save_format.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace trickmere {
+
+namespace {
+
+constexpr std::uint8_t kNoSuit = 0xFF;
+
+class Writer {
+  public:
+    void U8(unsigned value) { bytes_.push_back(static_cast<unsigned char>(value)); }
+    void Flag(bool value) { U8(value ? 1 : 0); }
+    void U16(unsigned value) {
+        for (int i = 0; i < 2; ++i)
+            U8((value >> (8 * i)) & 0xFF);
+    }
+    void U32(std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            U8((value >> (8 * i)) & 0xFF);
+    }
+    void U64(std::uint64_t value) {
+        for (int i = 0; i < 8; ++i)
+            U8(unsigned((value >> (8 * i)) & 0xFF));
+    }
+    void Text(const std::string& text) {
+        U32(std::uint32_t(text.size()));
+        bytes_.insert(bytes_.end(), text.begin(), text.end());
+    }
+    void Bytes(std::span<const unsigned char> bytes) {
+        bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+    }
+    std::vector<unsigned char>& Out() { return bytes_; }
+
+  private:
+    std::vector<unsigned char> bytes_;
+};
+
+// Reads until the first thing wrong, then reads nothing more: the caller checks Ok() once.
+class Reader {
+  public:
+    explicit Reader(std::span<const unsigned char> bytes) : bytes_(bytes) {}
+
+    bool Ok() const { return problem_.empty(); }
+    const std::string& Problem() const { return problem_; }
+    bool AtEnd() const { return at_ == bytes_.size(); }
+    void Fail(const char* problem) {
+        if (problem_.empty())
+            problem_ = problem;
+    }
+    // A value no game holds.
+    void Check(bool good) {
+        if (!good)
+            Fail("it is damaged");
+    }
+
+    std::uint64_t Number(int size) {
+        if (!Ok() || bytes_.size() - at_ < std::size_t(size)) {
+            Fail("it is cut short");
+            return 0;
+        }
+        std::uint64_t value = 0;
+        for (int i = 0; i < size; ++i)
+            value |= std::uint64_t(bytes_[at_ + std::size_t(i)]) << (8 * i);
+        at_ += std::size_t(size);
+        return value;
+    }
+    std::uint8_t U8() { return std::uint8_t(Number(1)); }
+    std::uint16_t U16() { return std::uint16_t(Number(2)); }
+    std::uint32_t U32() { return std::uint32_t(Number(4)); }
+    std::uint64_t U64() { return Number(8); }
+    bool Flag() {
+        const std::uint8_t value = U8();
+        Check(value <= 1);
+        return value == 1;
+    }
+    std::span<const unsigned char> Bytes(std::size_t size) {
+        if (!Ok() || bytes_.size() - at_ < size) {
+            Fail("it is cut short");
+            return {};
+        }
+        const auto span = bytes_.subspan(at_, size);
+        at_ += size;
+        return span;
+    }
+    std::string Text() {
+        const std::uint32_t size = U32();
+        const auto bytes = Bytes(size);
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+  private:
+    std::span<const unsigned char> bytes_;
+    std::size_t at_ = 0;
+    std::string problem_;
+};
+
+// --- The table's state ---------------------------------------------------------------------
+
+void WriteCard(Writer& w, Card card) {
+    w.U8(unsigned(card.Id()));
+}
+
+Card ReadCard(Reader& r) {
+    const std::uint8_t id = r.U8();
+    r.Check(id < kDeckSize || id == Card::kBlankId);
+    return r.Ok() ? Card::FromId(id) : Card();
+}
+
+Suit ReadSuit(Reader& r) {
+    const std::uint8_t value = r.U8();
+    r.Check(value < kSuitCount);
+    return r.Ok() ? Suit(value) : Suit::Spades;
+}
+
+std::uint8_t ReadSeatOrNone(Reader& r) {
+    const std::uint8_t seat = r.U8();
+    r.Check(seat <= kSeats);
+    return seat;
+}
+
+void WritePlayer(Writer& w, const Player& p) {
+    w.U64(p.Dealt);
+    w.U64(p.Hand);
+    for (const Suit suit : p.SuitOrder)
+        w.U8(unsigned(suit));
+    w.U8(unsigned(p.ShownOut.Size()));
+    for (int i = 0; i < p.ShownOut.Size(); ++i)
+        w.U8(unsigned(p.ShownOut.At(i)));
+    w.U8(p.Bid);
+    w.U8(p.Tricks);
+    w.Flag(p.SpadeHeavy);
+}
+
+Player ReadPlayer(Reader& r) {
+    Player p;
+    p.Dealt = r.U64();
+    p.Hand = r.U64();
+    r.Check((p.Dealt & ~kWholeDeck) == 0 && (p.Hand & ~p.Dealt) == 0 && CountCards(p.Dealt) <= kHandSize);
+    SuitSet order = 0;
+    for (Suit& suit : p.SuitOrder) {
+        suit = ReadSuit(r);
+        order |= SuitBit(suit);
+    }
+    r.Check(order == kAllSuits && p.SuitOrder[0] == Suit::Spades);
+    const std::uint8_t shownOut = r.U8();
+    r.Check(shownOut <= kSuitCount);
+    std::array<Suit, kSuitCount> newestFirst{};
+    SuitSet seen = 0;
+    for (int i = 0; r.Ok() && i < shownOut; ++i) {
+        newestFirst[std::size_t(i)] = ReadSuit(r);
+        r.Check(!HasSuit(seen, newestFirst[std::size_t(i)]));
+        seen |= SuitBit(newestFirst[std::size_t(i)]);
+    }
+    // Each suit added goes to the front, so the oldest is added first.
+    for (int i = r.Ok() ? shownOut - 1 : -1; i >= 0; --i)
+        p.ShownOut.Add(newestFirst[std::size_t(i)]);
+    p.Bid = r.U8();
+    p.Tricks = r.U8();
+    r.Check(p.Bid <= kHandSize && p.Tricks <= kHandSize);
+    p.SpadeHeavy = r.Flag();
+    return p;
+}
+
+void WriteState(Writer& w, const TableState& s) {
+    for (const std::uint64_t word : s.Rng.State())
+        w.U64(word);
+    for (const Suit suit : s.Suits)
+        w.U8(unsigned(suit));
+    for (const Player& p : s.Players)
+        WritePlayer(w, p);
+    for (const Card card : s.Trick)
+        WriteCard(w, card);
+    w.U64(s.Gone);
+    w.U8(s.Leader);
+    w.U8(s.FirstLeader);
+    w.U8(s.TrickNumber);
+    w.U8(s.LedSuit ? unsigned(*s.LedSuit) : kNoSuit);
+    w.U8(s.WinningSeat);
+    w.U8(s.TurnSeat);
+    w.Flag(s.SpadesBroken);
+    for (const bool flag :
+         {s.NewGame, s.NewHand, s.FirstHand, s.Interactive, s.StopGame, s.Abandoned, s.Running})
+        w.Flag(flag);
+    for (const TeamScore& team : s.TeamScores) {
+        w.U8(team.Bid);
+        w.U8(team.Tricks);
+        w.U16(std::uint16_t(team.HandScore));
+        w.U16(std::uint16_t(team.Total));
+    }
+    const RuleOptions& o = s.Options;
+    w.U16(std::uint16_t(o.EndingScore));
+    for (const bool flag : {o.SuggestBid, o.SuggestMove, o.PlayWithSandbags, o.HumanPlays, o.LowestClubFirst,
+                            o.FirstHandBidsItself, o.TenForTwo, o.ShowStatistics})
+        w.Flag(flag);
+}
+
+TableState ReadState(Reader& r) {
+    Random::Words words{};
+    for (std::uint64_t& word : words)
+        word = r.U64();
+    // The generator never leaves the all-zero state, nor ever reaches it.
+    r.Check(std::any_of(words.begin(), words.end(), [](std::uint64_t w) { return w != 0; }));
+    TableState s(Random::FromState(words));
+    SuitSet suits = 0;
+    for (Suit& suit : s.Suits) {
+        suit = ReadSuit(r);
+        suits |= SuitBit(suit);
+    }
+    r.Check(suits == kAllSuits && s.Suits[1] == Suit::Spades);
+    CardSet dealt = 0;
+    for (Player& p : s.Players) {
+        p = ReadPlayer(r);
+        r.Check((dealt & p.Dealt) == 0);
+        dealt |= p.Dealt;
+    }
+    for (Card& card : s.Trick)
+        card = ReadCard(r);
+    s.Gone = r.U64();
+    r.Check((s.Gone & ~kWholeDeck) == 0);
+    s.Leader = ReadSeatOrNone(r);
+    s.FirstLeader = ReadSeatOrNone(r);
+    s.TrickNumber = r.U8();
+    r.Check(s.TrickNumber <= kHandSize + 1);
+    const std::uint8_t led = r.U8();
+    r.Check(led < kSuitCount || led == kNoSuit);
+    if (r.Ok() && led != kNoSuit)
+        s.LedSuit = Suit(led);
+    s.WinningSeat = ReadSeatOrNone(r);
+    s.TurnSeat = ReadSeatOrNone(r);
+    s.SpadesBroken = r.Flag();
+    for (bool* flag :
+         {&s.NewGame, &s.NewHand, &s.FirstHand, &s.Interactive, &s.StopGame, &s.Abandoned, &s.Running})
+        *flag = r.Flag();
+    for (TeamScore& team : s.TeamScores) {
+        team.Bid = r.U8();
+        team.Tricks = r.U8();
+        team.HandScore = std::int16_t(r.U16());
+        team.Total = std::int16_t(r.U16());
+    }
+    RuleOptions& o = s.Options;
+    o.EndingScore = std::int16_t(r.U16());
+    for (bool* flag : {&o.SuggestBid, &o.SuggestMove, &o.PlayWithSandbags, &o.HumanPlays, &o.LowestClubFirst,
+                       &o.FirstHandBidsItself, &o.TenForTwo, &o.ShowStatistics})
+        *flag = r.Flag();
+    return s;
+}
+
+// --- A point ---------------------------------------------------------------------------------
+
+void WriteSheet(Writer& w, const ScoreCard& card) {
+    w.U32(std::uint32_t(card.Rows()));
+    for (int row = 0; row < card.Rows(); ++row)
+        for (const ScoreCell& cell : card.RowAt(row)) {
+            w.Text(cell.Text);
+            w.Flag(cell.Underlined);
+        }
+    w.U32(std::uint32_t(card.CurrentRow()));
+}
+
+ScoreCard ReadSheet(Reader& r) {
+    ScoreCard card;
+    const std::uint32_t rows = r.U32();
+    // Each row takes at least ten bytes, which bounds the count by what is left to read.
+    r.Check(rows >= 2 && rows <= kMaxSaveBytes / 10);
+    for (std::uint32_t row = 2; r.Ok() && row < rows; ++row)
+        card.AddRow();
+    for (int row = 0; r.Ok() && row < card.Rows(); ++row)
+        for (int col = 0; col < 2; ++col) {
+            card.Cell(row, col).Text = r.Text();
+            card.Cell(row, col).Underlined = r.Flag();
+        }
+    const std::uint32_t current = r.U32();
+    r.Check(current >= 1 && current < rows);
+    if (r.Ok())
+        card.SetCurrentRow(int(current));
+    return card;
+}
+
+void WritePoint(Writer& w, const SavePoint& point) {
+    const Game& game = point.GameAt;
+    WriteState(w, game.State);
+    for (const std::string& name : game.Names)
+        w.Text(name);
+    w.Text(game.HumanName);
+    WriteSheet(w, game.Sheet);
+    w.Bytes(EncodeWinRates(point.Table));
+    w.Text(point.Board);
+}
+
+SavePoint ReadPoint(Reader& r) {
+    Game game(Random(0));
+    game.State = ReadState(r);
+    for (std::string& name : game.Names)
+        name = r.Text();
+    game.HumanName = r.Text();
+    game.Sheet = ReadSheet(r);
+    const auto table = r.Bytes(kWinRateBytes);
+    SavePoint point(game, r.Ok() ? DecodeWinRates(table.data(), table.size()) : WinRateTable{});
+    point.Board = r.Text();
+    return point;
+}
+
+}  // namespace
+
+std::uint32_t Crc32(std::span<const unsigned char> bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+std::vector<unsigned char> EncodeSavedGame(const SavedGame& saved) {
+    Writer body;
+    body.U8(unsigned(saved.TakeBack.size()));
+    WritePoint(body, saved.Now);
+    for (const SavePoint& point : saved.TakeBack)
+        WritePoint(body, point);
+
+    Writer file;
+    file.Bytes(std::span(reinterpret_cast<const unsigned char*>(kSaveMagic), sizeof kSaveMagic));
+    file.U16(kSaveVersion);
+    file.U32(std::uint32_t(body.Out().size()));
+    file.U32(Crc32(body.Out()));
+    file.Bytes(body.Out());
+    return std::move(file.Out());
+}
+
+DecodedGame DecodeSavedGame(std::span<const unsigned char> bytes) {
+    DecodedGame result;
+    if (bytes.size() < sizeof kSaveMagic || std::memcmp(bytes.data(), kSaveMagic, sizeof kSaveMagic) != 0) {
+        // A file cut short inside the magic is a saved game all the same.
+        const std::size_t n = std::min(bytes.size(), sizeof kSaveMagic);
+        const bool prefix = n > 0 && std::memcmp(bytes.data(), kSaveMagic, n) == 0;
+        result.Problem = prefix || bytes.empty() ? "it is cut short" : "it is not a saved game";
+        return result;
+    }
+    Reader header(bytes.subspan(sizeof kSaveMagic));
+    const std::uint16_t version = header.U16();
+    if (header.Ok() && version != kSaveVersion) {
+        result.Problem = "it was saved by another version of the game (its format " +
+                         std::to_string(version) + ", this game reads " + std::to_string(kSaveVersion) + ")";
+        return result;
+    }
+    const std::uint32_t size = header.U32();
+    const std::uint32_t crc = header.U32();
+    if (!header.Ok()) {
+        result.Problem = header.Problem();
+        return result;
+    }
+    const auto body = bytes.subspan(kSaveHeaderBytes);
+    if (body.size() < size) {
+        result.Problem = "it is cut short";
+        return result;
+    }
+    if (body.size() > size || Crc32(body) != crc) {
+        result.Problem = "it is damaged";
+        return result;
+    }
+
+    Reader r(body);
+    const std::uint8_t count = r.U8();
+    SavePoint now = ReadPoint(r);
+    std::vector<SavePoint> takeBack;
+    for (int i = 0; r.Ok() && i < count; ++i)
+        takeBack.push_back(ReadPoint(r));
+    r.Check(r.AtEnd());
+    if (!r.Ok()) {
+        // Passed the CRC yet does not read: written wrong, which is damage all the same.
+        result.Problem = "it is damaged";
+        return result;
+    }
+    result.Game.emplace(std::move(now));
+    result.Game->TakeBack = std::move(takeBack);
+    return result;
+}
+
+}  // namespace trickmere
