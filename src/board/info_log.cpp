@@ -53,6 +53,13 @@ void InfoLog::Append(std::string_view text) {
     }
 }
 
+void InfoLog::SetText(const QString& text) {
+    text_ = text;
+    Relayout();
+    UpdateScrollBar(true);
+    viewport()->update();
+}
+
 void InfoLog::CatchUp() {
     if (!behind_)
         return;

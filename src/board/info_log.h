@@ -30,6 +30,8 @@ class InfoLog : public QAbstractScrollArea {
     // Appends text and ", ".
     void Append(std::string_view text);
     const QString& Text() const { return text_; }
+    // The log as it stood at a moment taken back to or resumed at, scrolled to its end.
+    void SetText(const QString& text);
     // The wrapped lines, for the painting and for tests; laid out up to the newest entry.
     int LineCount();
     QString Line(int line);
