@@ -4,12 +4,21 @@
 // window's close box at any moment, by a termination signal, by the window being destroyed
 // from outside, or by the window system's connection breaking. A save that fails as the
 // program ends is told and makes the exit status 1.
+//
+// An interactive game in play is kept beside the table at every wait for the user and again
+// as the program ends, and the next start plays it on from where it waited. Only the copy
+// that holds the table keeps a game: a second copy neither resumes nor writes one.
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
+#include "board/board_picture.h"
 #include "board/board_window.h"
 #include "board/exit_message.h"
 #include "core/game_observer.h"
@@ -20,6 +29,8 @@
 #include "host/window_destroyed_watch.h"
 #include "learning/table_file.h"
 #include "learning/win_rate_table.h"
+#include "savegame/resumed_table.h"
+#include "savegame/save_file.h"
 
 namespace {
 
@@ -66,19 +77,54 @@ int main(int argc, char** argv) {
     trickmere::TableFile file(trickmere::DefaultTablePath(), ReportInBox);
     file.LoadWinRates(table);
 
-    // No screen is left to show a box on.
+    // No screen is left to show a box on. The game before the table: a table ahead of the kept
+    // game is taken for learning it never saw, while a table behind it is simply caught up.
+    const trickmere::GameKeeper* keeper = nullptr;
     const trickmere::LastChanceSave lastChance([&] {
+        if (keeper)
+            keeper->WriteAgain();
         if (!SaveAtExit(file, table)) {
             std::fprintf(stderr, "trickmere: %s\n", file.LossAtExitMessage().toLocal8Bit().constData());
             std::fflush(stderr);
         }
     });
 
+    // The game kept by the last run, if this copy may keep one.
+    std::optional<trickmere::GameSaveFile> saveFile;
+    std::optional<trickmere::SavedGame> resumed;
+    if (!file.MemoryOnly()) {
+        const std::filesystem::path folder = QFileInfo(file.Path()).absolutePath().toStdString();
+        saveFile.emplace(folder / trickmere::kSaveFileName,
+                         [](const std::string& message) { ReportInBox(QString::fromStdString(message)); });
+        resumed = saveFile->Load();
+        // Only an interactive game the board can show is played on.
+        if (resumed &&
+            (!resumed->Now.GameAt.State.Interactive || !trickmere::DecodeBoardPicture(resumed->Now.Board))) {
+            saveFile->SetAside("it is damaged");
+            resumed.reset();
+        }
+        if (resumed && !trickmere::TableBehind(table, resumed->Now.Table)) {
+            // The table learned elsewhere since (the simulator trained it): that learning stays,
+            // and the cards of the hand can no longer be taken back into the old one.
+            resumed->Now.Table = table;
+            resumed->TakeBack.clear();
+        }
+    }
+
     trickmere::GameBoard board(table, trickmere::Random::FromEntropy());
+    keeper = &board.Keeper();
+    if (saveFile)
+        board.Keeper().SetWriter([&saveFile](const trickmere::SavedGame* saved) {
+            if (saved)
+                saveFile->Save(*saved);
+            else
+                saveFile->Discard();
+        });
     board.SetClearTableHandler([&] { file.ClearWinRates(table); });
     AutosaveAfterHands autosave(file, table);
     board.SetGameObserver(&autosave);
     board.SetCloseHandler([&] {
+        board.Keeper().WriteAgain();
         int status = 0;
         if (!SaveAtExit(file, table)) {
             status = 1;
@@ -99,5 +145,8 @@ int main(int argc, char** argv) {
     trickmere::WindowDestroyedWatch destroyedWatch(board.winId());
     QObject::connect(&destroyedWatch, &trickmere::WindowDestroyedWatch::destroyedFromOutside, &board,
                      [&board] { board.close(); });
+    // Played from the event loop, as a game started with the button is.
+    if (resumed)
+        QTimer::singleShot(0, &board, [&board, &resumed] { board.ResumeGame(*resumed); });
     return app.exec();
 }

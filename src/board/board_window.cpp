@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/board_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -108,7 +109,7 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
       table_(table),
       learner_(table),
       game_(rng),
-      context_{*this, learner_, {this, &computer_, &computer_, &computer_}},
+      context_{*this, learner_, {this, &computer_, &computer_, &computer_}, this},
       art_(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0) {
     setObjectName("frmGameBoard");
     setFont(UiFont());
@@ -117,6 +118,14 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     setWindowTitle(
         QStringLiteral("Trickmere v. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
     BuildControls();
+
+    undoAction_ = new QAction(QStringLiteral("Undo"), this);
+    undoAction_->setObjectName("mnuUndo");
+    undoAction_->setShortcut(QKeySequence::Undo);
+    undoAction_->setShortcutContext(Qt::WindowShortcut);
+    undoAction_->setEnabled(false);
+    addAction(undoAction_);
+    connect(undoAction_, &QAction::triggered, this, &GameBoard::Undo);
 
     // Start-up: fresh tables, interactive play, a new game next.
     InitTables(game_);
@@ -338,23 +347,31 @@ void GameBoard::ShowHands(const Game& game) {
             shpBacks_[std::size_t(s)][std::size_t(k)]->show();
     }
     raisedCard_ = 0;
+    constexpr std::uint16_t kWholeHand = (1u << kHandSize) - 1;
+    picture_.HandShown = kWholeHand;
+    for (int s = 2; s <= kSeats; ++s)
+        picture_.Backs[s] = kWholeHand;
 }
 
 void GameBoard::ResetTrickCounters() {
     for (int s = 1; s <= kSeats; ++s)
         for (int k = 1; k <= kHandSize; ++k)
             shpTricksGot_[std::size_t(s)][std::size_t(k)]->SetFillStyle(ShapeWidget::FillStyle::Transparent);
+    picture_.Squares.Fill(0);
 }
 
 void GameBoard::ClearPlayedCards() {
     for (int s = 1; s <= kSeats; ++s)
         imgPlayedCards_[std::size_t(s)]->ClearPicture();
+    picture_.Played.Fill(Card());
 }
 
 void GameBoard::ClearHandPictures() {
     imgShouldHavePlayed_->ClearPicture();
     for (int s = 1; s <= kSeats; ++s)
         imgLastHand_[std::size_t(s)]->ClearPicture();
+    picture_.ShouldHavePlayed = Card();
+    picture_.LastHand.Fill(Card());
 }
 
 void GameBoard::ClearBoard() {
@@ -366,6 +383,9 @@ void GameBoard::ClearBoard() {
     }
     LowerRaisedCard();
     shpTurnIndicator_->hide();
+    picture_.HandShown = 0;
+    picture_.Backs.Fill(0);
+    picture_.TurnSeat = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -385,26 +405,33 @@ void GameBoard::Frame(ShapeWidget& frame, const ImageWidget& target) {
 void GameBoard::ShowTurnIndicator(int seat) {
     assert(IsSeat(seat));
     Frame(*shpTurnIndicator_, *imgPlayedCards_[std::size_t(seat)]);
+    picture_.TurnSeat = std::uint8_t(seat);
 }
 
 void GameBoard::IndicateFlow(int turnSeat, bool hideAll) {
     if (hideAll) {
         for (int s = 1; s <= kSeats; ++s)
             imgFlowArrow_[std::size_t(s)]->hide();
+        picture_.Arrows = 0;
     } else {
         assert(IsSeat(turnSeat));
         imgFlowArrow_[std::size_t(turnSeat)]->show();
+        picture_.Arrows |= std::uint8_t(1u << (turnSeat - 1));
     }
 }
 
 void GameBoard::ShowPlayedCard(const Game& game, int seat, Card card) {
     assert(IsSeat(seat));
     imgPlayedCards_[std::size_t(seat)]->SetPicture(art_.Face(card.Code().View()));
+    picture_.Played[seat] = card;
     const int trickNumber = game.State.TrickNumber;
     if (seat == 1) {
-        imgCard_[std::size_t(HandPos(game.State.Players[1], card))]->hide();
+        const int at = HandPos(game.State.Players[1], card);
+        imgCard_[std::size_t(at)]->hide();
+        picture_.HandShown &= std::uint16_t(~(1u << (at - 1)));
     } else if (trickNumber >= 1 && trickNumber <= kHandSize) {
         shpBacks_[std::size_t(seat)][std::size_t(trickNumber)]->hide();
+        picture_.Backs[seat] &= std::uint16_t(~(1u << (trickNumber - 1)));
     }
 }
 
@@ -413,6 +440,8 @@ void GameBoard::ShowLastTrick(const Game& game) {
         imgLastHand_[std::size_t(s)]->SetPicture(imgPlayedCards_[std::size_t(s)]->Picture());
     assert(IsSeat(game.State.WinningSeat));
     Frame(*shpLastHandWon_, *imgLastHand_[game.State.WinningSeat]);
+    picture_.LastHand = picture_.Played;
+    picture_.LastHandWinner = game.State.WinningSeat;
 }
 
 void GameBoard::CollectTrick(const Game& game, int seat) {
@@ -431,6 +460,7 @@ void GameBoard::CollectTrick(const Game& game, int seat) {
     for (int slot = 1; slot <= kSeats; ++slot)
         kept[std::size_t(slot)] = imgPlayedCards_[std::size_t(slot)]->Place();
     auto restore = [&] {
+        picture_.Played.Fill(Card());
         for (int slot = 1; slot <= kSeats; ++slot) {
             imgPlayedCards_[std::size_t(slot)]->ClearPicture();
             imgPlayedCards_[std::size_t(slot)]->SetPlace(kept[std::size_t(slot)]);
@@ -459,6 +489,7 @@ void GameBoard::CollectTrick(const Game& game, int seat) {
         }
     }
     square->SetFillStyle(ShapeWidget::FillStyle::Solid);
+    picture_.Squares[seat] |= std::uint16_t(1u << (n - 1));
     restore();
 }
 
@@ -483,6 +514,8 @@ void GameBoard::LowerRaisedCard() {
 
 std::optional<Card> GameBoard::ChooseCard(const Game& game, int seat, int position, GameView& view) {
     assert(seat == 1);
+    // Kept before the suggestion, whose note in the log a resumed turn writes again.
+    KeepWaiting(game, true);
     const Choice suggestion = ChooseAndNote(game, seat, position, view);
     const auto chosen = ChooseHumanCard(game, position, suggestion);
     if (chosen && !game.State.Abandoned)
@@ -491,13 +524,16 @@ std::optional<Card> GameBoard::ChooseCard(const Game& game, int seat, int positi
 }
 
 int GameBoard::ChooseBid(const Game& game, int /*seat*/, int ratedBid, GameView& /*view*/) {
+    // Seat 1 bids first, so the game as its trick began is the game before any bid.
+    if (beforeSetUp_)
+        KeepWaiting(*beforeSetUp_, false);
     HumanBidDialog dialog(ratedBid, game.State.Options.SuggestBid);
     if (RunModal(dialog)) {
         if (const auto chosen = dialog.Bid())
-            humanBid_ = std::uint8_t(*chosen);
+            picture_.HumanBid = std::uint8_t(*chosen);
     }
     PumpEvents();
-    return humanBid_;
+    return picture_.HumanBid;
 }
 
 std::optional<Card> GameBoard::ChooseHumanCard(const Game& game, int position, const Choice& suggestion) {
@@ -518,10 +554,12 @@ std::optional<Card> GameBoard::ChooseHumanCard(const Game& game, int position, c
             imgCard_[std::size_t(k)]->setCursor(Qt::PointingHandCursor);
 
     shpSuggestedCard_->setVisible(state.Options.SuggestMove);
+    picture_.MarkerPos = 0;
     if (state.Options.SuggestMove) {
         const TwipsRect& place = shpSuggestedCard_->Place();
         const int at = HandPos(state.Players[1], suggestion.Card);
         shpSuggestedCard_->MoveTo(imgCard_[std::size_t(at)]->Place().Left, place.Top);
+        picture_.MarkerPos = std::uint8_t(at);
     }
 
     // The wait sleeps in the event loop until a click plays a card, "End Game" abandons the
@@ -530,11 +568,13 @@ std::optional<Card> GameBoard::ChooseHumanCard(const Game& game, int position, c
     choosing_ = &game;
     cardWait_ = &loop;
     waits_.push_back(&loop);
+    UpdateUndo();
     while (!humanHasChosen_ && !state.Abandoned && !closing_)
         loop.exec();
     std::erase(waits_, &loop);
     cardWait_ = nullptr;
     choosing_ = nullptr;
+    UpdateUndo();
 
     SetHandImageEnabled(false);
     if (!humanHasChosen_ || state.Abandoned || closing_) {
@@ -561,6 +601,8 @@ void GameBoard::imgCard_Click(int index) {
         humanCard_ = CardAt(choosing_->State.Players[1], index);
         imgPlayedCards_[1]->SetPicture(card->Picture());
         card->hide();
+        picture_.Played[1] = humanCard_;
+        picture_.HandShown &= std::uint16_t(~(1u << (index - 1)));
         humanHasChosen_ = true;
         if (cardWait_)
             cardWait_->quit();
@@ -573,6 +615,7 @@ void GameBoard::imgCard_Click(int index) {
 
 void GameBoard::ShowShouldHavePlayed(Card card) {
     imgShouldHavePlayed_->SetPicture(art_.Face(card.Code().View()));
+    picture_.ShouldHavePlayed = card;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -596,6 +639,7 @@ void GameBoard::Wait(int milliseconds) {
 bool GameBoard::Delay(float seconds) {
     if (closing_ || game_.State.Abandoned)
         return false;
+    KeepWaiting(game_, false);
     pausing_ = true;
     Wait(Scaled(double(seconds) * 1000.0));
     pausing_ = false;
@@ -638,6 +682,8 @@ void GameBoard::ScoreCardChanged(const ScoreCard& card) {
 }
 
 void GameBoard::ShowVictory(std::string_view title, std::string_view text) {
+    // The game is over: closing on the message leaves nothing to resume.
+    keeper_.Forget();
     // The message's line breaks are carriage return and line feed; the box breaks at the feed.
     QString message = QString::fromUtf8(text.data(), qsizetype(text.size()));
     message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -676,6 +722,9 @@ void GameBoard::TrainingHandDone(const Game&) {
 void GameBoard::GameFinished() {
     cmdStartGame_->setText(kStartCaption);
     cmdStartGame_->setEnabled(true);
+    // Over or ended, the game is not resumed; a game closed or going back to a card is.
+    if (!closing_ && !goBackTo_)
+        keeper_.Forget();
 }
 
 void GameBoard::cmdStartGame_Click() {
@@ -711,7 +760,20 @@ void GameBoard::StartGame() {
     EnableControls(true);
     // The user plays seat 1, or the computer does in training.
     context_.Players[1] = options.HumanPlays ? static_cast<SeatPlayer*>(this) : &computer_;
+    // A training game is never kept; nor is anything from before this game.
+    keeper_.Forget();
+    RunGame();
+}
+
+void GameBoard::RunGame() {
     PlayGame(game_, context_);
+    while (goBackTo_ && !closing_) {
+        const SavePoint point = std::move(*goBackTo_);
+        goBackTo_.reset();
+        ShowSavePoint(point);
+        PlayGame(game_, context_);
+    }
+    goBackTo_.reset();
 }
 
 void GameBoard::AskEndGame() {
@@ -755,6 +817,9 @@ AIAnalyzer* GameBoard::OpenAnalyzer() {
                 clearTable_();
             else
                 table_ = WinRateTable{};
+            // A kept game must not bring the cleared learning back.
+            keeper_.TableCleared(table_);
+            UpdateUndo();
         };
         auto* analyzer = new AIAnalyzer(table_, clearAll, nullptr);
         analyzer->setAttribute(Qt::WA_DeleteOnClose);
@@ -772,12 +837,131 @@ void GameBoard::RefreshAnalyzer() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Keeping the game: resumed games and cards taken back
+// ---------------------------------------------------------------------------------------------
+
+void GameBoard::TrickStarting(const Game& game) {
+    if (game.State.NewGame || game.State.NewHand)
+        beforeSetUp_ = game;
+    if (observer_)
+        observer_->TrickStarting(game);
+}
+
+void GameBoard::CardPlayed(const Game& game, int seat, Card card) {
+    if (observer_)
+        observer_->CardPlayed(game, seat, card);
+}
+
+bool GameBoard::HandCompleted(const Game& game) {
+    return !observer_ || observer_->HandCompleted(game);
+}
+
+BoardPicture GameBoard::Picture() const {
+    BoardPicture picture = picture_;
+    picture.Log = rtfInfo_->Text().toStdString();
+    return picture;
+}
+
+void GameBoard::KeepWaiting(const Game& game, bool cardChoice) {
+    if (!game.State.Interactive)
+        return;
+    keeper_.Waiting(SavePoint(game, table_, EncodeBoardPicture(Picture())), cardChoice);
+}
+
+void GameBoard::ResumeGame(const SavedGame& saved) {
+    if (game_.State.Running || closing_)
+        return;
+    keeper_.Resume(saved);
+    ShowSavePoint(saved.Now);
+    RunGame();
+}
+
+void GameBoard::ShowSavePoint(const SavePoint& point) {
+    game_ = point.GameAt;
+    table_ = point.Table;
+    beforeSetUp_.reset();
+    ShowPicture(game_, DecodeBoardPicture(point.Board).value_or(BoardPicture{}));
+    cmdStartGame_->setText(kEndCaption);
+    EnableControls(true);
+    context_.Players[1] = this;
+}
+
+void GameBoard::ShowPicture(const Game& game, const BoardPicture& p) {
+    const auto hand = HandInOrder(game.State.Players[1]);
+    for (int k = 1; k <= kHandSize; ++k) {
+        ImageWidget* card = imgCard_[std::size_t(k)];
+        if (!hand[k].IsBlank())
+            card->SetPicture(art_.Face(hand[k].Code().View()));
+        card->MoveTo(kHandLeft + kHandStep * (k - 1), kHandTop);
+        card->setVisible((p.HandShown >> (k - 1)) & 1);
+        for (int s = 2; s <= kSeats; ++s)
+            shpBacks_[std::size_t(s)][std::size_t(k)]->setVisible((p.Backs[s] >> (k - 1)) & 1);
+        for (int s = 1; s <= kSeats; ++s)
+            shpTricksGot_[std::size_t(s)][std::size_t(k)]->SetFillStyle(
+                (p.Squares[s] >> (k - 1)) & 1 ? ShapeWidget::FillStyle::Solid
+                                              : ShapeWidget::FillStyle::Transparent);
+    }
+    raisedCard_ = 0;
+    auto showCard = [this](ImageWidget& image, Card card) {
+        if (card.IsBlank())
+            image.ClearPicture();
+        else
+            image.SetPicture(art_.Face(card.Code().View()));
+    };
+    for (int s = 1; s <= kSeats; ++s) {
+        showCard(*imgPlayedCards_[std::size_t(s)], p.Played[s]);
+        showCard(*imgLastHand_[std::size_t(s)], p.LastHand[s]);
+        imgFlowArrow_[std::size_t(s)]->setVisible((p.Arrows >> (s - 1)) & 1);
+    }
+    showCard(*imgShouldHavePlayed_, p.ShouldHavePlayed);
+    if (p.LastHandWinner)
+        Frame(*shpLastHandWon_, *imgLastHand_[p.LastHandWinner]);
+    else
+        shpLastHandWon_->hide();
+    if (p.TurnSeat)
+        Frame(*shpTurnIndicator_, *imgPlayedCards_[p.TurnSeat]);
+    else
+        shpTurnIndicator_->hide();
+    shpSuggestedCard_->setVisible(p.MarkerPos != 0);
+    if (p.MarkerPos)
+        shpSuggestedCard_->MoveTo(imgCard_[p.MarkerPos]->Place().Left, kMarkerTop);
+    rtfInfo_->SetText(QString::fromStdString(p.Log));
+    flexScoreCard_->Show(game.Sheet);
+    lblPlayerInfo_[1]->setText(QString::fromStdString(game.HumanName));
+    lblPlayerInfo_[1]->adjustSize();
+    picture_ = p;
+    picture_.Log.clear();
+}
+
+bool GameBoard::CanUndo() const {
+    return choosing_ && !closing_ && game_.State.Interactive && !game_.State.Abandoned &&
+           keeper_.CanTakeBack();
+}
+
+void GameBoard::Undo() {
+    if (!CanUndo())
+        return;
+    // The game loop cannot step back: it unwinds as for "End Game", and plays on from the
+    // choice taken back to.
+    goBackTo_ = keeper_.TakeBack();
+    game_.State.Abandoned = true;
+    game_.State.StopGame = true;
+    UpdateUndo();
+    EndWaits();
+}
+
+void GameBoard::UpdateUndo() {
+    undoAction_->setEnabled(CanUndo());
+}
+
+// ---------------------------------------------------------------------------------------------
 // Closing
 // ---------------------------------------------------------------------------------------------
 
 void GameBoard::closeEvent(QCloseEvent* event) {
     if (!closing_) {
         closing_ = true;
+        UpdateUndo();
         if (game_.State.Running) {
             game_.State.Abandoned = true;
             game_.State.StopGame = true;

@@ -16,14 +16,18 @@
 #include <optional>
 #include <vector>
 
+#include "board/board_picture.h"
 #include "board/card_art.h"
 #include "core/game.h"
 #include "core/game_loop.h"
+#include "core/game_observer.h"
 #include "core/game_view.h"
 #include "core/seat_player.h"
 #include "learning/table_learner.h"
 #include "play/computer_player.h"
+#include "savegame/game_keeper.h"
 
+class QAction;
 class QDialog;
 class QEventLoop;
 class QLabel;
@@ -39,8 +43,8 @@ class ShapeWidget;
 struct WinRateTable;
 
 // The board is also the human's player at seat 1: it asks for the card and the bid by waiting
-// for the user's clicks.
-class GameBoard : public QWidget, public GameView, public SeatPlayer {
+// for the user's clicks. It follows the game too, to keep it at every wait for the user.
+class GameBoard : public QWidget, public GameView, public SeatPlayer, private GameObserver {
     Q_OBJECT
   public:
     // The pauses of the table, before the delay factor.
@@ -57,7 +61,21 @@ class GameBoard : public QWidget, public GameView, public SeatPlayer {
     // Scales every pause of the table; tests set 0 to play without waiting.
     void SetDelayFactor(double factor) { delayFactor_ = factor; }
     // Follows every game from now on (main saves the table after hands from here).
-    void SetGameObserver(GameObserver* observer) { context_.Observer = observer; }
+    void SetGameObserver(GameObserver* observer) { observer_ = observer; }
+    // Keeps the interactive game at every wait for the user; main gives it the file to write.
+    GameKeeper& Keeper() { return keeper_; }
+
+    // --- Kept games and cards taken back ---------------------------------------------
+    // Plays a game kept by an earlier run from the moment it waited at, with the board as it
+    // showed then. Like "Start Game", it returns when the game has ended.
+    void ResumeGame(const SavedGame& saved);
+    // Game > Undo (Ctrl+Z): only at the user's turn, in an interactive game, with a card of
+    // this hand to take back.
+    bool CanUndo() const;
+    void Undo();
+    QAction* UndoAction() const { return undoAction_; }
+    // What the board shows beyond the game's state, as a kept moment records it.
+    BoardPicture Picture() const;
 
     // --- What tests and tools look at ------------------------------------------------
     Game& GameState() { return game_; }
@@ -114,6 +132,11 @@ class GameBoard : public QWidget, public GameView, public SeatPlayer {
     void imgCard_Click(int index);
 
   private:
+    // --- GameObserver ------------------------------------------------------------------
+    void TrickStarting(const Game& game) override;
+    void CardPlayed(const Game& game, int seat, Card card) override;
+    bool HandCompleted(const Game& game) override;
+
     // --- Building the table ------------------------------------------------------------
     void BuildControls();
     QLabel* AddLabel(const char* name, const QString& text, int left, int top, bool transparent);
@@ -123,6 +146,16 @@ class GameBoard : public QWidget, public GameView, public SeatPlayer {
     // --- The game's two buttons --------------------------------------------------------
     void StartGame();
     void AskEndGame();
+    // Plays the game, and plays it again from a kept moment whenever a card is taken back.
+    void RunGame();
+
+    // --- Kept moments --------------------------------------------------------------------
+    // The game waits for the user: it is kept as it stands (a card choice can be gone back to).
+    void KeepWaiting(const Game& game, bool cardChoice);
+    // The game, the table and the board as they were at point, ready to play on from there.
+    void ShowSavePoint(const SavePoint& point);
+    void ShowPicture(const Game& game, const BoardPicture& picture);
+    void UpdateUndo();
 
     // --- Waiting -----------------------------------------------------------------------
     // Shows a dialog over the board and waits for it; the board's controls take no input
@@ -163,7 +196,16 @@ class GameBoard : public QWidget, public GameView, public SeatPlayer {
     int raisedCard_ = 0;
     bool humanHasChosen_ = false;
     Card humanCard_;
-    std::uint8_t humanBid_ = 0;  // kept from bid to bid
+
+    // --- Keeping the game ----------------------------------------------------------------
+    BoardPicture picture_;  // what the board shows beyond the game, but the log (kept by the log)
+    GameKeeper keeper_;
+    GameObserver* observer_ = nullptr;
+    // The game as its trick began, before the set-up's bidding: a bid is resumed from there.
+    std::optional<Game> beforeSetUp_;
+    // A card taken back: the game unwinds, then plays on from this moment.
+    std::optional<SavePoint> goBackTo_;
+    QAction* undoAction_ = nullptr;
 
     // --- Controls (arrays indexed from 1, as the seats and hand positions are) ---------
     QWidget* content_ = nullptr;

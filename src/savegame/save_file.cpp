@@ -31,15 +31,18 @@ std::optional<SavedGame> GameSaveFile::Load() {
                               : DecodeSavedGame(bytes);
     if (decoded.Game)
         return std::move(decoded.Game);
+    SetAside(decoded.Problem);
+    return std::nullopt;
+}
 
+void GameSaveFile::SetAside(const std::string& problem) {
     std::string moveError;
     if (MoveAside(moveError))
-        Report("The saved game " + path_.string() + " could not be used: " + decoded.Problem +
-               ". It was kept as " + damaged_.string() + " and a new game starts.");
+        Report("The saved game " + path_.string() + " could not be used: " + problem + ". It was kept as " +
+               damaged_.string() + " and a new game starts.");
     else
-        Report("The saved game " + path_.string() + " could not be used: " + decoded.Problem +
+        Report("The saved game " + path_.string() + " could not be used: " + problem +
                ". It could not be moved aside (" + moveError + "); a new game starts.");
-    return std::nullopt;
 }
 
 // Beside the file, under a name no earlier damaged file has, so that none is ever replaced.

@@ -37,6 +37,8 @@ class GameSaveFile {
     bool Save(const SavedGame& saved);
     // Nothing left to resume. False when a kept game could not be removed.
     bool Discard();
+    // A kept game that was read but cannot be played on: reported, and moved aside.
+    void SetAside(const std::string& problem);
 
     const std::filesystem::path& Path() const { return path_; }
     // Where the last unreadable file went (empty when none did).

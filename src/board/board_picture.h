@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the board shows beyond what the game's state says: the cards in the played-card places
+// and in the "Last Hand:" panel, where the frames and the marker stand, which arrows, cards,
+// backs and trick squares are shown, and the log. The board keeps it as it draws, so that a
+// moment kept (a card taken back, a game resumed) shows again exactly as it was.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/cards.h"
+#include "core/seats.h"
+
+namespace trickmere {
+
+struct BoardPicture {
+    SeatArray<Card> Played;            // the played-card places; blank: empty
+    SeatArray<Card> LastHand;          // the "Last Hand:" panel
+    std::uint8_t LastHandWinner = 0;   // the seat the red frame stands around; 0: never shown
+    std::uint8_t TurnSeat = 0;         // the seat the turn frame stands around; 0: hidden
+    std::uint8_t Arrows = 0;           // bit s - 1: the flow arrow into seat s shows
+    Card ShouldHavePlayed;             // blank: empty
+    std::uint8_t MarkerPos = 0;        // the hand position the suggestion marker stands over; 0: hidden
+    std::uint16_t HandShown = 0;       // bit k - 1: seat 1's card at hand position k shows
+    SeatArray<std::uint16_t> Backs;    // seats 2..4: bit k - 1, back k shows
+    SeatArray<std::uint16_t> Squares;  // bit k - 1: the seat's trick square k is filled
+    std::uint8_t HumanBid = 0;         // the bid a dialog closed without a choice keeps
+    std::string Log;                   // UTF-8
+
+    bool operator==(const BoardPicture&) const = default;
+};
+
+std::string EncodeBoardPicture(const BoardPicture& picture);
+// Nothing when the bytes are not a picture this board wrote.
+std::optional<BoardPicture> DecodeBoardPicture(std::string_view bytes);
+
+}  // namespace trickmere
