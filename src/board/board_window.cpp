@@ -883,6 +883,10 @@ void GameBoard::ShowSavePoint(const SavePoint& point) {
     ShowPicture(game_, DecodeBoardPicture(point.Board).value_or(BoardPicture{}));
     cmdStartGame_->setText(kEndCaption);
     EnableControls(true);
+    // The game waited with no control of the board holding the focus: the dialogs before it
+    // switched the board off, which takes the focus away. The window keeps it itself, so that
+    // being shown or activated later does not hand it to the first button.
+    setFocus(Qt::OtherFocusReason);
     context_.Players[1] = this;
 }
 
