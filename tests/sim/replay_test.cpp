@@ -175,6 +175,11 @@ TEST(Replay, BadInputNamesTheLineAndPrintsNothingOfTheDeal) {
         {"rate not a number", DealWith("go", RatesLine("nan") + "\ngo"), 8},
         {"negative rate", DealWith("go", RatesLine("-0") + "\ngo"), 8},
         {"hexadecimal rate", DealWith("go", RatesLine("0x1p-1") + "\ngo"), 8},
+        {"unknown computer level", DealWith("go", "computer 2 master\ngo"), 8},
+        {"computer seat outside 1..4", DealWith("go", "computer 0 expert\ngo"), 8},
+        {"computer given twice for a seat", DealWith("go", "computer 2 expert\ncomputer 2 learner\ngo"), 9},
+        {"expert seed not a number", DealWith("go", "expert-seed -3\ngo"), 8},
+        {"expert seed given twice", DealWith("go", "expert-seed 3\nexpert-seed 3\ngo"), 9},
         {"block not ended by go", DealWith("go", ""), 7, true},
     };
     for (Case& c : cases) {
