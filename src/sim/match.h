@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "expert/expert_player.h"
 #include "learning/win_rate_table.h"
 
 namespace trickmere::sim {
@@ -22,7 +23,8 @@ struct MatchSettings {
     std::string Team2 = "learner";
     std::optional<std::string> Table;  // the starting table's file; trained afresh when absent
     int EndingScore = 500;
-    int Jobs = 0;  // threads; 0 for every core
+    int Jobs = 0;             // threads; 0 for every core
+    ExpertStrength Strength;  // the expert's, the default unless a test wants quick games
 };
 
 // The settings from the arguments after "match"; nothing when they do not parse, with the

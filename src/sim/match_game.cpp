@@ -59,7 +59,7 @@ GameResult PlayMatchGame(const MatchSettings& settings, const WinRateTable& star
     const std::uint64_t seed = PairSeed(settings.Seed, pair);
 
     WinRateTable table = start;
-    SeatedComputers computers(table, {ComputerLevel::Learner, odd, even, odd, even}, seed);
+    SeatedComputers computers(table, {ComputerLevel::Learner, odd, even, odd, even}, seed, settings.Strength);
     const Game* watched = nullptr;
     MatchView view(watched);
     Game g(view, computers, Random(seed));

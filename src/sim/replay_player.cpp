@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/replay_player.h"
 
+#include <array>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "core/card_index.h"
@@ -10,6 +12,7 @@
 #include "core/game_view.h"
 #include "core/string_table.h"
 #include "core/tables.h"
+#include "expert/expert_player.h"
 #include "learning/bidding.h"
 #include "learning/computer_intelligence.h"
 #include "learning/win_rate_table.h"
@@ -32,12 +35,27 @@ class ReplayView : public SilentView {
 };
 
 // The computer player, with every forced choice and every card played printed on the way.
+// An expert seat chooses its cards by simulation; the others by the choosers.
 class ReplayIntelligence : public Intelligence {
   public:
-    ReplayIntelligence(ComputerIntelligence& inner, std::ostream& out) : inner_(inner), out_(out) {}
+    ReplayIntelligence(ComputerIntelligence& inner, const ReplayDeal& deal, std::ostream& out)
+        : inner_(inner), out_(out) {
+        for (int s = 1; s <= kSeats; ++s)
+            if (deal.Levels[std::size_t(s)] == ComputerLevel::Expert)
+                experts_[std::size_t(s)] =
+                    std::make_unique<ExpertPlayer>(inner.Table(), deal.ExpertSeed * 8 + std::uint64_t(s));
+    }
+
+    // The seat's bid at its level.
+    int Bid(const Game& game, int seat) {
+        ExpertPlayer* expert = experts_[std::size_t(seat)].get();
+        return expert ? expert->ChooseBid(game, seat) : RateHand(game, inner_.Table(), seat);
+    }
 
     Card ChooseCard(Game& game, int seat, int position, bool& forced) override {
-        const Card card = inner_.ChooseCard(game, seat, position, forced);
+        ExpertPlayer* expert = experts_[std::size_t(seat)].get();
+        const Card card = expert ? expert->ChooseCard(game, seat, position, forced)
+                                 : inner_.ChooseCard(game, seat, position, forced);
         if (forced)
             out_ << "forced " << int(game.TrickNumber) << ' ' << seat << '\n';
         return card;
@@ -54,6 +72,7 @@ class ReplayIntelligence : public Intelligence {
   private:
     ComputerIntelligence& inner_;
     std::ostream& out_;
+    std::array<std::unique_ptr<ExpertPlayer>, kSeats + 1> experts_;
 };
 
 // The suit table in the deal's order, named from the string table.
@@ -114,8 +133,16 @@ void PlayReplayDeal(const ReplayDeal& deal, WinRateTable& table, std::ostream& o
     }
     ReplayView view(out);
     ComputerIntelligence computer(table);
-    ReplayIntelligence intelligence(computer, out);
+    ReplayIntelligence intelligence(computer, deal, out);
     Game game(view, intelligence, Random(1));
+    // As training plays: the options dialog's defaults with the computer at every seat.
+    game.Options = GameOptions::DialogDefaults();
+    game.Options.HumanPlays = false;
+    game.Options.LowestClubFirst = deal.LowestClubFirst;
+    game.Interactive = false;
+    game.Leader = std::uint8_t(deal.Leader);
+    game.FirstLeader = game.Leader;
+    game.TrickNumber = 1;
 
     LoadRanks(game);
     SetSuits(game, deal);
@@ -123,20 +150,19 @@ void PlayReplayDeal(const ReplayDeal& deal, WinRateTable& table, std::ostream& o
     DealHands(game, deal);
     for (int seat = 1; seat <= kSeats; ++seat)
         game.Players[std::size_t(seat)].SpadeHeavy = intelligence.CheckSpadeHeavy(game, seat);
+    // Each bid from the seat's own cards alone: all four as if at once.
+    std::array<int, kSeats + 1> bids{};
     for (int seat = 1; seat <= kSeats; ++seat)
-        game.Players[std::size_t(seat)].Bid = RateHand(game, table, seat);
+        bids[std::size_t(seat)] = intelligence.Bid(game, seat);
+    for (int seat = 1; seat <= kSeats; ++seat)
+        game.Players[std::size_t(seat)].Bid = std::uint8_t(bids[std::size_t(seat)]);
     for (int seat = 1; seat <= kSeats; ++seat)
         out << "heavy " << seat << ' ' << (game.Players[std::size_t(seat)].SpadeHeavy ? 1 : 0) << '\n';
     for (int seat = 1; seat <= kSeats; ++seat)
         out << "bid " << seat << ' ' << int(game.Players[std::size_t(seat)].Bid) << '\n';
 
-    game.Leader = std::uint8_t(deal.Leader);
-    game.FirstLeader = game.Leader;
-    game.TrickNumber = 1;
     game.NewGame = false;
     game.NewHand = false;
-    game.Interactive = false;
-    game.Options.LowestClubFirst = deal.LowestClubFirst;
     for (int trick = 1; trick <= kHandSize; ++trick) {
         const int winner = PlayTrick(game);
         out << "won " << trick << ' ' << winner << '\n';

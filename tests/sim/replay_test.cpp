@@ -115,6 +115,18 @@ std::vector<std::string> LastRates(const std::string& out) {
     return values;
 }
 
+TEST(Replay, ComputerSeatsAtEitherLevelReplayAlike) {
+    const std::string experts = DealWith("go", "computer 1 expert\ncomputer 3 expert\nexpert-seed 8\ngo");
+    const Outcome first = Replay(experts);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(Count(first.out, "play "), 52);
+    EXPECT_EQ(Replay(experts).out, first.out);
+    // The learner is what a seat is without the directive.
+    EXPECT_EQ(Replay(DealWith("go", "computer 2 learner\ngo")).out, Replay(kDeal).out);
+    // The experts play their own cards: seat 1's plays differ from the learner's somewhere.
+    EXPECT_NE(first.out, Replay(kDeal).out);
+}
+
 TEST(Replay, RatesAreSinglePrecisionPrintedToNineDigits) {
     // A deal, a different one, and the first again: every card played three times.
     const std::string second = ReadFile(kData / "spade-heavy.txt");
