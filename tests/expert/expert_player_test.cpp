@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+#include "core/card_index.h"
 #include "core/deal.h"
 #include "core/game.h"
 #include "core/game_loop.h"
@@ -156,9 +157,16 @@ TEST(ExpertPlayer, TheBidDependsOnTheSeatsOwnCardsAlone) {
             Game& table = bidding.Table();
             for (int n = 1; n <= kDeckSize; ++n)
                 table.Deck[std::size_t(n)].Played = table.Deck[std::size_t(n)].InTrick = false;
-            for (int s = 1; s <= kSeats; ++s)
+            for (int s = 1; s <= kSeats; ++s) {
+                Player& p = table.Players[std::size_t(s)];
                 for (int k = 1; k <= kHandSize; ++k)
-                    table.Players[std::size_t(s)].Hand[std::size_t(k)].Played = false;
+                    p.Hand[std::size_t(k)].Played = false;
+                p.OnlySpades = false;
+                IndexHand(p);
+            }
+            table.Trick.fill(Card{});
+            table.LedSuit.clear();
+            IndexDeck(table);
             table.SpadesBroken = false;
             ExpertPlayer real(Trained(), 5, kQuick);
             const int bid = real.ChooseBid(table, 2);
