@@ -18,17 +18,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "core/deal.h"
 #include "core/game.h"
 #include "core/game_loop.h"
 #include "core/game_view.h"
-#include "core/intelligence.h"
+#include "core/learner.h"
 #include "core/random.h"
+#include "core/scripted_game.h"
 #include "core/tables.h"
+#include "core/trick.h"
 #include "learning/table_file.h"
+#include "learning/table_learner.h"
 #include "learning/training.h"
 #include "learning/win_rate_table.h"
+#include "play/choosers.h"
+#include "play/playout.h"
 #include "support/allocation_counter.h"
 
 namespace trickmere {
@@ -117,30 +123,32 @@ class BareHand {
     std::array<std::array<bool, 13>, 4> played_{};
 };
 
-// The same bare play through the core's own deal, sort and trick loop, with the stand-in
-// that plays the first legal card and learns nothing: what the rules of the deal cost
-// before any strategy or learning.
+// The same bare play through the core's own deal, sort and trick loop, with a stand-in that
+// plays the first legal card and learns nothing: what the rules of the deal cost before any
+// strategy or learning.
 class CoreBareHand {
   public:
-    explicit CoreBareHand(std::uint64_t seed) : game_(view_, ai_, Random(seed)) {
+    explicit CoreBareHand(std::uint64_t seed) : game_(Random(seed)) {
         InitTables(game_);
-        game_.Interactive = false;
-        game_.FirstLeader = 1;
+        game_.State.Interactive = false;
+        game_.State.FirstLeader = 1;
     }
 
     std::uint32_t Play() {
-        NewDeal(game_);
-        game_.NewHand = true;
+        NewDeal(game_, context_);
+        game_.State.NewHand = true;
         std::uint32_t result = 0;
         for (int t = 0; t < kHandSize; ++t)
-            result = result * 31 + PlayTrick(game_);
+            result = result * 31 + PlayTrick(game_, context_);
         return result;
     }
 
   private:
     SilentView view_;
-    StandInIntelligence ai_;
+    NoLearning learning_;
+    tests::FirstCardPlayer player_;
     Game game_;
+    GameContext context_{view_, learning_, {&player_, &player_, &player_, &player_}};
 };
 
 // ---------------------------------------------------------------------------------------
@@ -251,6 +259,112 @@ void BM_TrainingOverBare(benchmark::State& state) {
     state.counters["ratio_core"] = perHand(trainingTime) / perHand(coreTime);
 }
 BENCHMARK(BM_TrainingOverBare)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------------------
+// A copy of the state against a card choice
+// ---------------------------------------------------------------------------------------
+
+// Mid-hand states of seeded training games: trick 5, the second card to play, some cards gone
+// and voids shown, as a player that looks ahead would copy them.
+std::vector<TableState> MidHandStates(int count) {
+    WinRateTable table;
+    TrainingRun(table, 5).Play(200);  // rates worth bidding and heavy spades by
+    TableLearner learner(table);
+    std::vector<TableState> states;
+    Random seeds(11);
+    while (int(states.size()) < count) {
+        TableState state(Random(seeds.Next()));
+        DealHand(state, learner);
+        state.Leader = std::uint8_t(state.Rng.Between(1, kSeats));
+        state.TrickNumber = 1;
+        state.Options.LowestClubFirst = true;
+        for (int trick = 1; trick <= 4; ++trick) {
+            StartTrick(state);
+            for (int k = 1; k <= kSeats; ++k) {
+                const int seat = SeatToPlay(state);
+                PlayCard(state, seat, ChooseForPosition(state, seat, k).Card);
+            }
+            FinishTrick(state);
+        }
+        StartTrick(state);
+        const int leader = state.Leader;
+        PlayCard(state, leader, ChooseForPosition(state, leader, 1).Card);
+        states.push_back(state);
+    }
+    return states;
+}
+
+// The whole state copied, as a simulating player copies it thousands of times a decision.
+void BM_CopyState(benchmark::State& state) {
+    const std::vector<TableState> states = MidHandStates(64);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        TableState copy = states[i++ & 63];
+        benchmark::DoNotOptimize(copy);
+        benchmark::ClobberMemory();
+    }
+    state.counters["bytes"] = double(sizeof(TableState));
+}
+BENCHMARK(BM_CopyState);
+
+// One card choice on such a state: the second hand's chooser.
+void BM_CardChoice(benchmark::State& state) {
+    const std::vector<TableState> states = MidHandStates(64);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const TableState& s = states[i++ & 63];
+        benchmark::DoNotOptimize(ChooseForPosition(s, NextSeatOf(s.Leader), 2));
+    }
+}
+BENCHMARK(BM_CardChoice);
+
+// A copy played out to the end of its hand with the choosers for every seat.
+void BM_CopyAndPlayOut(benchmark::State& state) {
+    const std::vector<TableState> states = MidHandStates(64);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        TableState copy = states[i++ & 63];
+        PlayOutHand(copy);
+        benchmark::DoNotOptimize(copy.Players[1].Tricks);
+    }
+}
+BENCHMARK(BM_CopyAndPlayOut);
+
+// The copy and the choice side by side in one run, from the same states.
+void BM_CopyOverChoice(benchmark::State& state) {
+    const std::vector<TableState> states = MidHandStates(64);
+    constexpr int kReps = 4096;
+    Clock::duration copyTime{};
+    Clock::duration choiceTime{};
+    std::int64_t reps = 0;
+    int sink = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        for (int r = 0; r < kReps; ++r) {
+            TableState copy = states[std::size_t(r & 63)];
+            benchmark::DoNotOptimize(copy);
+            benchmark::ClobberMemory();
+        }
+        const auto t1 = Clock::now();
+        for (int r = 0; r < kReps; ++r) {
+            const TableState& s = states[std::size_t(r & 63)];
+            sink += ChooseForPosition(s, NextSeatOf(s.Leader), 2).Card.Id();
+        }
+        const auto t2 = Clock::now();
+        copyTime += t1 - t0;
+        choiceTime += t2 - t1;
+        reps += kReps;
+    }
+    benchmark::DoNotOptimize(sink);
+    const auto each = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::nano>(d).count() / double(reps);
+    };
+    state.counters["copy_ns"] = each(copyTime);
+    state.counters["choice_ns"] = each(choiceTime);
+    state.counters["copy_over_choice"] = each(copyTime) / each(choiceTime);
+    state.counters["bytes"] = double(sizeof(TableState));
+}
+BENCHMARK(BM_CopyOverChoice);
 
 // ---------------------------------------------------------------------------------------
 // Signature

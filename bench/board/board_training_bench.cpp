@@ -23,6 +23,7 @@
 #include "board/board_window.h"
 #include "core/deal.h"
 #include "core/game_loop.h"
+#include "core/game_observer.h"
 #include "core/random.h"
 #include "learning/table_file.h"
 #include "learning/win_rate_table.h"
@@ -52,20 +53,29 @@ std::int64_t Train(bool showStatistics, AfterHand afterHand) {
     board.show();
     QApplication::processEvents();
 
-    std::int64_t hands = 0;
+    // What main and "Start Game" set up: a save now and then, the computer at seat 1.
+    struct Observer final : GameObserver {
+        TableFile& file;
+        WinRateTable& table;
+        AfterHand& afterHand;
+        std::int64_t hands = 0;
+        Observer(TableFile& f, WinRateTable& t, AfterHand& a) : file(f), table(t), afterHand(a) {}
+        bool HandCompleted(const Game&) override {
+            file.SaveIfDue(table);
+            return afterHand(++hands);
+        }
+    } observer(file, table, afterHand);
+    ComputerPlayer computer;
+    board.SetGameObserver(&observer);
+    board.Context().Players[1] = &computer;
     Game& game = board.GameState();
-    board.AI().SetHandCompletedHook([&](Game& g) {
-        file.SaveIfDue(table);
-        if (!afterHand(++hands))
-            g.StopGame = true;
-    });
-    game.Options = GameOptions::DialogDefaults();
-    game.Options.HumanPlays = false;
-    game.Options.ShowStatistics = showStatistics;
-    NewDeal(game);
-    PlayGame(game);
-    board.AI().SetHandCompletedHook({});
-    return hands;
+    game.State.Options = GameOptions::DialogDefaults();
+    game.State.Options.HumanPlays = false;
+    game.State.Options.ShowStatistics = showStatistics;
+    NewDeal(game, board.Context());
+    PlayGame(game, board.Context());
+    board.SetGameObserver(nullptr);
+    return observer.hands;
 }
 
 // The hands of one measurement: TRICKMERE_BENCH_HANDS, 100000 by default.

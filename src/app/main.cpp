@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "board/board_window.h"
+#include "core/game_observer.h"
 #include "core/random.h"
 #include "learning/shutdown_signals.h"
 #include "learning/table_file.h"
@@ -25,6 +26,21 @@ void ReportInBox(const QString& message) {
 
 }  // namespace
 
+// Saves what was learned now and then, between hands.
+class AutosaveAfterHands final : public trickmere::GameObserver {
+  public:
+    AutosaveAfterHands(trickmere::TableFile& file, const trickmere::WinRateTable& table)
+        : file_(file), table_(table) {}
+    bool HandCompleted(const trickmere::Game&) override {
+        file_.SaveIfDue(table_);
+        return true;
+    }
+
+  private:
+    trickmere::TableFile& file_;
+    const trickmere::WinRateTable& table_;
+};
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trickmere"));
@@ -37,7 +53,8 @@ int main(int argc, char** argv) {
 
     trickmere::GameBoard board(table, trickmere::Random::FromEntropy());
     board.SetClearTableHandler([&] { file.ClearWinRates(table); });
-    board.AI().SetHandCompletedHook([&](trickmere::Game&) { file.SaveIfDue(table); });
+    AutosaveAfterHands autosave(file, table);
+    board.SetGameObserver(&autosave);
     board.SetCloseHandler([&] {
         file.SaveWinRates(table);
         // Ends every nested wait of the game loop as well as the application's own loop.

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <cassert>
 #include <cmath>
 
 #include "board/ai_analyzer.h"
@@ -25,9 +26,7 @@
 #include "core/game_loop.h"
 #include "core/tables.h"
 #include "learning/win_rate_table.h"
-#include "play/play_card.h"
-#include "play/queries.h"
-#include "play/suit_sets.h"
+#include "play/legal_cards.h"
 #include "trickmere_version.h"
 
 namespace trickmere {
@@ -107,8 +106,9 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       table_(table),
-      ai_(table),
-      game_(*this, ai_, rng),
+      learner_(table),
+      game_(rng),
+      context_{*this, learner_, {this, &computer_, &computer_, &computer_}},
       art_(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0) {
     setObjectName("frmGameBoard");
     setFont(UiFont());
@@ -120,8 +120,8 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
 
     // Start-up: fresh tables, interactive play, a new game next.
     InitTables(game_);
-    game_.Interactive = true;
-    game_.NewGame = true;
+    game_.State.Interactive = true;
+    game_.State.NewGame = true;
     flexScoreCard_->Show(game_.Sheet);
 }
 
@@ -328,10 +328,10 @@ void GameBoard::RestoreStacking() {
 // ---------------------------------------------------------------------------------------------
 
 void GameBoard::ShowHands(const Game& game) {
-    const Player& human = game.Players[1];
+    const auto hand = HandInOrder(game.State.Players[1]);
     for (int k = 1; k <= kHandSize; ++k) {
         ImageWidget* card = imgCard_[std::size_t(k)];
-        card->SetPicture(art_.Face(human.Hand[std::size_t(k)].Code.View()));
+        card->SetPicture(art_.Face(hand[k].Code().View()));
         card->MoveTo(kHandLeft + kHandStep * (k - 1), kHandTop);
         card->show();
         for (int s = 2; s <= kSeats; ++s)
@@ -383,8 +383,7 @@ void GameBoard::Frame(ShapeWidget& frame, const ImageWidget& target) {
 }
 
 void GameBoard::ShowTurnIndicator(int seat) {
-    if (seat < 1 || seat > kSeats)
-        return;
+    assert(IsSeat(seat));
     Frame(*shpTurnIndicator_, *imgPlayedCards_[std::size_t(seat)]);
 }
 
@@ -392,18 +391,18 @@ void GameBoard::IndicateFlow(int turnSeat, bool hideAll) {
     if (hideAll) {
         for (int s = 1; s <= kSeats; ++s)
             imgFlowArrow_[std::size_t(s)]->hide();
-    } else if (turnSeat >= 1 && turnSeat <= kSeats) {
+    } else {
+        assert(IsSeat(turnSeat));
         imgFlowArrow_[std::size_t(turnSeat)]->show();
     }
 }
 
-void GameBoard::ShowPlayedCard(int seat, const Card& card, int trickNumber) {
-    if (seat < 1 || seat > kSeats)
-        return;
-    imgPlayedCards_[std::size_t(seat)]->SetPicture(art_.Face(card.Code.View()));
+void GameBoard::ShowPlayedCard(const Game& game, int seat, Card card) {
+    assert(IsSeat(seat));
+    imgPlayedCards_[std::size_t(seat)]->SetPicture(art_.Face(card.Code().View()));
+    const int trickNumber = game.State.TrickNumber;
     if (seat == 1) {
-        if (card.HandPos >= 1 && card.HandPos <= kHandSize)
-            imgCard_[card.HandPos]->hide();
+        imgCard_[std::size_t(HandPos(game.State.Players[1], card))]->hide();
     } else if (trickNumber >= 1 && trickNumber <= kHandSize) {
         shpBacks_[std::size_t(seat)][std::size_t(trickNumber)]->hide();
     }
@@ -412,16 +411,17 @@ void GameBoard::ShowPlayedCard(int seat, const Card& card, int trickNumber) {
 void GameBoard::ShowLastTrick(const Game& game) {
     for (int s = 1; s <= kSeats; ++s)
         imgLastHand_[std::size_t(s)]->SetPicture(imgPlayedCards_[std::size_t(s)]->Picture());
-    if (game.WinningSeat >= 1 && game.WinningSeat <= kSeats)
-        Frame(*shpLastHandWon_, *imgLastHand_[game.WinningSeat]);
+    assert(IsSeat(game.State.WinningSeat));
+    Frame(*shpLastHandWon_, *imgLastHand_[game.State.WinningSeat]);
 }
 
 void GameBoard::CollectTrick(const Game& game, int seat) {
-    if (seat < 1 || seat > kSeats || game.Abandoned || closing_)
+    assert(IsSeat(seat));
+    if (game.State.Abandoned || closing_)
         return;
     // The winner's count already includes this trick. A count outside the squares means the
     // hand was dealt afresh under the trick: there is nothing to collect into.
-    const int n = game.Players[std::size_t(seat)].Tricks;
+    const int n = game.State.Players[seat].Tricks;
     if (n < 1 || n > kHandSize)
         return;
     ShapeWidget* square = shpTricksGot_[std::size_t(seat)][std::size_t(n)];
@@ -452,7 +452,7 @@ void GameBoard::CollectTrick(const Game& game, int seat) {
                            int(std::lround(from.Width - f * (from.Width - target.Width))),
                            int(std::lround(from.Height - f * (from.Height - target.Height))));
             Wait(Scaled(kCollectStepMs));
-            if (game.Abandoned || closing_) {
+            if (game.State.Abandoned || closing_) {
                 restore();
                 return;
             }
@@ -481,23 +481,35 @@ void GameBoard::LowerRaisedCard() {
     raisedCard_ = 0;
 }
 
-std::optional<Card> GameBoard::ChooseHumanCard(Game& game, const Card& suggestion, bool isLead, bool forced) {
-    if (closing_ || game.Abandoned)
-        return std::nullopt;
-    game.HumanHasChosen = false;
-    std::string allowed = PlayableSuits(game, 1);
-    // A leader with any side card left may not open spades before they are broken.
-    if (isLead && !game.SpadesBroken && !HasOnlySpades(game, 1))
-        allowed = MaskChars(allowed, SpadeSet(game));
+std::optional<Card> GameBoard::ChooseCard(const Game& game, int seat, int position, GameView& view) {
+    assert(seat == 1);
+    const Choice suggestion = ChooseAndNote(game, seat, position, view);
+    const auto chosen = ChooseHumanCard(game, position, suggestion);
+    if (chosen && !game.State.Abandoned)
+        ShowShouldHavePlayed(suggestion.Card);
+    return chosen;
+}
 
-    SetHandImageEnabled(false);
-    const Player& human = game.Players[1];
-    if (forced) {
-        if (suggestion.HandPos >= 1 && suggestion.HandPos <= kHandSize)
-            imgCard_[suggestion.HandPos]->setEnabled(true);
-    } else {
-        for (int k = 1; k <= kHandSize; ++k)
-            imgCard_[std::size_t(k)]->setEnabled(HasSuit(allowed, human.Hand[std::size_t(k)].Suit.Letter));
+int GameBoard::ChooseBid(const Game& game, int /*seat*/, int ratedBid, GameView& /*view*/) {
+    HumanBidDialog dialog(ratedBid, game.State.Options.SuggestBid);
+    if (RunModal(dialog)) {
+        if (const auto chosen = dialog.Bid())
+            humanBid_ = std::uint8_t(*chosen);
+    }
+    PumpEvents();
+    return humanBid_;
+}
+
+std::optional<Card> GameBoard::ChooseHumanCard(const Game& game, int position, const Choice& suggestion) {
+    const TableState& state = game.State;
+    if (closing_ || state.Abandoned)
+        return std::nullopt;
+    humanHasChosen_ = false;
+    const CardSet legal = LegalCards(state, 1, position, suggestion);
+    const auto hand = HandInOrder(state.Players[1]);
+    for (int k = 1; k <= kHandSize; ++k) {
+        imgCard_[std::size_t(k)]->setEnabled(Contains(legal, hand[k]));
+        imgCard_[std::size_t(k)]->unsetCursor();
     }
 
     // The hand shows which cards answer before the user tries one.
@@ -505,10 +517,11 @@ std::optional<Card> GameBoard::ChooseHumanCard(Game& game, const Card& suggestio
         if (imgCard_[std::size_t(k)]->isEnabled())
             imgCard_[std::size_t(k)]->setCursor(Qt::PointingHandCursor);
 
-    shpSuggestedCard_->setVisible(game.Options.SuggestMove);
-    if (game.Options.SuggestMove && suggestion.HandPos >= 1 && suggestion.HandPos <= kHandSize) {
+    shpSuggestedCard_->setVisible(state.Options.SuggestMove);
+    if (state.Options.SuggestMove) {
         const TwipsRect& place = shpSuggestedCard_->Place();
-        shpSuggestedCard_->MoveTo(imgCard_[suggestion.HandPos]->Place().Left, place.Top);
+        const int at = HandPos(state.Players[1], suggestion.Card);
+        shpSuggestedCard_->MoveTo(imgCard_[std::size_t(at)]->Place().Left, place.Top);
     }
 
     // The wait sleeps in the event loop until a click plays a card, "End Game" abandons the
@@ -517,18 +530,18 @@ std::optional<Card> GameBoard::ChooseHumanCard(Game& game, const Card& suggestio
     choosing_ = &game;
     cardWait_ = &loop;
     waits_.push_back(&loop);
-    while (!game.HumanHasChosen && !game.Abandoned && !closing_)
+    while (!humanHasChosen_ && !state.Abandoned && !closing_)
         loop.exec();
     std::erase(waits_, &loop);
     cardWait_ = nullptr;
     choosing_ = nullptr;
 
     SetHandImageEnabled(false);
-    if (!game.HumanHasChosen || game.Abandoned || closing_) {
+    if (!humanHasChosen_ || state.Abandoned || closing_) {
         LowerRaisedCard();
         return std::nullopt;
     }
-    return game.HumanCard;
+    return humanCard_;
 }
 
 void GameBoard::imgCard_Click(int index) {
@@ -545,10 +558,10 @@ void GameBoard::imgCard_Click(int index) {
     } else if (index == raisedCard_) {
         card->MoveTo(card->Place().Left, card->Place().Top + rise);
         raisedCard_ = 0;
-        choosing_->HumanCard = choosing_->Players[1].Hand[std::size_t(index)];
+        humanCard_ = CardAt(choosing_->State.Players[1], index);
         imgPlayedCards_[1]->SetPicture(card->Picture());
         card->hide();
-        choosing_->HumanHasChosen = true;
+        humanHasChosen_ = true;
         if (cardWait_)
             cardWait_->quit();
     } else {
@@ -558,15 +571,8 @@ void GameBoard::imgCard_Click(int index) {
     }
 }
 
-void GameBoard::ShowShouldHavePlayed(const Card& card) {
-    imgShouldHavePlayed_->SetPicture(art_.Face(card.Code.View()));
-}
-
-std::optional<int> GameBoard::AskHumanBid(const Game& game) {
-    HumanBidDialog dialog(game.SuggestedBid, game.Options.SuggestBid);
-    if (!RunModal(dialog))
-        return std::nullopt;
-    return dialog.Bid();
+void GameBoard::ShowShouldHavePlayed(Card card) {
+    imgShouldHavePlayed_->SetPicture(art_.Face(card.Code().View()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -588,12 +594,12 @@ void GameBoard::Wait(int milliseconds) {
 }
 
 bool GameBoard::Delay(float seconds) {
-    if (closing_ || game_.Abandoned)
+    if (closing_ || game_.State.Abandoned)
         return false;
     pausing_ = true;
     Wait(Scaled(double(seconds) * 1000.0));
     pausing_ = false;
-    return !closing_ && !game_.Abandoned;
+    return !closing_ && !game_.State.Abandoned;
 }
 
 void GameBoard::PumpEvents() {
@@ -656,7 +662,7 @@ void GameBoard::EnableControls(bool enabled) {
 
 void GameBoard::TrainingStarted(const Game& game) {
     cmdStartGame_->setEnabled(true);
-    if (game.Options.ShowStatistics) {
+    if (game.State.Options.ShowStatistics) {
         OpenAnalyzer()->show();
         RefreshAnalyzer();
     }
@@ -681,28 +687,31 @@ void GameBoard::cmdStartGame_Click() {
 
 void GameBoard::StartGame() {
     // A game that is still winding down after "End Game" must finish first.
-    if (game_.Running || closing_)
+    if (game_.State.Running || closing_)
         return;
-    NewDeal(game_);
+    NewDeal(game_, context_);
     OptionsDialog dialog;
     if (!RunModal(dialog))
         return;
     const GameOptions options = dialog.Result();
-    game_.Options = options;
+    game_.State.Options = options;
+    game_.HumanName = options.HumanName;
     const QString name = QString::fromStdString(options.HumanName);
-    game_.Players[1].Name = options.HumanName;
+    game_.Names[1] = options.HumanName;
     lblPlayerInfo_[1]->setText(name);
     lblPlayerInfo_[1]->adjustSize();
 
     // The deal above was not shown when the previous game was a training game; an
     // interactive game must see its first hand.
-    if (options.HumanPlays && !game_.Interactive) {
+    if (options.HumanPlays && !game_.State.Interactive) {
         ShowHands(game_);
         ResetTrickCounters();
     }
     cmdStartGame_->setText(kEndCaption);
     EnableControls(true);
-    PlayGame(game_);
+    // The user plays seat 1, or the computer does in training.
+    context_.Players[1] = options.HumanPlays ? static_cast<SeatPlayer*>(this) : &computer_;
+    PlayGame(game_, context_);
 }
 
 void GameBoard::AskEndGame() {
@@ -712,8 +721,8 @@ void GameBoard::AskEndGame() {
     if (!answer || *answer != QMessageBox::Yes)
         return;
     cmdStartGame_->setText(kStartCaption);
-    const bool running = game_.Running;
-    EndGame(game_);
+    const bool running = game_.State.Running;
+    EndGame(game_, context_);
     if (running) {
         // Until the abandoned hand has unwound, "Start Game" cannot start a second game.
         cmdStartGame_->setEnabled(false);
@@ -769,9 +778,9 @@ void GameBoard::RefreshAnalyzer() {
 void GameBoard::closeEvent(QCloseEvent* event) {
     if (!closing_) {
         closing_ = true;
-        if (game_.Running) {
-            game_.Abandoned = true;
-            game_.StopGame = true;
+        if (game_.State.Running) {
+            game_.State.Abandoned = true;
+            game_.State.StopGame = true;
         }
         for (QDialog* dialog : std::vector<QDialog*>(dialogs_)) {
             if (auto* options = qobject_cast<OptionsDialog*>(dialog))

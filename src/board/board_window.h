@@ -18,8 +18,11 @@
 
 #include "board/card_art.h"
 #include "core/game.h"
+#include "core/game_loop.h"
 #include "core/game_view.h"
-#include "learning/computer_intelligence.h"
+#include "core/seat_player.h"
+#include "learning/table_learner.h"
+#include "play/computer_player.h"
 
 class QDialog;
 class QEventLoop;
@@ -35,7 +38,9 @@ class ScoreGrid;
 class ShapeWidget;
 struct WinRateTable;
 
-class GameBoard : public QWidget, public GameView {
+// The board is also the human's player at seat 1: it asks for the card and the bid by waiting
+// for the user's clicks.
+class GameBoard : public QWidget, public GameView, public SeatPlayer {
     Q_OBJECT
   public:
     // The pauses of the table, before the delay factor.
@@ -51,11 +56,15 @@ class GameBoard : public QWidget, public GameView {
     void SetClearTableHandler(std::function<void()> handler) { clearTable_ = std::move(handler); }
     // Scales every pause of the table; tests set 0 to play without waiting.
     void SetDelayFactor(double factor) { delayFactor_ = factor; }
+    // Follows every game from now on (main saves the table after hands from here).
+    void SetGameObserver(GameObserver* observer) { context_.Observer = observer; }
 
     // --- What tests and tools look at ------------------------------------------------
     Game& GameState() { return game_; }
-    ComputerIntelligence& AI() { return ai_; }
     const Game& GameState() const { return game_; }
+    GameContext& Context() { return context_; }
+    // The card the user played last.
+    Card HumanCard() const { return humanCard_; }
     int RaisedCard() const { return raisedCard_; }
     bool WaitingForCard() const { return choosing_ != nullptr; }
     // In the pause after a trick.
@@ -68,14 +77,10 @@ class GameBoard : public QWidget, public GameView {
     void ClearPlayedCards() override;
     void ShowTurnIndicator(int seat) override;
     void IndicateFlow(int turnSeat, bool hideAll) override;
-    void ShowPlayedCard(int seat, const Card& card, int trickNumber) override;
+    void ShowPlayedCard(const Game& game, int seat, Card card) override;
     void ShowLastTrick(const Game& game) override;
     void CollectTrick(const Game& game, int seat) override;
     void ClearHandPictures() override;
-    std::optional<Card> ChooseHumanCard(Game& game, const Card& suggestion, bool isLead,
-                                        bool forced) override;
-    void ShowShouldHavePlayed(const Card& card) override;
-    std::optional<int> AskHumanBid(const Game& game) override;
     bool Delay(float seconds) override;
     void PumpEvents() override;
     void ScoreCardChanged(const ScoreCard& card) override;
@@ -86,6 +91,19 @@ class GameBoard : public QWidget, public GameView {
     void TrainingHandDone(const Game& game) override;
     void GameFinished() override;
     void ClearBoard() override;
+
+    // --- SeatPlayer: the human at seat 1 -----------------------------------------------
+    // The chooser's suggestion first (its top-spade lead noted in the log), then the user's
+    // card, then the suggestion under "Should Have Played:".
+    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView& view) override;
+    // The bid dialog with the rated bid as its suggestion; a dialog closed without a choice
+    // keeps the previous bid.
+    int ChooseBid(const Game& game, int seat, int ratedBid, GameView& view) override;
+
+    // Waits for seat 1's card among the legal ones. Returns it, or nothing when the hand was
+    // abandoned.
+    std::optional<Card> ChooseHumanCard(const Game& game, int position, const Choice& suggestion);
+    void ShowShouldHavePlayed(Card card);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -124,8 +142,10 @@ class GameBoard : public QWidget, public GameView {
     void RefreshAnalyzer();
 
     WinRateTable& table_;
-    ComputerIntelligence ai_;
+    TableLearner learner_;
+    ComputerPlayer computer_;
     Game game_;
+    GameContext context_;
     CardArt art_;
     double delayFactor_ = 1.0;
 
@@ -138,9 +158,12 @@ class GameBoard : public QWidget, public GameView {
     QPointer<AIAnalyzer> analyzer_;
 
     // The human's turn in progress: the game it belongs to and its loop.
-    Game* choosing_ = nullptr;
+    const Game* choosing_ = nullptr;
     QEventLoop* cardWait_ = nullptr;
     int raisedCard_ = 0;
+    bool humanHasChosen_ = false;
+    Card humanCard_;
+    std::uint8_t humanBid_ = 0;  // kept from bid to bid
 
     // --- Controls (arrays indexed from 1, as the seats and hand positions are) ---------
     QWidget* content_ = nullptr;

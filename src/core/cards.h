@@ -1,66 +1,167 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The card records every other part of the game works on. A Card is a value: it is copied
-// whole into hands, tricks and results, and its per-hand state lives on its Deck entry.
+// Cards, suits and ranks, and sets of cards.
+//
+// A card is one of 52 numbers: its suit's place in the order spades, clubs, hearts, diamonds,
+// times 13, plus its rank's place in the order ace, king ... two. That is also the card's
+// entry in the learned table (its StatIndex, one more), so it never changes with the suit
+// order a deal draws. A set of cards is a 64-bit number with the card's bit set: each suit is
+// a lane of 13 bits, the ace lowest, so the cards of a suit ranked above a card are the lower
+// bits of its lane.
 
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
 namespace trickmere {
 
+inline constexpr int kSuitCount = 4;
+inline constexpr int kRankCount = 13;
+inline constexpr int kDeckSize = 52;
+
 // ---------------------------------------------------------------------------------------
-// Ranks and suits
+// Suits and ranks
 // ---------------------------------------------------------------------------------------
+
+// In the string table's order. Spades are always trump.
+enum class Suit : std::uint8_t { Spades, Clubs, Hearts, Diamonds };
 
 struct RankInfo {
     char Letter = 0;         // 'A', 'K', 'Q', 'J', 'T', '9' ... '2'
     std::uint8_t Value = 0;  // 14 for the ace down to 2; higher beats lower
     std::uint8_t Index = 0;  // 1..13, the rank's place in Ranks (ace 1, two 13)
-    std::string_view Name;   // "Ace" ... "Two"; points into the static string table
+    std::string_view Name;   // "Ace" ... "Two"
 };
 
 struct SuitInfo {
-    char Letter = 0;          // 'S', 'C', 'H' or 'D'
-    std::uint8_t Number = 0;  // 1..4, the suit's place in Suits; spades are always 1
-    std::string_view Name;    // "Spades" ...; points into the static string table
+    char Letter = 0;        // 'S', 'C', 'H' or 'D'
+    std::string_view Name;  // "Spades" ...
 };
 
-// Rank letter followed by suit letter ("AS", "TC", "2D"): also the name of the card's picture.
-// A fixed two-character value, so that copying a Card never allocates.
-struct CardCode {
-    char Text[3] = {};
-
-    constexpr CardCode() = default;
-    constexpr CardCode(char rank, char suit) : Text{rank, suit, 0} {}
-
-    std::string_view View() const { return std::string_view(Text, Text[0] ? 2 : 0); }
-    bool operator==(const CardCode& other) const { return View() == other.View(); }
-    bool operator==(std::string_view text) const { return View() == text; }
-};
+// Read from the string table once; index = Index (1..13).
+const RankInfo& RankAt(int index);
+const SuitInfo& InfoOf(Suit suit);
+// The suit with this letter ('S', 'C', 'H', 'D'); spades for a letter of no suit.
+Suit SuitOfLetter(char letter);
+inline char LetterOf(Suit suit) {
+    return InfoOf(suit).Letter;
+}
 
 // ---------------------------------------------------------------------------------------
 // Card
 // ---------------------------------------------------------------------------------------
 
-// Aligned to a whole cache line, so that wherever a game lives (inside the board window, say)
-// no copy of a card straddles two lines.
-struct alignas(64) Card {
-    RankInfo Rank;
-    SuitInfo Suit;
-    std::uint8_t DeckIndex = 0;  // 1..52, the master entry in Deck
-    std::uint8_t StatIndex = 0;  // 1..52, fixed index into the win-rate table (AS 1 ... 2D 52)
-    std::uint8_t HandPos = 0;    // 1..13 after the sort; 0 on Deck entries
-    CardCode Code;
-    std::uint8_t PlayedBy = 0;  // on Deck entries: the seat that played it this hand
-    bool Played = false;        // on Deck and on the owner's Hand entry
-    bool InTrick = false;       // on Deck entries: lies in the trick being played
-    // Pads the record to a whole 64 bytes, so that every copy of it is four 16-byte moves
-    // that a read right after can take over whole. Nothing reads these bytes, so a Card made
-    // without braces leaves them as they are (Card{} still zeroes them).
-    std::uint8_t Unused[7];
+class Card {
+  public:
+    // A blank card: no card at all (an empty place in the trick).
+    constexpr Card() = default;
+    constexpr Card(trickmere::Suit suit, int rankIndex)
+        : id_(std::uint8_t(int(suit) * kRankCount + rankIndex - 1)) {}
+    static constexpr Card FromId(int id) { return Card(std::uint8_t(id)); }
 
-    bool IsBlank() const { return DeckIndex == 0; }
+    constexpr bool IsBlank() const { return id_ == kBlank; }
+    // 0..51, the card's bit in a set of cards.
+    constexpr int Id() const { return id_; }
+    constexpr trickmere::Suit Suit() const { return trickmere::Suit(id_ / kRankCount); }
+    constexpr int RankIndex() const { return id_ % kRankCount + 1; }
+    const RankInfo& Rank() const { return RankAt(RankIndex()); }
+    // 1..52, the card's entry in the learned table (AS 1, 2S 13, AC 14 ... 2D 52).
+    constexpr int StatIndex() const { return id_ + 1; }
+    bool IsSpade() const { return Suit() == trickmere::Suit::Spades; }
+
+    // Rank letter and suit letter ("AS", "TC"): also the name of the card's picture.
+    struct CodeText {
+        char Text[2];
+        std::string_view View() const { return std::string_view(Text, 2); }
+    };
+    CodeText Code() const { return {{Rank().Letter, LetterOf(Suit())}}; }
+
+    constexpr bool operator==(const Card&) const = default;
+
+  private:
+    static constexpr std::uint8_t kBlank = 0xFF;
+    constexpr explicit Card(std::uint8_t id) : id_(id) {}
+
+    std::uint8_t id_ = kBlank;
 };
-static_assert(sizeof(Card) == 64, "a card is one cache line");
+
+// The card with this code ("QH"); a blank card for a code that names none.
+Card CardOfCode(std::string_view code);
+
+// ---------------------------------------------------------------------------------------
+// Sets of cards
+// ---------------------------------------------------------------------------------------
+
+using CardSet = std::uint64_t;
+
+inline constexpr CardSet kSuitLane = (CardSet(1) << kRankCount) - 1;
+inline constexpr CardSet kWholeDeck = (CardSet(1) << kDeckSize) - 1;
+
+constexpr CardSet SetOf(Card card) {
+    return card.IsBlank() ? 0 : CardSet(1) << card.Id();
+}
+constexpr CardSet CardsOfSuit(Suit suit) {
+    return kSuitLane << (int(suit) * kRankCount);
+}
+inline constexpr CardSet kSpades = CardsOfSuit(Suit::Spades);
+inline constexpr CardSet kSideSuits = kWholeDeck & ~kSpades;
+
+constexpr bool Contains(CardSet set, Card card) {
+    return (set & SetOf(card)) != 0;
+}
+constexpr int CountCards(CardSet set) {
+    return std::popcount(set);
+}
+// The highest card of a set that lies in one suit, and its lowest.
+constexpr Card HighestInSuit(CardSet set) {
+    return set ? Card::FromId(std::countr_zero(set)) : Card();
+}
+constexpr Card LowestInSuit(CardSet set) {
+    return set ? Card::FromId(63 - std::countl_zero(set)) : Card();
+}
+// The cards of card's suit ranked above it.
+constexpr CardSet HigherInSuit(Card card) {
+    return (SetOf(card) - 1) & CardsOfSuit(card.Suit());
+}
+
+// ---------------------------------------------------------------------------------------
+// Sets of suits
+// ---------------------------------------------------------------------------------------
+
+// A bit per suit, 1 << Suit.
+using SuitSet = std::uint8_t;
+
+inline constexpr SuitSet kAllSuits = 0b1111;
+
+constexpr SuitSet SuitBit(Suit suit) {
+    return SuitSet(1u << int(suit));
+}
+inline constexpr SuitSet kSpadeSuit = SuitBit(Suit::Spades);
+
+constexpr bool HasSuit(SuitSet suits, Suit suit) {
+    return (suits & SuitBit(suit)) != 0;
+}
+constexpr int CountSuits(SuitSet suits) {
+    return std::popcount(unsigned(suits));
+}
+// Every card of the suits in suits.
+constexpr CardSet CardsOfSuits(SuitSet suits) {
+    CardSet cards = 0;
+    for (int s = 0; s < kSuitCount; ++s)
+        if (suits & (1u << s))
+            cards |= CardsOfSuit(Suit(s));
+    return cards;
+}
+// The suits that cards holds a card of.
+constexpr SuitSet SuitsIn(CardSet cards) {
+    SuitSet suits = 0;
+    for (int s = 0; s < kSuitCount; ++s)
+        if (cards & CardsOfSuit(Suit(s)))
+            suits |= SuitSet(1u << s);
+    return suits;
+}
+
+// The suits whose letters occur in letters; a letter of no suit names none.
+SuitSet SuitsOfLetters(std::string_view letters);
 
 }  // namespace trickmere

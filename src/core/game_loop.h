@@ -1,26 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game, hand and trick loops.
+// The game, hand and trick loops. They play on the game they are given and reach the screen,
+// the seats' players, the learned rates and any observer through the context they are given.
 
 #include <cstdint>
+
+#include "core/seats.h"
 
 namespace trickmere {
 
 struct Game;
-struct Card;
+class GameObserver;
+class GameView;
+class Learner;
+class SeatPlayer;
 
 inline constexpr float kTrickPauseSeconds = 3.0f;
 
+struct GameContext {
+    GameView& View;
+    Learner& Learning;
+    SeatArray<SeatPlayer*> Players;  // who plays each seat
+    GameObserver* Observer = nullptr;
+};
+
 // Plays hands until the game ends or "End Game" is confirmed; the options must be set.
-void PlayGame(Game& game);
+void PlayGame(Game& game, GameContext& context);
 // Plays one trick (with the new-game or new-hand set-up when due) and returns its winner,
 // or 0 when the hand was abandoned part way.
-std::uint8_t PlayTrick(Game& game);
+std::uint8_t PlayTrick(Game& game, GameContext& context);
+// Every seat's bid: the bid its rates add up to, as its player takes it.
+void CollectBids(Game& game, GameContext& context);
 // "End Game" confirmed: stop after the hand in play, which is abandoned at once; deal
 // afresh and clear the board; the next trick starts a new game.
-void EndGame(Game& game);
-
-// The trick-winner rule: does card beat the card winning so far, given the led suit?
-bool BeatsWinning(const Game& game, const Card& card, const Card& winning);
+void EndGame(Game& game, GameContext& context);
 
 }  // namespace trickmere

@@ -7,9 +7,9 @@
 
 namespace trickmere {
 
-struct GameOptions {
+// The options as the game reads them: part of the table's state.
+struct RuleOptions {
     std::int16_t EndingScore = 0;
-    std::string HumanName;
     bool SuggestBid = false;
     bool SuggestMove = false;
     bool PlayWithSandbags = false;
@@ -18,6 +18,13 @@ struct GameOptions {
     bool FirstHandBidsItself = false;
     bool TenForTwo = false;
     bool ShowStatistics = false;
+
+    bool operator==(const RuleOptions&) const = default;
+};
+
+// What the options dialog gives: the options and the human's name.
+struct GameOptions : RuleOptions {
+    std::string HumanName;
 
     // What the options dialog shows every time it opens.
     static GameOptions DialogDefaults();

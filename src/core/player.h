@@ -1,46 +1,74 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// One seat at the table.
+// One seat's part of the table: its cards, the order its hand is shown in, what the table has
+// seen it fail to follow, its bid and its tricks.
+//
+// A hand is shown sorted: its spades from the ace down, then each side suit it holds, one
+// block at a time in an order the sort draws for the seat, each from the ace down. A card's
+// place in that order (its HandPos) is worked out from the cards dealt and the suit order; a
+// played card keeps its place.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
-#include <string>
 
 #include "core/cards.h"
+#include "core/seats.h"
+#include "core/suit_list.h"
 
 namespace trickmere {
 
-inline constexpr int kSeats = 4;
-inline constexpr int kHandSize = 13;
-inline constexpr int kDeckSize = 52;
+struct Player {
+    CardSet Dealt = 0;  // the thirteen cards dealt to the seat this hand
+    CardSet Hand = 0;   // those not yet played
+    // The suits in the order the hand shows them, spades first.
+    std::array<Suit, kSuitCount> SuitOrder{Suit::Spades, Suit::Clubs, Suit::Hearts, Suit::Diamonds};
+    // The suits this seat has failed to follow this hand, newest first. Its partner's
+    // PartnerVoids, its next seat's PrevVoids and its previous seat's NextVoids.
+    SuitList ShownOut;
+    std::uint8_t Bid = 0;
+    std::uint8_t Tricks = 0;  // won this hand
+    bool SpadeHeavy = false;  // the spade-strength test's verdict when the hand was sorted
 
-// Seats are numbered 1..4: 1 the human at the bottom, 2 left, 3 top (partner), 4 right.
-constexpr int NextSeatOf(int seat) {
-    return seat % 4 + 1;
+    bool operator==(const Player&) const = default;
+};
+
+// Every unplayed card is a spade (false once none is left).
+inline bool OnlySpades(const Player& p) {
+    return p.Hand != 0 && (p.Hand & kSideSuits) == 0;
 }
 
-struct Player {
-    std::string Name;
-    std::array<Card, kHandSize + 1> Hand{};  // positions 1..13; [0] unused
-    std::uint8_t NextSeat = 0;
-    std::string NextVoids;  // suits NextSeat has failed to follow this hand, newest first
-    std::uint8_t PrevSeat = 0;
-    std::string PrevVoids;
-    std::uint8_t Partner = 0;
-    std::string PartnerVoids;
-    bool OnlySpades = false;         // every unplayed card is a spade (false when none is left)
-    std::uint8_t FirstNonSpade = 0;  // number of spades dealt + 1; 14 for thirteen spades
-    std::uint8_t Bid = 0;
-    std::uint8_t Tricks = 0;
-    std::uint8_t Team = 0;  // 1 for seats 1 and 3, 2 for seats 2 and 4
-    bool SpadeHeavy = false;
-    // Our index of the unplayed cards of Hand, kept with it (see core/card_index.h).
-    std::uint64_t Held = 0;
-    // Our index of the three voids strings, one each: bit n is set when the string holds the
-    // letter of Suits(n) (see core/card_index.h).
-    std::uint8_t NextVoidSuits = 0;
-    std::uint8_t PrevVoidSuits = 0;
-    std::uint8_t PartnerVoidSuits = 0;
-};
+// The hand position of the first side-suit card: the number of spades dealt, plus 1.
+inline int FirstNonSpade(const Player& p) {
+    return CountCards(p.Dealt & kSpades) + 1;
+}
+
+// The place 1..13 of a dealt card in the sorted hand.
+inline int HandPos(const Player& p, Card card) {
+    assert(Contains(p.Dealt, card));
+    int before = 0;
+    for (const Suit suit : p.SuitOrder) {
+        if (suit == card.Suit())
+            return before + CountCards(p.Dealt & HigherInSuit(card)) + 1;
+        before += CountCards(p.Dealt & CardsOfSuit(suit));
+    }
+    return 0;
+}
+
+// The dealt cards in hand order; positions after the dealt cards are blank.
+inline OneBased<Card, kHandSize> HandInOrder(const Player& p) {
+    OneBased<Card, kHandSize> cards;
+    int k = 0;
+    for (const Suit suit : p.SuitOrder)
+        for (CardSet rest = p.Dealt & CardsOfSuit(suit); rest != 0 && k < kHandSize; rest &= rest - 1)
+            cards[++k] = HighestInSuit(rest);
+    return cards;
+}
+
+// The card at hand position 1..13.
+inline Card CardAt(const Player& p, int position) {
+    assert(position >= 1 && position <= kHandSize);
+    return HandInOrder(p)[position];
+}
 
 }  // namespace trickmere

@@ -17,6 +17,8 @@ class Random {
     int Between(int lo, int hi);
     std::uint64_t Next();
 
+    bool operator==(const Random&) const = default;
+
   private:
     static constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 

@@ -10,13 +10,6 @@
 
 namespace trickmere {
 
-struct TeamScore {
-    std::uint8_t Bid = 0;
-    std::uint8_t Tricks = 0;
-    std::int16_t HandScore = 0;
-    std::int16_t Total = 0;
-};
-
 struct ScoreCell {
     std::string Text;
     bool Underlined = false;

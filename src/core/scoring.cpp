@@ -8,53 +8,52 @@ namespace trickmere {
 
 namespace {
 
-std::int16_t HandScoreOf(const Game& game, int bid, int tricks) {
-    if (game.FirstHand && game.Options.FirstHandBidsItself)
+std::int16_t HandScoreOf(const TableState& state, int bid, int tricks) {
+    if (state.FirstHand && state.Options.FirstHandBidsItself)
         return std::int16_t(10 * tricks);
     if (tricks > bid)
-        return std::int16_t(10 * bid + (game.Options.PlayWithSandbags ? tricks - bid : 0));
+        return std::int16_t(10 * bid + (state.Options.PlayWithSandbags ? tricks - bid : 0));
     if (tricks == bid)
         return std::int16_t(10 * bid);
     return std::int16_t(-10 * bid);
 }
 
-void ShowVictory(Game& game, int team) {
-    const std::string who = team == 1 ? game.Options.HumanName : std::string();
-    game.View.ShowVictory(team == 1 ? "CONGRATULATIONS TEAM ONE!" : "CONGRATULATIONS TEAM TWO!",
-                          who + " \r\n\r\nYOU WON!");
+void ShowVictory(const Game& game, GameView& view, int team) {
+    const std::string who = team == 1 ? game.HumanName : std::string();
+    view.ShowVictory(team == 1 ? "CONGRATULATIONS TEAM ONE!" : "CONGRATULATIONS TEAM TWO!",
+                     who + " \r\n\r\nYOU WON!");
 }
 
 }  // namespace
 
-void UpdateScoreCard(Game& game, int scoreMode) {
+void UpdateScoreCard(Game& game, GameView& view, int scoreMode) {
     ScoreCard& card = game.Sheet;
-    auto& scores = game.TeamScores;
+    TableState& state = game.State;
+    auto& scores = state.TeamScores;
     switch (scoreMode) {
         case 0:
             for (int t = 1; t <= 2; ++t) {
-                const Player& p = game.Players[std::size_t(t)];
-                scores[std::size_t(t)].Bid = std::uint8_t(p.Bid + game.Players[p.Partner].Bid);
-                card.Current(t - 1).Text = FormatBid(scores[std::size_t(t)].Bid);
+                scores[t].Bid = std::uint8_t(state.Players[t].Bid + state.Players[PartnerOf(t)].Bid);
+                card.Current(t - 1).Text = FormatBid(scores[t].Bid);
             }
             break;
         case 1:
             for (int t = 1; t <= 2; ++t) {
-                const Player& p = game.Players[std::size_t(t)];
-                TeamScore& score = scores[std::size_t(t)];
-                const int tricks = p.Tricks + game.Players[p.Partner].Tricks;
+                TeamScore& score = scores[t];
+                const int tricks = state.Players[t].Tricks + state.Players[PartnerOf(t)].Tricks;
                 score.Tricks = std::uint8_t(tricks);
-                score.HandScore = HandScoreOf(game, score.Bid, tricks);
+                score.HandScore = HandScoreOf(state, score.Bid, tricks);
                 score.Total = std::int16_t(score.Total + score.HandScore);
             }
-            if (game.FirstHand) {
+            if (state.FirstHand) {
                 for (int t = 1; t <= 2; ++t)
-                    card.Current(t - 1) = {FormatTotal(scores[std::size_t(t)].HandScore), false};
+                    card.Current(t - 1) = {FormatTotal(scores[t].HandScore), false};
             } else {
                 for (int t = 1; t <= 2; ++t)
-                    card.Current(t - 1) = {FormatHandScore(scores[std::size_t(t)].HandScore), true};
+                    card.Current(t - 1) = {FormatHandScore(scores[t].HandScore), true};
                 card.AddRow();
                 for (int t = 1; t <= 2; ++t)
-                    card.Current(t - 1).Text = FormatTotal(scores[std::size_t(t)].Total);
+                    card.Current(t - 1).Text = FormatTotal(scores[t].Total);
             }
             card.AddRow();
             break;
@@ -64,29 +63,30 @@ void UpdateScoreCard(Game& game, int scoreMode) {
         default:
             return;
     }
-    game.View.ScoreCardChanged(card);
+    view.ScoreCardChanged(card);
 }
 
-bool CheckGameOver(Game& game) {
-    const auto& scores = game.TeamScores;
+bool CheckGameOver(Game& game, GameView& view) {
+    const TableState& state = game.State;
+    const auto& scores = state.TeamScores;
     const int one = scores[1].Total, two = scores[2].Total;
-    const int ending = game.Options.EndingScore;
+    const int ending = state.Options.EndingScore;
     bool result = false;
     if (one >= ending && one >= two) {
-        ShowVictory(game, 1);
+        ShowVictory(game, view, 1);
         result = true;
     }
     if (two >= ending && two >= one) {
-        ShowVictory(game, 2);
+        ShowVictory(game, view, 2);
         result = true;
     }
-    if (game.FirstHand && game.Options.TenForTwo) {
+    if (state.FirstHand && state.Options.TenForTwo) {
         if (one >= 100) {
-            ShowVictory(game, 1);
+            ShowVictory(game, view, 1);
             return true;
         }
         if (two >= 100) {
-            ShowVictory(game, 2);
+            ShowVictory(game, view, 2);
             return true;
         }
     }

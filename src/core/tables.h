@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Building the rank, suit, deck and seat tables from the string table.
+// The tables the string table gives (ranks, suits, seat names) and the suit order of a deal.
+
+#include <string_view>
 
 namespace trickmere {
 
 struct Game;
+struct TableState;
 
-void InitTables(Game& game);  // SpadesBroken cleared, then names, deck, seat links
+// "Player One" ... "Player Four".
+std::string_view SeatName(int seat);
+
+// SpadesBroken cleared, the seats' names, a fresh suit order.
+void InitTables(Game& game);
 void LoadSeatNames(Game& game);
-void BuildDeck(Game& game);  // LoadSuits, LoadRanks, a fresh Deck (FillDeck's, built once per suit order)
-void LoadSuits(Game& game);  // spades first, the other three in a fresh random order
-void LoadRanks(Game& game);
-void AssignStatIndexes(Game& game);
-void LinkSeats(Game& game);
-
-// Clears and fills Deck from the current Suits and Ranks, then assigns the stat indexes: the
-// part of BuildDeck that does not draw a suit order (a replayed deal brings its own).
-void FillDeck(Game& game);
+// Spades first, the other three suits in a fresh random order.
+void LoadSuits(TableState& state);
 
 }  // namespace trickmere

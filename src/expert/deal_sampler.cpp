@@ -33,28 +33,29 @@ double Uniform(Random& rng) {
 }  // namespace
 
 DealSampler::DealSampler(const TableSight& sight) {
-    CardMask seen = sight.Own;
-    for (int s = 1; s <= 4; ++s)
-        seen |= sight.Played[std::size_t(s)];
-    unseen_ = kAllCards & ~seen;
-    fixed_[std::size_t(sight.Seat)] = sight.Own & ~sight.Played[std::size_t(sight.Seat)];
+    CardSet seen = sight.Own;
+    for (int s = 1; s <= kSeats; ++s)
+        seen |= sight.Played[s];
+    unseen_ = kWholeDeck & ~seen;
+    fixed_[sight.Seat] = sight.Own & ~sight.Played[sight.Seat];
 
     int o = 0;
-    for (int s = 1; s <= 4; ++s) {
+    for (int s = 1; s <= kSeats; ++s) {
         if (s == sight.Seat)
             continue;
-        const CardMask played = sight.Played[std::size_t(s)];
+        const CardSet played = sight.Played[s];
         seats_[std::size_t(o)] = s;
-        holding_[std::size_t(o)] = 13 - CardCount(played);
-        voids_[std::size_t(o)] = sight.Voids[std::size_t(s)];
-        owesSpade_[std::size_t(o)] = (played & SuitCards(kFixedSpades)) == 0;
+        holding_[std::size_t(o)] = kHandSize - CountCards(played);
+        voids_[std::size_t(o)] = sight.Voids[s];
+        owesSpade_[std::size_t(o)] = (played & kSpades) == 0;
         ++o;
     }
-    for (int suit = 0; suit < 4; ++suit)
-        suitUnseen_[std::size_t(suit)] = unseen_ & SuitCards(suit);
+    // The suits in the order of their numbers as cards, spades first.
+    for (int suit = 0; suit < kSuitCount; ++suit)
+        suitUnseen_[std::size_t(suit)] = unseen_ & CardsOfSuit(Suit(suit));
     for (int level = 3; level >= 0; --level)
         remaining_[std::size_t(level)] =
-            remaining_[std::size_t(level + 1)] + CardCount(suitUnseen_[std::size_t(level)]);
+            remaining_[std::size_t(level + 1)] + CountCards(suitUnseen_[std::size_t(level)]);
 
     assert(holding_[0] + holding_[1] + holding_[2] == remaining_[0] && "every card is somewhere");
     if (Count(true, true))
@@ -68,9 +69,9 @@ DealSampler::DealSampler(const TableSight& sight) {
 
 bool DealSampler::Allowed(int o, int s, int take) const {
     if (take == 0)
-        return !(useSpadeDealt_ && s == kFixedSpades && owesSpade_[std::size_t(o)] &&
+        return !(useSpadeDealt_ && Suit(s) == Suit::Spades && owesSpade_[std::size_t(o)] &&
                  holding_[std::size_t(o)] > 0);
-    return !(useVoids_ && (voids_[std::size_t(o)] >> s & 1));
+    return !(useVoids_ && HasSuit(voids_[std::size_t(o)], Suit(s)));
 }
 
 bool DealSampler::Count(bool spadeDealt, bool voids) {
@@ -86,7 +87,7 @@ bool DealSampler::Count(bool spadeDealt, bool voids) {
     // Level by level from the last suit up: the ways to deal the suits from level on, given
     // what the first two others can still take; the third's room is what is left.
     for (int level = 3; level >= 0; --level) {
-        const int n = CardCount(suitUnseen_[std::size_t(level)]);
+        const int n = CountCards(suitUnseen_[std::size_t(level)]);
         const int rest = remaining_[std::size_t(level)];
         for (int a = 0; a <= std::min(holding_[0], rest); ++a) {
             for (int b = 0; b <= std::min(holding_[1], rest - a); ++b) {
@@ -118,8 +119,8 @@ SampledDeal DealSampler::Draw(Random& rng) const {
     SampledDeal deal = fixed_;
     int a = holding_[0], b = holding_[1];
     for (int level = 0; level < 4; ++level) {
-        const CardMask cards = suitUnseen_[std::size_t(level)];
-        const int n = CardCount(cards);
+        const CardSet cards = suitUnseen_[std::size_t(level)];
+        const int n = CountCards(cards);
         const int c = remaining_[std::size_t(level)] - a - b;
         // How many of the suit each other takes, in proportion to the deals that follow.
         const double total = ways_[std::size_t(level)][std::size_t(a)][std::size_t(b)];
@@ -156,13 +157,13 @@ SampledDeal DealSampler::Draw(Random& rng) const {
         // other, the next takeB to the second, the rest to the third.
         std::array<int, 13> bits{};
         int count = 0;
-        for (CardMask m = cards; m != 0; m &= m - 1)
+        for (CardSet m = cards; m != 0; m &= m - 1)
             bits[std::size_t(count++)] = std::countr_zero(m);
         for (int i = 0; i < takeA + takeB; ++i)
             std::swap(bits[std::size_t(i)], bits[std::size_t(rng.Between(i, count - 1))]);
         for (int i = 0; i < count; ++i) {
             const int o = i < takeA ? 0 : i < takeA + takeB ? 1 : 2;
-            deal[std::size_t(seats_[std::size_t(o)])] |= CardMask(1) << bits[std::size_t(i)];
+            deal[seats_[std::size_t(o)]] |= CardSet(1) << bits[std::size_t(i)];
         }
         a -= takeA;
         b -= takeB;

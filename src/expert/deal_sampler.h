@@ -10,22 +10,23 @@
 #include <array>
 #include <cstdint>
 
+#include "core/cards.h"
 #include "core/random.h"
-#include "expert/card_mask.h"
+#include "core/seats.h"
 
 namespace trickmere {
 
-// What one seat has seen of the hand in play. Seats are 1..4; entry 0 is unused.
+// What one seat has seen of the hand in play.
 struct TableSight {
-    int Seat = 0;                      // whose eyes
-    CardMask Own = 0;                  // the seat's thirteen cards, played or not
-    std::array<CardMask, 5> Played{};  // the cards each seat has played this hand
-    std::array<SuitMask, 5> Voids{};   // the suits each seat is known to hold none of
+    int Seat = 0;               // whose eyes
+    CardSet Own = 0;            // the seat's thirteen cards, played or not
+    SeatArray<CardSet> Played;  // the cards each seat has played this hand
+    SeatArray<SuitSet> Voids;   // the suits each seat is known to hold none of
 };
 
 // The unplayed cards of every seat in one deal, by seat; the viewer's own entry is its own
 // unplayed cards.
-using SampledDeal = std::array<CardMask, 5>;
+using SampledDeal = SeatArray<CardSet>;
 
 class DealSampler {
   public:
@@ -40,7 +41,7 @@ class DealSampler {
 
     Relaxed SetAside() const { return relaxed_; }
     // The cards the other three seats hold between them.
-    CardMask Unseen() const { return unseen_; }
+    CardSet Unseen() const { return unseen_; }
 
   private:
     static constexpr int kOthers = 3;
@@ -56,12 +57,12 @@ class DealSampler {
 
     std::array<int, kOthers> seats_{};    // the other seats, in seat order
     std::array<int, kOthers> holding_{};  // how many cards each still holds
-    std::array<SuitMask, kOthers> voids_{};
+    std::array<SuitSet, kOthers> voids_{};
     std::array<bool, kOthers> owesSpade_{};  // dealt a spade, none played yet
-    std::array<CardMask, 4> suitUnseen_{};
+    std::array<CardSet, kSuitCount> suitUnseen_{};
     std::array<int, 5> remaining_{};  // unseen cards in suits level..3
     std::array<Ways, 5> ways_{};
-    CardMask unseen_ = 0;
+    CardSet unseen_ = 0;
     SampledDeal fixed_{};  // the viewer's own unplayed cards
     bool useSpadeDealt_ = true;
     bool useVoids_ = true;

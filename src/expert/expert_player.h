@@ -6,20 +6,20 @@
 // seat, and takes the card worth most on average to its team. For a bid, it plays the hand out
 // on each deal and takes the bid worth most against what its team took.
 //
-// It sees only what its seat sees: the other hands are blanked before it reads the table. Its
-// dealing is seeded by its own seed and by what it has seen, so the same sight and seed give
-// the same choice, whatever it chose before.
+// It sees only what its seat sees: the other hands are taken out of its copy of the table
+// before it reads anything. Its dealing is seeded by its own seed and by what it has seen, so
+// the same sight and seed give the same choice, whatever it chose before.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-#include "core/cards.h"
+#include "core/seat_player.h"
+#include "core/table_state.h"
 #include "expert/bid_choice.h"
-#include "expert/seat_sight.h"
 
 namespace trickmere {
 
-struct Game;
 struct WinRateTable;
 
 struct ExpertStrength {
@@ -29,29 +29,26 @@ struct ExpertStrength {
     int BidDeals = 400;
 };
 
-class ExpertPlayer {
+class ExpertPlayer final : public SeatPlayer {
   public:
+    // rates: the table the game learns into, read for the other seats' bids and
+    // spade-strength tests on each sampled deal.
     ExpertPlayer(const WinRateTable& rates, std::uint64_t seed, ExpertStrength strength = {});
-    ExpertPlayer(const ExpertPlayer&) = delete;
-    ExpertPlayer& operator=(const ExpertPlayer&) = delete;
+
+    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView& view) override;
+    int ChooseBid(const Game& game, int seat, int ratedBid, GameView& view) override;
 
     // The card seat plays at position 1..4 of the trick in progress. When the first-trick club
-    // rule fixes the card, that card, with forced set.
-    Card ChooseCard(const Game& game, int seat, int position, bool& forced);
+    // rule holds the seat to a card, that card.
+    Card ChooseCard(const TableState& state, int seat, int position);
     // The seat's bid, 0..13.
-    int ChooseBid(const Game& game, int seat);
+    int ChooseBid(const TableState& state, int seat);
 
   private:
     const WinRateTable& rates_;
     std::uint64_t seed_;
     ExpertStrength strength_;
-    // The table as the seat sees it, one deal of it, and that deal played out.
-    ScratchTable seen_, sample_, work_;
     std::vector<BidSample> bidSamples_;
 };
-
-// The cards seat may play at position 1..4: the led suit when it holds it; on a lead, no
-// spade before spades are broken while it holds another suit. Bits of hand positions 1..13.
-std::uint16_t LegalPositions(const Game& game, int seat, int position);
 
 }  // namespace trickmere

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning/bidding.h"
 
-#include <array>
 #include <cmath>
 
-#include "core/game.h"
-#include "core/game_view.h"
+#include "core/table_state.h"
 #include "learning/win_rate_table.h"
 
 namespace trickmere {
@@ -45,51 +43,27 @@ float AddRate(float sum, float rate) {
 
 }  // namespace
 
-std::uint8_t RateHand(const Game& game, const WinRateTable& table, int seat) {
-    const Player& p = game.Players[std::size_t(seat)];
+std::uint8_t RateHand(const TableState& state, const WinRateTable& table, int seat) {
+    // Summed in hand order: single-precision sums depend on the order of their terms.
     float sum = 0.0f;
-    for (int k = 1; k <= kHandSize; ++k)
-        sum = AddRate(sum, table(p.Hand[std::size_t(k)].StatIndex).Rate);
+    for (const Card card : HandInOrder(state.Players[seat]))
+        sum = AddRate(sum, table(card.StatIndex()).Rate);
     return BidOf(sum);
 }
 
-bool CheckSpadeHeavy(const Game& game, const WinRateTable& table, int seat) {
-    const Player& p = game.Players[std::size_t(seat)];
+bool CheckSpadeHeavy(const TableState& state, const WinRateTable& table, int seat) {
+    const Player& p = state.Players[seat];
     float spades = 0.0f;
     float others = 0.0f;
-    for (int k = 1; k <= kHandSize; ++k) {
-        const Card& c = p.Hand[std::size_t(k)];
-        const float rate = table(c.StatIndex).Rate;
-        // Both sums advance on every card (by zero for the other suit, which changes no sum),
-        // so that neither waits on a choice of which one to add to.
-        const bool spade = c.Suit.Letter == game.Trump();
-        spades = static_cast<float>(spades + (spade ? rate : 0.0f));
-        others = static_cast<float>(others + (spade ? 0.0f : rate));
+    for (const Card card : HandInOrder(p)) {
+        const float rate = table(card.StatIndex()).Rate;
+        if (card.IsSpade())
+            spades = static_cast<float>(spades + rate);
+        else
+            others = static_cast<float>(others + rate);
     }
     // FirstNonSpade is one more than the spades held: six spades or more reach 6.5.
-    return p.FirstNonSpade >= kHandSize / 2.0 && spades >= others && spades != 0.0f;
-}
-
-void CollectBids(Game& game, const WinRateTable& table) {
-    // The four sums are the same as four RateHand calls; adding card by card to all four at
-    // once lets them advance together instead of each waiting on the last addition of its own.
-    std::array<float, kSeats + 1> sums{};
-    for (int k = 1; k <= kHandSize; ++k)
-        for (int seat = 1; seat <= kSeats; ++seat)
-            sums[std::size_t(seat)] =
-                AddRate(sums[std::size_t(seat)],
-                        table(game.Players[std::size_t(seat)].Hand[std::size_t(k)].StatIndex).Rate);
-    for (int seat = 1; seat <= kSeats; ++seat) {
-        const std::uint8_t b = BidOf(sums[std::size_t(seat)]);
-        game.Players[std::size_t(seat)].Bid = b;
-        if (game.Interactive && seat == 1) {
-            game.SuggestedBid = b;
-            if (const auto chosen = game.View.AskHumanBid(game))
-                game.HumanBid = std::uint8_t(*chosen);
-            game.View.PumpEvents();
-            game.Players[1].Bid = game.HumanBid;
-        }
-    }
+    return FirstNonSpade(p) >= kHandSize / 2.0 && spades >= others && spades != 0.0f;
 }
 
 }  // namespace trickmere

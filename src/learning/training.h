@@ -8,8 +8,10 @@
 #include <functional>
 
 #include "core/game.h"
+#include "core/game_loop.h"
 #include "core/game_view.h"
-#include "learning/computer_intelligence.h"
+#include "learning/table_learner.h"
+#include "play/computer_player.h"
 
 namespace trickmere {
 
@@ -32,7 +34,7 @@ class TrainingRun {
     TrainingRun(const TrainingRun&) = delete;
     TrainingRun& operator=(const TrainingRun&) = delete;
 
-    GameOptions& Options() { return game_.Options; }
+    RuleOptions& Options() { return game_.State.Options; }
     Game& GameState() { return game_; }
 
     // Plays one training game of up to hands hands (fewer when afterHand says stop) and
@@ -40,9 +42,11 @@ class TrainingRun {
     std::int64_t Play(std::int64_t hands, const AfterHand& afterHand = {});
 
   private:
-    HeadlessView view_;
-    ComputerIntelligence ai_;
+    SilentView view_;
+    TableLearner learner_;
+    ComputerPlayer computer_;
     Game game_;
+    GameContext context_;
 };
 
 }  // namespace trickmere

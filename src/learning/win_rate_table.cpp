@@ -5,8 +5,7 @@
 #include <bit>
 #include <limits>
 
-#include "core/card_index.h"
-#include "core/game.h"
+#include "core/table_state.h"
 
 namespace trickmere {
 
@@ -33,15 +32,13 @@ std::uint32_t GetLittleEndian(const unsigned char* in) {
 
 }  // namespace
 
-void UpdateWinRates(Game& game, WinRateTable& table) {
+void UpdateWinRates(const TableState& state, WinRateTable& table) {
     for (int seat = 1; seat <= kSeats; ++seat) {
-        const Card& card = game.Trick[std::size_t(seat)];
-        CardStat& stat = table(card.StatIndex);
+        CardStat& stat = table(state.Trick[seat].StatIndex());
         stat.Plays = Incremented(stat.Plays);
-        stat.Wins = Incremented(stat.Wins, seat == game.WinningSeat);
+        stat.Wins = Incremented(stat.Wins, seat == state.WinningSeat);
         // The count is at least 1 unless a damaged file held a negative one.
         stat.Rate = stat.Plays != 0 ? float(double(stat.Wins) / double(stat.Plays)) : 0.0f;
-        LeaveTrick(game, card.DeckIndex);
     }
 }
 

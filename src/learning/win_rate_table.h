@@ -9,7 +9,7 @@
 
 namespace trickmere {
 
-struct Game;
+struct TableState;
 
 // ---------------------------------------------------------------------------------------
 // The table
@@ -37,9 +37,9 @@ struct WinRateTable {
 // Learning
 // ---------------------------------------------------------------------------------------
 
-// Counts the four cards of the finished trick (Game::Trick, Game::WinningSeat) and clears
-// their InTrick marks on the deck. Only these four rates are recomputed.
-void UpdateWinRates(Game& game, WinRateTable& table);
+// Counts the four cards of the finished trick (TableState::Trick, TableState::WinningSeat).
+// Only these four rates are recomputed.
+void UpdateWinRates(const TableState& state, WinRateTable& table);
 
 // ---------------------------------------------------------------------------------------
 // The stored form

@@ -3,16 +3,16 @@
 
 namespace trickmere {
 
-Card ChooseForPosition(const Game& game, int seat, int position, bool& forced) {
+Choice ChooseForPosition(const TableState& state, int seat, int position) {
     switch (position) {
         case 1:
-            return ChooseLead(game, seat, forced);
+            return ChooseLead(state, seat);
         case 2:
-            return ChooseSecondHand(game, seat, forced);
+            return ChooseSecondHand(state, seat);
         case 3:
-            return ChooseThirdHand(game, seat, forced);
+            return ChooseThirdHand(state, seat);
         default:
-            return ChooseFourthHand(game, seat, forced);
+            return ChooseFourthHand(state, seat);
     }
 }
 

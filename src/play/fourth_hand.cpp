@@ -1,29 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fourth-hand play: last to the trick, so a trick the partner is winning is already won.
-#include "core/game.h"
 #include "play/choosers.h"
-#include "play/hand_bits.h"
 #include "play/picks.h"
 #include "play/queries.h"
 
 namespace trickmere {
 
-Card ChooseFourthHand(const Game& game, int seat, bool& forced) {
-    const Player& p = game.Players[std::size_t(seat)];
-    const HandBits hand(game, seat);
-    SuitBits suits = PlayableSuits(hand);
-    SuitBits spade = kSpadeBit;
-    const Card& winning = WinningCard(game);
-    const bool partnerWinning = game.WinningSeat == p.Partner;
-    int result = 0;  // the position of the card to play
+Choice ChooseFourthHand(const TableState& state, int seat) {
+    const SeatHand hand(state, seat);
+    SuitSet suits = PlayableSuits(hand);
+    SuitSet spade = kSpadeSuit;
+    const Card winning = hand.Winning();
+    const bool partnerWinning = state.WinningSeat == PartnerOf(seat);
+    Choice choice;
+    Card& result = choice.Card;
+    bool& forced = choice.Forced;
     bool found = false;
 
     // Lowest club first: a held club goes whatever was led; else the lowest side card against
     // an opponent's side card, low under the partner, or the lowest spade over an opponent's.
-    if (ClubRuleApplies(game)) {
+    if (ClubRuleApplies(state)) {
         if (HoldsClub(hand)) {
             result = ForcedLowClub(hand, found, forced);
-        } else if (!IsSpade(game, winning) && !partnerWinning) {
+        } else if (!winning.IsSpade() && !partnerWinning) {
             result = LowFromShortSuit(hand, spade, found);
         } else if (partnerWinning) {
             PlayLowest(hand, suits, result, found);
@@ -36,7 +35,7 @@ Card ChooseFourthHand(const Game& game, int seat, bool& forced) {
         // Following: low under the partner; else the cheapest card that wins, unless ruffed.
         if (partnerWinning) {
             PlayLowest(hand, suits, result, found);
-        } else if (!IsSpade(game, winning)) {
+        } else if (!winning.IsSpade()) {
             LowestAbove(hand, suits, result, found);
         }
         if (!found)
@@ -46,7 +45,7 @@ Card ChooseFourthHand(const Game& game, int seat, bool& forced) {
         if (hand.Led() != spade && CanTrump(hand)) {
             if (partnerWinning) {
                 PlayLowest(hand, suits, result, found);
-            } else if (IsSpade(game, winning)) {
+            } else if (winning.IsSpade()) {
                 LowestSpadeAbove(hand, spade, result, found);
             } else {
                 PlayLowest(hand, spade, result, found);
@@ -57,7 +56,7 @@ Card ChooseFourthHand(const Game& game, int seat, bool& forced) {
         if (!found) {
             if (partnerWinning) {
                 PlayLowest(hand, suits, result, found);
-            } else if (!IsSpade(game, winning)) {
+            } else if (!winning.IsSpade()) {
                 LowestAbove(hand, suits, result, found);
             }
         }
@@ -65,7 +64,7 @@ Card ChooseFourthHand(const Game& game, int seat, bool& forced) {
         if (!found)
             PlayLowest(hand, suits, result, found);
     }
-    return PickedCard(hand, result);
+    return choice;
 }
 
 }  // namespace trickmere

@@ -1,125 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/picks.h"
 
-#include <cstdio>
-
-#include "core/game.h"
-#include "core/game_view.h"
-#include "play/queries.h"
-
 namespace trickmere {
 
 namespace {
 
-// Where the following picks start: the whole hand for spades or a spades-only hand.
-int FollowScanStart(const HandBits& hand, SuitBits suits) {
-    const Player& p = hand.Owner();
-    return (suits == kSpadeBit || p.OnlySpades) ? 1 : p.FirstNonSpade;
-}
-
-// Takes the card at position k, if there is one.
-void Take(int k, int& out, bool& found) {
-    if (k == 0)
+// Takes card, if there is one.
+void Take(Card card, Card& out, bool& found) {
+    if (card.IsBlank())
         return;
-    out = k;
+    out = card;
     found = true;
 }
 
-// The positions among candidates, in hand order, whose cards are top cards.
-Positions TopCards(const HandBits& hand, Positions candidates) {
-    Positions tops = 0;
-    for (Positions rest = candidates; rest; rest &= rest - 1) {
-        const int k = FirstPosition(rest);
-        tops |= IsTopCard(hand.GameOf(), hand.At(k)) ? Positions(1u << k) : Positions(0);
+// The top card of each suit among cards.
+CardSet TopCards(const SeatHand& hand, CardSet cards) {
+    CardSet tops = 0;
+    for (int s = 0; s < kSuitCount; ++s) {
+        const Card highest = HighestInSuit(cards & CardsOfSuit(Suit(s)));
+        if (!highest.IsBlank() && IsTopCard(hand.State(), highest))
+            tops |= SetOf(highest);
     }
     return tops;
 }
 
 // Sets found, then takes the last card of list in the suit in which the seat's lowest card
 // among the list's suits is lowest (nothing, with found set, when no such suit qualifies).
-void TakeFromBestSuit(const HandBits& hand, Positions list, int& out, bool& found) {
+void TakeFromBestSuit(const SeatHand& hand, CardSet list, Card& out, bool& found) {
     found = true;
-    const int suit = ChooseSuit(hand, hand.SuitsAt(list), false);
-    if (suit != 0)
-        out = LastPosition(list & hand.HeldOf(suit));
-}
-
-// The lowest unplayed card of suits from position first on.
-void LowestFrom(const HandBits& hand, int first, SuitBits suits, int& out, bool& found) {
-    Take(hand.LowestOf(hand.Held(suits) & PositionsFrom(first)), out, found);
-}
-
-// The lowest unplayed card of suits among positions whose value beats the winning card.
-void LowestAboveIn(const HandBits& hand, Positions range, SuitBits suits, int& out, bool& found) {
-    const int winning = WinningCard(hand.GameOf()).Rank.Value;
-    Take(hand.LowestOf(hand.Above(hand.Held(suits) & range, winning)), out, found);
-}
-
-// The unplayed cards of suits from the following picks' start.
-Positions FollowCandidates(const HandBits& hand, SuitBits suits) {
-    return hand.Held(suits) & PositionsFrom(FollowScanStart(hand, suits));
-}
-
-// The first of candidates, in hand order, that isTop accepts; 0 for none.
-template <typename IsTop>
-int FirstTop(const HandBits& hand, Positions candidates, IsTop isTop) {
-    for (Positions rest = candidates; rest; rest &= rest - 1) {
-        const int k = FirstPosition(rest);
-        if (isTop(hand.At(k)))
-            return k;
-    }
-    return 0;
+    if (const auto suit = ChooseSuit(hand, SuitsIn(list), false))
+        out = LowestInSuit(list & CardsOfSuit(*suit));
 }
 
 template <typename IsTop>
-void TopElseLowest(const HandBits& hand, SuitBits suits, IsTop isTop, int& out, bool& found) {
-    const Positions candidates = FollowCandidates(hand, suits);
-    const int top = FirstTop(hand, candidates, isTop);
-    Take(top != 0 ? top : hand.LowestOf(candidates), out, found);
-}
-
-void LogHighestSpade(const Game& game, int seat, const Card& spade) {
-    // Written on every such lead, in training too, so it is built without touching the heap.
-    const std::string& name = game.Players[std::size_t(seat)].Name;
-    char text[160];
-    const int n = std::snprintf(text, sizeof text, "%.*s %.*s is highest spade", int(name.size()),
-                                name.data(), int(spade.Rank.Name.size()), spade.Rank.Name.data());
-    if (n >= 0 && std::size_t(n) < sizeof text) {
-        game.View.LogInfo(std::string_view(text, std::size_t(n)));
-    } else {
-        game.View.LogInfo(name + " " + std::string(spade.Rank.Name) + " is highest spade");
-    }
+void TopElseLowest(const SeatHand& hand, SuitSet suits, IsTop isTop, Card& out, bool& found) {
+    const CardSet candidates = hand.FollowRange(suits) & CardsOfSuits(suits);
+    const Card top = hand.FirstTop(candidates, isTop);
+    Take(top.IsBlank() ? hand.LowestOf(candidates) : top, out, found);
 }
 
 }  // namespace
 
-int LowFromShortSuit(const HandBits& hand, SuitBits suits, bool& found) {
-    const int suit = ChooseSuit(hand, suits, true);
-    int card = 0;
-    LowestFrom(hand, ScanStart(hand.GameOf(), hand.Seat()), suit != 0 ? SuitBit(suit) : kAllSuitBits, card,
-               found);
+Card LowFromShortSuit(const SeatHand& hand, SuitSet suits, bool& found) {
+    const auto suit = ChooseSuit(hand, suits, true);
+    Card card;
+    Take(hand.LowestOf(hand.ScanRange() & CardsOfSuits(suit ? SuitBit(*suit) : kAllSuits)), card, found);
     return card;
 }
 
-void LeadTopCard(const HandBits& hand, SuitBits suits, int& out, bool& found) {
-    const Positions scan = hand.Held(suits) & PositionsFrom(ScanStart(hand.GameOf(), hand.Seat()));
-    const Positions tops = TopCards(hand, scan);
+void LeadTopCard(const SeatHand& hand, SuitSet suits, Card& out, bool& found) {
+    const CardSet tops = TopCards(hand, hand.ScanRange() & CardsOfSuits(suits));
     if (tops != 0)
         TakeFromBestSuit(hand, tops, out, found);
 }
 
-void LeadFromSafeSuits(const HandBits& hand, SuitBits unsafe, int& out, bool& found) {
-    const Positions scan =
-        hand.Held(kAllSuitBits & ~unsafe) & PositionsFrom(ScanStart(hand.GameOf(), hand.Seat()));
-    const Positions winners = TopCards(hand, scan);
-    // Each card not higher than every card before it, in hand order.
-    Positions lows = 0;
-    int lowValue = hand.GameOf().Ranks[1].Value;
-    for (Positions rest = scan; rest; rest &= rest - 1) {
-        const int k = FirstPosition(rest);
-        if (hand.Value(k) <= lowValue) {
-            lows |= Positions(1u << k);
-            lowValue = hand.Value(k);
+void LeadFromSafeSuits(const SeatHand& hand, SuitSet unsafe, Card& out, bool& found) {
+    const CardSet scan = hand.ScanRange() & ~CardsOfSuits(unsafe);
+    const CardSet winners = TopCards(hand, scan);
+    // In hand order, each card not higher than every card before it; within a suit that ends
+    // with the suit's lowest card.
+    CardSet lows = 0;
+    int lowValue = RankAt(1).Value;
+    for (const Suit suit : hand.Owner().SuitOrder) {
+        const Card lowest = LowestInSuit(scan & CardsOfSuit(suit));
+        if (!lowest.IsBlank() && lowest.Rank().Value <= lowValue) {
+            lows |= SetOf(lowest);
+            lowValue = lowest.Rank().Value;
         }
     }
     if (winners != 0) {
@@ -129,126 +75,68 @@ void LeadFromSafeSuits(const HandBits& hand, SuitBits unsafe, int& out, bool& fo
     }
 }
 
-void LeadTopSpade(const HandBits& hand, int& out, bool& found) {
-    const Positions spades = hand.Held(kAllSuitBits) & PositionsUpTo(hand.Owner().FirstNonSpade - 1);
-    const Positions tops = TopCards(hand, spades);
-    if (tops != 0) {
-        const int k = FirstPosition(tops);
-        if (hand.GameOf().View.KeepsLog())
-            LogHighestSpade(hand.GameOf(), hand.Seat(), hand.At(k));
-        Take(k, out, found);
+void LeadTopSpade(const SeatHand& hand, Card& out, bool& found, bool& toldTop) {
+    const CardSet spades = hand.Held() & kSpades;
+    const Card top = HighestInSuit(spades);
+    if (!top.IsBlank() && IsTopCard(hand.State(), top)) {
+        toldTop = true;
+        Take(top, out, found);
         return;
     }
     Take(hand.LowestOf(spades), out, found);
 }
 
-void FirstTopCard(const HandBits& hand, SuitBits suits, int& out, bool& found) {
-    Take(FirstTop(hand, FollowCandidates(hand, suits),
-                  [&](const Card& c) { return IsTopCard(hand.GameOf(), c); }),
-         out, found);
+void FirstTopCard(const SeatHand& hand, SuitSet suits, Card& out, bool& found) {
+    const CardSet candidates = hand.FollowRange(suits) & CardsOfSuits(suits);
+    Take(hand.FirstTop(candidates, [&](Card c) { return IsTopCard(hand.State(), c); }), out, found);
 }
 
-void TopOrLowest(const HandBits& hand, SuitBits suits, int& out, bool& found) {
+void TopOrLowest(const SeatHand& hand, SuitSet suits, Card& out, bool& found) {
     TopElseLowest(
-        hand, suits, [&](const Card& c) { return IsTopCard(hand.GameOf(), c); }, out, found);
+        hand, suits, [&](Card c) { return IsTopCard(hand.State(), c); }, out, found);
 }
 
-void TopForTeamOrLowest(const HandBits& hand, SuitBits suits, int& out, bool& found) {
+void TopForTeamOrLowest(const SeatHand& hand, SuitSet suits, Card& out, bool& found) {
     TopElseLowest(
-        hand, suits, [&](const Card& c) { return IsTopForTeam(hand.GameOf(), hand.Seat(), c); }, out, found);
+        hand, suits, [&](Card c) { return IsTopForTeam(hand, c); }, out, found);
 }
 
-void LowestAbove(const HandBits& hand, SuitBits suits, int& out, bool& found) {
-    LowestAboveIn(hand, PositionsFrom(FollowScanStart(hand, suits)), suits, out, found);
+void LowestAbove(const SeatHand& hand, SuitSet suits, Card& out, bool& found) {
+    const CardSet candidates = hand.FollowRange(suits) & CardsOfSuits(suits);
+    Take(hand.LowestOf(Above(candidates, hand.Winning().Rank().Value)), out, found);
 }
 
-void LowestSpadeAbove(const HandBits& hand, SuitBits suits, int& out, bool& found) {
-    LowestAboveIn(hand, PositionsUpTo(hand.Owner().FirstNonSpade - 1), suits, out, found);
+void LowestSpadeAbove(const SeatHand& hand, SuitSet suits, Card& out, bool& found) {
+    const CardSet candidates = hand.Held() & kSpades & CardsOfSuits(suits);
+    Take(hand.LowestOf(Above(candidates, hand.Winning().Rank().Value)), out, found);
 }
 
-void PlayLowest(const HandBits& hand, SuitBits& suits, int& out, bool& found) {
-    const Player& p = hand.Owner();
-    int first = 1;
-    if (suits != kSpadeBit && !p.OnlySpades) {
-        first = p.FirstNonSpade;
+void PlayLowest(const SeatHand& hand, SuitSet& suits, Card& out, bool& found) {
+    CardSet range = hand.Held();
+    if (suits != kSpadeSuit && !hand.OnlySpades()) {
+        range &= kSideSuits;
         // Discarding: keep to the one suit whose lowest card is the cheapest to give up.
-        if (suits != hand.Led())
-            suits = SuitBit(ChooseSuit(hand, suits, false));
+        if (suits != hand.Led()) {
+            const auto suit = ChooseSuit(hand, suits, false);
+            suits = suit ? SuitBit(*suit) : SuitSet(0);
+        }
     }
-    LowestFrom(hand, first, suits, out, found);
+    Take(hand.LowestOf(range & CardsOfSuits(suits)), out, found);
 }
 
-bool ClubRuleApplies(const Game& game) {
-    return game.TrickNumber == 1 && game.Options.LowestClubFirst;
+bool ClubRuleApplies(const TableState& state) {
+    return state.TrickNumber == 1 && state.Options.LowestClubFirst;
 }
 
-bool HoldsClub(const HandBits& hand) {
-    return hand.Held(SuitBitsOf(hand.GameOf(), "C")) != 0;
+bool HoldsClub(const SeatHand& hand) {
+    return hand.Held(SuitBit(Suit::Clubs)) != 0;
 }
 
-int ForcedLowClub(const HandBits& hand, bool& found, bool& forced) {
-    const int club = LowFromShortSuit(hand, SuitBitsOf(hand.GameOf(), "C"), found);
+Card ForcedLowClub(const SeatHand& hand, bool& found, bool& forced) {
+    const Card club = LowFromShortSuit(hand, SuitBit(Suit::Clubs), found);
     if (found)
         forced = true;
     return club;
-}
-
-// ---------------------------------------------------------------------------------------
-// On letters
-// ---------------------------------------------------------------------------------------
-
-namespace {
-
-// Runs a pick on the snapshot and hands its card back as the card itself.
-template <typename Pick>
-void PickCard(const HandBits& hand, Card& out, bool& found, Pick pick) {
-    int position = 0;
-    bool took = false;
-    pick(position, took);
-    if (!took)
-        return;
-    if (position != 0)
-        out = hand.At(position);
-    found = true;
-}
-
-}  // namespace
-
-Card LowFromShortSuit(const Game& game, int seat, std::string_view suits, bool& found) {
-    const HandBits hand(game, seat);
-    return PickedCard(hand, LowFromShortSuit(hand, SuitBitsOf(game, suits), found));
-}
-
-void LeadTopSpade(const Game& game, int seat, Card& out, bool& found) {
-    const HandBits hand(game, seat);
-    PickCard(hand, out, found, [&](int& k, bool& took) { LeadTopSpade(hand, k, took); });
-}
-
-void FirstTopCard(const Game& game, int seat, std::string_view suits, Card& out, bool& found) {
-    const HandBits hand(game, seat);
-    PickCard(hand, out, found,
-             [&](int& k, bool& took) { FirstTopCard(hand, SuitBitsOf(game, suits), k, took); });
-}
-
-void TopOrLowest(const Game& game, int seat, std::string_view suits, Card& out, bool& found) {
-    const HandBits hand(game, seat);
-    PickCard(hand, out, found,
-             [&](int& k, bool& took) { TopOrLowest(hand, SuitBitsOf(game, suits), k, took); });
-}
-
-void LowestAbove(const Game& game, int seat, std::string_view suits, Card& out, bool& found) {
-    const HandBits hand(game, seat);
-    PickCard(hand, out, found,
-             [&](int& k, bool& took) { LowestAbove(hand, SuitBitsOf(game, suits), k, took); });
-}
-
-void PlayLowest(const Game& game, int seat, std::string& suits, Card& out, bool& found) {
-    const HandBits hand(game, seat);
-    const SuitBits given = SuitBitsOf(game, suits);
-    SuitBits narrowed = given;
-    PickCard(hand, out, found, [&](int& k, bool& took) { PlayLowest(hand, narrowed, k, took); });
-    if (narrowed != given)
-        suits = SuitLetters(game, narrowed);
 }
 
 }  // namespace trickmere

@@ -1,30 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Second-hand play: right after the leader, with the leader's partner still to play.
-#include "core/game.h"
 #include "play/choosers.h"
-#include "play/hand_bits.h"
 #include "play/picks.h"
 #include "play/queries.h"
 
 namespace trickmere {
 
-Card ChooseSecondHand(const Game& game, int seat, bool& forced) {
-    const Player& p = game.Players[std::size_t(seat)];
-    const HandBits hand(game, seat);
-    SuitBits suits = PlayableSuits(hand);
-    SuitBits spade = kSpadeBit;
+Choice ChooseSecondHand(const TableState& state, int seat) {
+    const SeatHand hand(state, seat);
+    SuitSet suits = PlayableSuits(hand);
+    SuitSet spade = kSpadeSuit;
     const bool spadesLed = hand.Led() == spade;
     // The next seat, the leader's partner, has not shown out of the led suit.
-    const bool nextSeatFollows = (p.NextVoidSuits & hand.Led()) == 0;
-    int result = 0;  // the position of the card to play
+    const bool nextSeatFollows = (NextVoids(state, seat).Set() & hand.Led()) == 0;
+    Choice choice;
+    Card& result = choice.Card;
+    bool& forced = choice.Forced;
     bool found = false;
 
     // Lowest club first: a held club goes whatever was led; else the lowest side card, or
     // over a winning spade the lowest spade that beats it.
-    if (ClubRuleApplies(game)) {
+    if (ClubRuleApplies(state)) {
         if (HoldsClub(hand)) {
             result = ForcedLowClub(hand, found, forced);
-        } else if (!IsSpade(game, WinningCard(game))) {
+        } else if (!hand.Winning().IsSpade()) {
             result = LowFromShortSuit(hand, spade, found);
         } else {
             LowestAbove(hand, spade, result, found);
@@ -56,7 +55,7 @@ Card ChooseSecondHand(const Game& game, int seat, bool& forced) {
                 PlayLowest(hand, suits, result, found);
         }
     }
-    return PickedCard(hand, result);
+    return choice;
 }
 
 }  // namespace trickmere

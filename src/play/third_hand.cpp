@@ -1,34 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Third-hand play: the partner led, and one opponent is still to play.
-#include "core/game.h"
 #include "play/choosers.h"
-#include "play/hand_bits.h"
 #include "play/picks.h"
 #include "play/queries.h"
 
 namespace trickmere {
 
-Card ChooseThirdHand(const Game& game, int seat, bool& forced) {
-    const Player& p = game.Players[std::size_t(seat)];
-    const HandBits hand(game, seat);
-    SuitBits suits = PlayableSuits(hand);
-    SuitBits spade = kSpadeBit;
+Choice ChooseThirdHand(const TableState& state, int seat) {
+    const SeatHand hand(state, seat);
+    SuitSet suits = PlayableSuits(hand);
+    SuitSet spade = kSpadeSuit;
     const bool spadesLed = hand.Led() == spade;
-    const Card& winning = WinningCard(game);
-    const bool partnerWinning = game.WinningSeat == p.Partner;
+    const Card winning = hand.Winning();
+    const bool partnerWinning = state.WinningSeat == PartnerOf(seat);
     // The partner's card is winning and nothing still out of the partnership's hands beats it.
-    const bool partnerBoss = partnerWinning && IsTopForTeam(game, seat, winning);
+    const bool partnerBoss = partnerWinning && IsTopForTeam(hand, winning);
     // The fourth seat has not shown out of the led suit.
-    const bool fourthSeatSilent = (p.NextVoidSuits & hand.Led()) == 0;
-    int result = 0;  // the position of the card to play
+    const bool fourthSeatSilent = (NextVoids(state, seat).Set() & hand.Led()) == 0;
+    Choice choice;
+    Card& result = choice.Card;
+    bool& forced = choice.Forced;
     bool found = false;
 
     // Lowest club first: a held club goes whatever was led; else the lowest side card, or over
     // an opponent's winning spade the lowest spade that beats it, or low under the partner's.
-    if (ClubRuleApplies(game)) {
+    if (ClubRuleApplies(state)) {
         if (HoldsClub(hand)) {
             result = ForcedLowClub(hand, found, forced);
-        } else if (!IsSpade(game, winning)) {
+        } else if (!winning.IsSpade()) {
             result = LowFromShortSuit(hand, spade, found);
         } else if (!partnerWinning) {
             LowestAbove(hand, spade, result, found);
@@ -44,7 +43,7 @@ Card ChooseThirdHand(const Game& game, int seat, bool& forced) {
         if (fourthSeatSilent) {
             if (partnerBoss) {
                 PlayLowest(hand, suits, result, found);
-            } else if (!IsSpade(game, winning)) {
+            } else if (!winning.IsSpade()) {
                 TopOrLowest(hand, suits, result, found);
             }
         }
@@ -59,7 +58,7 @@ Card ChooseThirdHand(const Game& game, int seat, bool& forced) {
         if (fourthSeatSilent && CanTrump(hand)) {
             if (partnerBoss) {
                 PlayLowest(hand, suits, result, found);
-            } else if (IsSpade(game, winning)) {
+            } else if (winning.IsSpade()) {
                 LowestSpadeAbove(hand, spade, result, found);
             } else {
                 PlayLowest(hand, spade, result, found);
@@ -76,7 +75,7 @@ Card ChooseThirdHand(const Game& game, int seat, bool& forced) {
             TopForTeamOrLowest(hand, suits, result, found);
         }
     }
-    return PickedCard(hand, result);
+    return choice;
 }
 
 }  // namespace trickmere

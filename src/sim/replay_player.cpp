@@ -4,28 +4,27 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "core/card_index.h"
 #include "core/game.h"
 #include "core/game_loop.h"
+#include "core/game_observer.h"
 #include "core/game_view.h"
-#include "core/string_table.h"
+#include "core/seat_player.h"
 #include "core/tables.h"
 #include "expert/expert_player.h"
-#include "learning/bidding.h"
-#include "learning/computer_intelligence.h"
+#include "learning/table_learner.h"
 #include "learning/win_rate_table.h"
+#include "play/computer_player.h"
 #include "sim/replay_reader.h"
 
 namespace trickmere::sim {
 
 namespace {
 
-constexpr int kFirstSuitString = 10014;  // "S=Spades" ... "D=Diamonds"
-
 // Prints each information-log entry as it is written.
-class ReplayView : public SilentView {
+class ReplayView final : public SilentView {
   public:
     explicit ReplayView(std::ostream& out) : out_(out) {}
     void LogInfo(std::string_view text) override { out_ << "log " << text << '\n'; }
@@ -34,84 +33,80 @@ class ReplayView : public SilentView {
     std::ostream& out_;
 };
 
-// The computer player, with every forced choice and every card played printed on the way.
-// An expert seat chooses its cards by simulation; the others by the choosers.
-class ReplayIntelligence : public Intelligence {
+// The computer at every seat, with every forced choice printed on the way.
+class ReplayPlayer final : public SeatPlayer {
   public:
-    ReplayIntelligence(ComputerIntelligence& inner, const ReplayDeal& deal, std::ostream& out)
-        : inner_(inner), out_(out) {
-        for (int s = 1; s <= kSeats; ++s)
-            if (deal.Levels[std::size_t(s)] == ComputerLevel::Expert)
-                experts_[std::size_t(s)] =
-                    std::make_unique<ExpertPlayer>(inner.Table(), deal.ExpertSeed * 8 + std::uint64_t(s));
-    }
+    explicit ReplayPlayer(std::ostream& out) : out_(out) {}
 
-    // The seat's bid at its level.
-    int Bid(const Game& game, int seat) {
-        ExpertPlayer* expert = experts_[std::size_t(seat)].get();
-        return expert ? expert->ChooseBid(game, seat) : RateHand(game, inner_.Table(), seat);
+    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView& view) override {
+        const Choice choice = ChooseAndNote(game, seat, position, view);
+        if (choice.Forced)
+            out_ << "forced " << int(game.State.TrickNumber) << ' ' << seat << '\n';
+        return choice.Card;
     }
-
-    Card ChooseCard(Game& game, int seat, int position, bool& forced) override {
-        ExpertPlayer* expert = experts_[std::size_t(seat)].get();
-        const Card card = expert ? expert->ChooseCard(game, seat, position, forced)
-                                 : inner_.ChooseCard(game, seat, position, forced);
-        if (forced)
-            out_ << "forced " << int(game.TrickNumber) << ' ' << seat << '\n';
-        return card;
-    }
-    void PlayCard(Game& game, int seat, const Card& card) override {
-        out_ << "play " << int(game.TrickNumber) << ' ' << seat << ' ' << card.Code.View() << '\n';
-        inner_.PlayCard(game, seat, card);
-    }
-    bool CheckSpadeHeavy(const Game& game, int seat) override { return inner_.CheckSpadeHeavy(game, seat); }
-    void CollectBids(Game& game) override { inner_.CollectBids(game); }
-    void UpdateWinRates(Game& game) override { inner_.UpdateWinRates(game); }
-    void HandCompleted(Game& game) override { inner_.HandCompleted(game); }
+    int ChooseBid(const Game&, int, int ratedBid, GameView&) override { return ratedBid; }
 
   private:
-    ComputerIntelligence& inner_;
     std::ostream& out_;
-    std::array<std::unique_ptr<ExpertPlayer>, kSeats + 1> experts_;
 };
 
-// The suit table in the deal's order, named from the string table.
-void SetSuits(Game& game, const ReplayDeal& deal) {
-    for (int n = 1; n <= 4; ++n) {
-        SuitInfo& suit = game.Suits[std::size_t(n)];
-        suit.Letter = deal.Suits[std::size_t(n)];
-        suit.Number = std::uint8_t(n);
-        for (int id = kFirstSuitString; id < kFirstSuitString + 4; ++id) {
-            const std::string_view s = LoadResString(id);
-            if (!s.empty() && s[0] == suit.Letter)
-                suit.Name = s.size() > 2 ? s.substr(2) : std::string_view();
-        }
-    }
-}
+// An expert seat, with the first trick's forced choices printed as the learner's are: the
+// club rule holds every seat alike.
+class ReplayExpert final : public SeatPlayer {
+  public:
+    ReplayExpert(const WinRateTable& rates, std::uint64_t seed, std::ostream& out)
+        : expert_(rates, seed), out_(out) {}
 
-// Each seat's hand copied from the deck in the file's order, as the hand sort would leave it.
-void DealHands(Game& game, const ReplayDeal& deal) {
-    for (int seat = 1; seat <= kSeats; ++seat) {
-        Player& player = game.Players[std::size_t(seat)];
-        player = Player{};
-        int spades = 0;
-        for (int k = 1; k <= kHandSize; ++k) {
-            const CardCode& code = deal.Hands[std::size_t(seat)][std::size_t(k)];
-            for (int n = 1; n <= kDeckSize; ++n) {
-                if (game.Deck[std::size_t(n)].Code == code) {
-                    player.Hand[std::size_t(k)] = game.Deck[std::size_t(n)];
-                    break;
-                }
-            }
-            player.Hand[std::size_t(k)].HandPos = std::uint8_t(k);
-            if (player.Hand[std::size_t(k)].Suit.Letter == game.Trump())
-                ++spades;
-        }
-        player.FirstNonSpade = std::uint8_t(spades + 1);
-        IndexHand(player);
+    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView&) override {
+        if (ChooseForPosition(game.State, seat, position).Forced)
+            out_ << "forced " << int(game.State.TrickNumber) << ' ' << seat << '\n';
+        return expert_.ChooseCard(game.State, seat, position);
     }
-    LinkSeats(game);
-    LoadSeatNames(game);
+    int ChooseBid(const Game& game, int seat, int, GameView&) override {
+        return expert_.ChooseBid(game.State, seat);
+    }
+
+  private:
+    ExpertPlayer expert_;
+    std::ostream& out_;
+};
+
+// Every card played, printed.
+class PlayPrinter final : public GameObserver {
+  public:
+    explicit PlayPrinter(std::ostream& out) : out_(out) {}
+
+    void CardPlayed(const Game& game, int seat, Card card) override {
+        out_ << "play " << int(game.State.TrickNumber) << ' ' << seat << ' ' << card.Code().View() << '\n';
+    }
+
+  private:
+    std::ostream& out_;
+};
+
+// The suit order and each seat's hand in the file's order, as the hand sort would leave them.
+void DealFromFile(TableState& state, const ReplayDeal& deal) {
+    for (int n = 1; n <= kSuitCount; ++n)
+        state.Suits[n] = SuitOfLetter(deal.Suits[std::size_t(n)]);
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        Player& player = state.Players[seat];
+        player = Player{};
+        int blocks = 0;
+        SuitSet placed = 0;
+        for (int k = 1; k <= kHandSize; ++k) {
+            const Card card = deal.Hands[std::size_t(seat)][std::size_t(k)];
+            player.Dealt |= SetOf(card);
+            if (!HasSuit(placed, card.Suit())) {
+                placed |= SuitBit(card.Suit());
+                player.SuitOrder[std::size_t(blocks++)] = card.Suit();
+            }
+        }
+        for (int s = 0; s < kSuitCount; ++s)
+            if (!HasSuit(placed, Suit(s)))
+                player.SuitOrder[std::size_t(blocks++)] = Suit(s);
+        player.Hand = player.Dealt;
+    }
+    state.Gone = 0;
 }
 
 void PrintRates(const WinRateTable& table, std::ostream& out) {
@@ -132,39 +127,49 @@ void PlayReplayDeal(const ReplayDeal& deal, WinRateTable& table, std::ostream& o
             table(k) = CardStat{0, 0, deal.Rates[std::size_t(k)]};
     }
     ReplayView view(out);
-    ComputerIntelligence computer(table);
-    ReplayIntelligence intelligence(computer, deal, out);
-    Game game(view, intelligence, Random(1));
+    TableLearner learner(table);
+    ReplayPlayer player(out);
+    PlayPrinter printer(out);
+    GameContext context{view, learner, {&player, &player, &player, &player}, &printer};
+    std::array<std::unique_ptr<ReplayExpert>, kSeats + 1> experts;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        if (deal.Levels[std::size_t(seat)] == ComputerLevel::Expert) {
+            experts[std::size_t(seat)] =
+                std::make_unique<ReplayExpert>(table, deal.ExpertSeed * 8 + std::uint64_t(seat), out);
+            context.Players[seat] = experts[std::size_t(seat)].get();
+        }
+    }
+    Game game(Random(1));
+    TableState& state = game.State;
     // As training plays: the options dialog's defaults with the computer at every seat.
-    game.Options = GameOptions::DialogDefaults();
-    game.Options.HumanPlays = false;
-    game.Options.LowestClubFirst = deal.LowestClubFirst;
-    game.Interactive = false;
-    game.Leader = std::uint8_t(deal.Leader);
-    game.FirstLeader = game.Leader;
-    game.TrickNumber = 1;
+    state.Options = GameOptions::DialogDefaults();
+    state.Options.HumanPlays = false;
+    state.Options.LowestClubFirst = deal.LowestClubFirst;
+    state.Interactive = false;
+    state.Leader = std::uint8_t(deal.Leader);
+    state.FirstLeader = state.Leader;
+    state.TrickNumber = 1;
 
-    LoadRanks(game);
-    SetSuits(game, deal);
-    FillDeck(game);
-    DealHands(game, deal);
+    LoadSeatNames(game);
+    DealFromFile(state, deal);
     for (int seat = 1; seat <= kSeats; ++seat)
-        game.Players[std::size_t(seat)].SpadeHeavy = intelligence.CheckSpadeHeavy(game, seat);
-    // Each bid from the seat's own cards alone: all four as if at once.
+        state.Players[seat].SpadeHeavy = learner.CheckSpadeHeavy(state, seat);
+    // Each bid from the seat's own cards alone, as its player makes it.
     std::array<int, kSeats + 1> bids{};
     for (int seat = 1; seat <= kSeats; ++seat)
-        bids[std::size_t(seat)] = intelligence.Bid(game, seat);
+        bids[std::size_t(seat)] =
+            context.Players[seat]->ChooseBid(game, seat, learner.RateHand(state, seat), view);
     for (int seat = 1; seat <= kSeats; ++seat)
-        game.Players[std::size_t(seat)].Bid = std::uint8_t(bids[std::size_t(seat)]);
+        state.Players[seat].Bid = std::uint8_t(bids[std::size_t(seat)]);
     for (int seat = 1; seat <= kSeats; ++seat)
-        out << "heavy " << seat << ' ' << (game.Players[std::size_t(seat)].SpadeHeavy ? 1 : 0) << '\n';
+        out << "heavy " << seat << ' ' << (state.Players[seat].SpadeHeavy ? 1 : 0) << '\n';
     for (int seat = 1; seat <= kSeats; ++seat)
-        out << "bid " << seat << ' ' << int(game.Players[std::size_t(seat)].Bid) << '\n';
+        out << "bid " << seat << ' ' << int(state.Players[seat].Bid) << '\n';
 
-    game.NewGame = false;
-    game.NewHand = false;
+    state.NewGame = false;
+    state.NewHand = false;
     for (int trick = 1; trick <= kHandSize; ++trick) {
-        const int winner = PlayTrick(game);
+        const int winner = PlayTrick(game, context);
         out << "won " << trick << ' ' << winner << '\n';
     }
     PrintRates(table, out);

@@ -78,10 +78,6 @@ bool IsCardCode(std::string_view text) {
            kSuitLetters.find(text[1]) != std::string_view::npos;
 }
 
-int CardNumber(const CardCode& code) {  // 0..51, for the "given twice" marks
-    return int(kSuitLetters.find(code.Text[1]) * 13 + kRankLetters.find(code.Text[0]));
-}
-
 // What one block has collected so far.
 struct Block {
     bool Any = false;
@@ -184,8 +180,8 @@ ReplayReader::Result ReplayReader::Next(ReplayDeal& deal) {
                 const std::string_view code = words[k + 1];
                 if (!IsCardCode(code))
                     return Fail(line_, "'" + std::string(code) + "' is not a card code");
-                hand[k] = CardCode(code[0], code[1]);
-                int& seen = block.CardLine[std::size_t(CardNumber(hand[k]))];
+                hand[k] = CardOfCode(code);
+                int& seen = block.CardLine[std::size_t(hand[k].Id())];
                 if (seen != 0) {
                     return Fail(line_, "card " + std::string(code) + " given twice (first on line " +
                                            std::to_string(seen) + ")");
@@ -194,21 +190,21 @@ ReplayReader::Result ReplayReader::Next(ReplayDeal& deal) {
             }
             bool spade = false;
             for (std::size_t k = 1; k <= 13; ++k)
-                spade = spade || hand[k].Text[1] == 'S';
+                spade = spade || hand[k].IsSpade();
             if (!spade)
                 return Fail(line_, "seat " + std::to_string(seat) + " holds no spade");
-            if (hand[1].Text[1] != 'S')
+            if (!hand[1].IsSpade())
                 return Fail(line_, "hand not in sorted order: spades come first");
             // Spades first, then one block per side suit, each from its highest card down.
             std::string blocks;
             for (std::size_t k = 1; k <= 13; ++k) {
-                const char suit = hand[k].Text[1];
-                if (k > 1 && suit == hand[k - 1].Text[1]) {
-                    if (kRankLetters.find(hand[k].Text[0]) <= kRankLetters.find(hand[k - 1].Text[0]))
-                        return Fail(line_, "hand not in sorted order: " + std::string(hand[k].View()) +
-                                               " after " + std::string(hand[k - 1].View()));
+                const char suit = LetterOf(hand[k].Suit());
+                if (k > 1 && hand[k].Suit() == hand[k - 1].Suit()) {
+                    if (hand[k].RankIndex() <= hand[k - 1].RankIndex())
+                        return Fail(line_, "hand not in sorted order: " + std::string(hand[k].Code().View()) +
+                                               " after " + std::string(hand[k - 1].Code().View()));
                 } else if (blocks.find(suit) != std::string::npos) {
-                    return Fail(line_, "hand not in sorted order: " + std::string(hand[k].View()) +
+                    return Fail(line_, "hand not in sorted order: " + std::string(hand[k].Code().View()) +
                                            " outside its suit's block");
                 } else {
                     blocks.push_back(suit);

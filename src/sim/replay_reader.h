@@ -23,11 +23,11 @@ struct ReplayDeal {
     int Leader = 0;
     bool LowestClubFirst = false;
     bool HasRates = false;
-    std::array<float, 52 + 1> Rates{};                        // by StatIndex
-    std::array<std::array<CardCode, 13 + 1>, 4 + 1> Hands{};  // seat, hand position
-    std::array<ComputerLevel, 4 + 1> Levels{};                // by seat; the learner unless given
-    std::uint64_t ExpertSeed = 1;                             // seeds every expert seat's sampling
-    int GoLine = 0;                                           // the line of its "go"
+    std::array<float, 52 + 1> Rates{};                    // by StatIndex
+    std::array<std::array<Card, 13 + 1>, 4 + 1> Hands{};  // seat, hand position
+    std::array<ComputerLevel, 4 + 1> Levels{};            // by seat; the learner unless given
+    std::uint64_t ExpertSeed = 1;                         // seeds every expert seat's sampling
+    int GoLine = 0;                                       // the line of its "go"
 };
 
 // ---------------------------------------------------------------------------------------

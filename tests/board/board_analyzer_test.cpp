@@ -70,7 +70,7 @@ TEST_F(BoardAnalyzer, ClosingTheBoardWhileTheAnalyzerIsOpenDuringATurnEndsEveryt
     EXPECT_EQ(closes, 1);
     QTest::qWait(0);
     EXPECT_EQ(OpenAnalyzer(), nullptr);
-    EXPECT_FALSE(board.GameState().Running);
+    EXPECT_FALSE(board.GameState().State.Running);
 }
 
 TEST_F(BoardAnalyzer, TrainingWithStatisticsShowsTheAnalyzerAndRefreshesItEveryHand) {
@@ -82,7 +82,7 @@ TEST_F(BoardAnalyzer, TrainingWithStatisticsShowsTheAnalyzerAndRefreshesItEveryH
     std::vector<float> rounds;
     bool ended = false;
     driver.Watch = [&](GameBoard& b) {
-        if (ended || !b.GameState().Running)
+        if (ended || !b.GameState().State.Running)
             return false;
         AIAnalyzer* analyzer = OpenAnalyzer();
         EXPECT_NE(analyzer, nullptr);

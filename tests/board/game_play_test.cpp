@@ -63,7 +63,7 @@ class ProbedBoard : public GameBoard {
 
     std::vector<int> FilledAtReset;  // filled squares when each deal reset the counters
     std::vector<ScoreCard> Sheets;
-    std::vector<std::array<TeamScore, 3>> Scores;
+    std::vector<TeamArray<TeamScore>> Scores;
     int TrainingHands = 0;
 
     void ResetTrickCounters() override {
@@ -72,7 +72,7 @@ class ProbedBoard : public GameBoard {
     }
     void ScoreCardChanged(const ScoreCard& card) override {
         Sheets.push_back(card);
-        Scores.push_back(GameState().TeamScores);
+        Scores.push_back(GameState().State.TeamScores);
         GameBoard::ScoreCardChanged(card);
     }
     void TrainingHandDone(const Game& game) override {
@@ -86,7 +86,7 @@ class ProbedBoard : public GameBoard {
     int Drawn = 0;
     int Pumps = 0;
     void NoteDrawing() {
-        if (GameState().Running && !GameState().Abandoned)
+        if (GameState().State.Running && !GameState().State.Abandoned)
             ++Drawn;
     }
     void ShowHands(const Game& game) override {
@@ -105,9 +105,9 @@ class ProbedBoard : public GameBoard {
         NoteDrawing();
         GameBoard::IndicateFlow(turnSeat, hideAll);
     }
-    void ShowPlayedCard(int seat, const Card& card, int trickNumber) override {
+    void ShowPlayedCard(const Game& game, int seat, Card card) override {
         NoteDrawing();
-        GameBoard::ShowPlayedCard(seat, card, trickNumber);
+        GameBoard::ShowPlayedCard(game, seat, card);
     }
     void ShowLastTrick(const Game& game) override {
         NoteDrawing();
@@ -199,9 +199,10 @@ TEST_F(GamePlay, PlaysWholeHandsByClickingAndShowsEveryTrick) {
             }
             auto* won = Find<ShapeWidget>(b, "shpLastHandWon");
             EXPECT_TRUE(won->isVisible());
-            EXPECT_EQ(won->geometry(), FramedBy(Image(b, "imgLastHand", game.WinningSeat)->geometry(), 2));
+            EXPECT_EQ(won->geometry(),
+                      FramedBy(Image(b, "imgLastHand", game.State.WinningSeat)->geometry(), 2));
             // The turn frame stays on the last seat to play.
-            const int last = (game.TurnSeat + 2) % 4 + 1;
+            const int last = (game.State.TurnSeat + 2) % 4 + 1;
             EXPECT_EQ(Find<ShapeWidget>(b, "shpTurnIndicator")->geometry(),
                       FramedBy(Image(b, "imgPlayedCards", last)->geometry(), 1));
         }
@@ -216,10 +217,11 @@ TEST_F(GamePlay, PlaysWholeHandsByClickingAndShowsEveryTrick) {
                 }
             // The arrows trace the play from the leader on to seat 1; the frame is on seat 1.
             int position = 1;
-            while (position < 4 && !game.Trick[std::size_t((game.Leader + position - 2) % 4 + 1)].IsBlank())
+            while (position < 4 &&
+                   !game.State.Trick[std::size_t((game.State.Leader + position - 2) % 4 + 1)].IsBlank())
                 ++position;
             for (int s = 1; s <= 4; ++s) {
-                const int offset = (s - game.Leader + 4) % 4;  // 0 for the leader
+                const int offset = (s - game.State.Leader + 4) % 4;  // 0 for the leader
                 EXPECT_EQ(Image(b, "imgFlowArrow", s)->isVisible(), offset >= 1 && offset < position)
                     << "seat " << s << " position " << position;
             }
@@ -229,17 +231,16 @@ TEST_F(GamePlay, PlaysWholeHandsByClickingAndShowsEveryTrick) {
 
             // The user plays the first card that responds; the chooser says what the computer
             // would have played.
-            bool forced = false;
-            expectedSuggestion = std::string(ChooseForPosition(game, 1, position, forced).Code.View());
+            expectedSuggestion = std::string(ChooseForPosition(game.State, 1, position).Card.Code().View());
             const std::vector<int> enabled = EnabledCards(b);
             EXPECT_FALSE(enabled.empty());
             if (enabled.empty())
                 return true;
-            const Card played = game.Players[1].Hand[std::size_t(enabled.front())];
+            const Card played = CardAt(game.State.Players[1], enabled.front());
             ClickCard(b, enabled.front());
             ClickCard(b, enabled.front());
             // The card shows in seat 1's slot at once, before the trick goes on.
-            EXPECT_TRUE(SamePicture(Image(b, "imgPlayedCards", 1)->Picture(), played.Code.View()));
+            EXPECT_TRUE(SamePicture(Image(b, "imgPlayedCards", 1)->Picture(), played.Code().View()));
             ++driver.Turns;
             if (game.Sheet.Rows() >= 7)
                 EndGameSoon();  // three hands scored
@@ -323,18 +324,16 @@ void ExpectClearedTable(GameBoard& board) {
     EXPECT_FALSE(Find<ShapeWidget>(board, "shpTurnIndicator")->isVisible());
     EXPECT_EQ(StartButton(board)->text(), "Start Game");
     EXPECT_TRUE(StartButton(board)->isEnabled());
-    EXPECT_FALSE(board.GameState().Running);
-    EXPECT_TRUE(board.GameState().NewGame);
+    EXPECT_FALSE(board.GameState().State.Running);
+    EXPECT_TRUE(board.GameState().State.NewGame);
 }
 
 // The fresh deal of "End Game" is untouched by the hand that was in play.
 void ExpectFreshDeal(const Game& game) {
-    for (int i = 1; i <= 52; ++i)
-        EXPECT_FALSE(game.Deck[std::size_t(i)].Played);
+    EXPECT_EQ(game.State.Gone, 0u);
     for (int s = 1; s <= 4; ++s) {
-        EXPECT_EQ(game.Players[std::size_t(s)].Tricks, 0);
-        for (int k = 1; k <= 13; ++k)
-            EXPECT_FALSE(game.Players[std::size_t(s)].Hand[std::size_t(k)].Played);
+        EXPECT_EQ(game.State.Players[s].Tricks, 0);
+        EXPECT_EQ(game.State.Players[s].Hand, game.State.Players[s].Dealt);
     }
 }
 
@@ -344,8 +343,8 @@ TEST_F(GamePlay, EndGameWhileTheUserChoosesEndsTheHandAtOnce) {
     };
     int askedAt = 0;
     driver.Watch = [&](GameBoard& b) {
-        if (b.WaitingForCard() && !askedAt && b.GameState().TrickNumber >= 3) {
-            askedAt = b.GameState().TrickNumber;
+        if (b.WaitingForCard() && !askedAt && b.GameState().State.TrickNumber >= 3) {
+            askedAt = b.GameState().State.TrickNumber;
             EndGameSoon();
             return true;
         }
@@ -380,7 +379,7 @@ TEST_F(GamePlay, EndGameWhileTheUserChoosesEndsTheHandAtOnce) {
 TEST_F(GamePlay, EndGameDuringThePauseCollectsNoTrick) {
     int filledAtPause = -1;
     driver.Watch = [&](GameBoard& b) {
-        if (b.InPause() && filledAtPause < 0 && b.GameState().TrickNumber >= 4) {
+        if (b.InPause() && filledAtPause < 0 && b.GameState().State.TrickNumber >= 4) {
             filledAtPause = FilledSquares(b);
             EndGameSoon();
             return true;
@@ -409,11 +408,11 @@ TEST_F(GamePlay, AnsweringNoToEndGamePlaysOn) {
     driver.Watch = [&](GameBoard& b) {
         if (!b.WaitingForCard())
             return false;
-        if (b.GameState().TrickNumber == 2 && asked == 0) {
+        if (b.GameState().State.TrickNumber == 2 && asked == 0) {
             EndGameSoon();
             return true;
         }
-        if (b.GameState().TrickNumber >= 5) {
+        if (b.GameState().State.TrickNumber >= 5) {
             driver.OnMessage = [](QMessageBox& box) {
                 QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
             };
@@ -479,9 +478,9 @@ TEST_P(ClosingTheWindow, SavesTheTableAndEndsTheGame) {
         defaultBid(dialog);
     };
     driver.Watch = [&](GameBoard& b) {
-        const bool late = b.GameState().TrickNumber >= 3;
+        const bool late = b.GameState().State.TrickNumber >= 3;
         // In training, once every card has been learned from over a few hands.
-        const bool trained = moment == Moment::Training && b.GameState().Running && table(1).Plays > 60;
+        const bool trained = moment == Moment::Training && b.GameState().State.Running && table(1).Plays > 60;
         const bool waiting =
             (moment == Moment::CardWait && b.WaitingForCard()) || (moment == Moment::Pause && b.InPause());
         if (!closing && (trained || (late && waiting))) {
@@ -498,7 +497,7 @@ TEST_P(ClosingTheWindow, SavesTheTableAndEndsTheGame) {
     EXPECT_TRUE(closing);
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(board.Closing());
-    EXPECT_FALSE(board.GameState().Running);
+    EXPECT_FALSE(board.GameState().State.Running);
     EXPECT_FALSE(board.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
@@ -522,7 +521,7 @@ TEST_P(ClosingTheWindow, SavesTheTableAndEndsTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(AtEveryWait, ClosingTheWindow,
                          testing::Values(Moment::OptionsDialog, Moment::BidDialog, Moment::CardWait,
-                                           Moment::Pause, Moment::Training));
+                                         Moment::Pause, Moment::Training));
 
 // --- Training ------------------------------------------------------------------------------
 
@@ -532,7 +531,7 @@ TEST_F(GamePlay, TrainingPlaysHandsWithTheBoardStandingStill) {
     for (int i = 1; i <= 52; ++i)
         plays += table(i).Plays;
     driver.Watch = [&](GameBoard& b) {
-        if (board.TrainingHands >= 5 && b.GameState().Running && StartButton(b)->text() == "End Game") {
+        if (board.TrainingHands >= 5 && b.GameState().State.Running && StartButton(b)->text() == "End Game") {
             // Only "End Game" takes input while training.
             EXPECT_TRUE(StartButton(b)->isEnabled());
             EXPECT_FALSE(Find<QPushButton>(b, "cmdViewAI")->isEnabled());
@@ -558,7 +557,7 @@ TEST_F(GamePlay, TrainingPlaysHandsWithTheBoardStandingStill) {
     EXPECT_GE(after - plays, 5 * 52);
     EXPECT_EQ(driver.Bids, 0);
     EXPECT_EQ(driver.Turns, 0);
-    EXPECT_EQ(board.GameState().TeamScores[1].Total, 0);
+    EXPECT_EQ(board.GameState().State.TeamScores[1].Total, 0);
     EXPECT_EQ(StartButton(board)->text(), "Start Game");
 
     // An interactive game after training shows its first hand.

@@ -5,7 +5,7 @@
 
 #include "board/shape_widget.h"
 #include "board/twips.h"
-#include "core/card_index.h"
+#include "core/trick.h"
 #include "learning/win_rate_table.h"
 #include "table_driver.h"
 
@@ -29,31 +29,33 @@ class HumanCard : public testing::Test {
         board.SetDelayFactor(0.0);
         board.show();
         Game& game = board.GameState();
-        game.Interactive = true;
-        for (int k = 1; k <= 13; ++k) {
-            for (int i = 1; i <= 52; ++i)
-                if (game.Deck[std::size_t(i)].Code == kHand[k - 1])
-                    game.Players[1].Hand[std::size_t(k)] = game.Deck[std::size_t(i)];
-            game.Players[1].Hand[std::size_t(k)].HandPos = std::uint8_t(k);
-        }
-        IndexHand(game.Players[1]);
+        game.State.Interactive = true;
+        Player& p = game.State.Players[1];
+        p = Player{};
+        for (const char* code : kHand)
+            p.Dealt |= SetOf(CardOfCode(code));
+        p.Hand = p.Dealt;
+        p.SuitOrder = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
         board.ShowHands(game);
     }
 
     Game& game() { return board.GameState(); }
-    const Card& Hand(const char* code) { return game().Players[1].Hand[std::size_t(Position(code))]; }
+    static Card Hand(const char* code) { return CardOfCode(code); }
+    void Led(const char* letter) {
+        if (*letter)
+            game().State.LedSuit = SuitOfLetter(*letter);
+        else
+            game().State.LedSuit.reset();
+    }
 
     // Earlier tricks took these cards.
     void Played(const std::vector<const char*>& codes) {
-        int trick = 1;
         for (const char* code : codes) {
-            const int position = Position(code);
-            MarkPlayed(game().Players[1], position);
-            const Card& card = game().Players[1].Hand[std::size_t(position)];
-            game().Deck[card.DeckIndex].Played = true;
-            board.ShowPlayedCard(1, card, trick++);
+            const Card card = CardOfCode(code);
+            board.ShowPlayedCard(game(), 1, card);
+            game().State.Players[1].Hand &= ~SetOf(card);
+            game().State.Gone |= SetOf(card);
         }
-        IndexDeck(game());
     }
 
     // Runs the turn; during it, look() sees the board and then the user plays play.
@@ -71,7 +73,7 @@ class HumanCard : public testing::Test {
             ADD_FAILURE() << "the turn did not end";
             board.close();
         });
-        return board.ChooseHumanCard(game(), Hand(suggestion), isLead, forced);
+        return board.ChooseHumanCard(game(), isLead ? 1 : 2, Choice{Hand(suggestion), forced, false});
     }
     std::optional<Card> Turn(const char* suggestion, bool isLead, bool forced,
                              const std::function<void()>& look) {
@@ -107,8 +109,8 @@ class EnabledSet : public HumanCard, public testing::WithParamInterface<EnabledC
 TEST_P(EnabledSet, OnlyTheCardsThatMayBePlayedRespond) {
     const EnabledCase& c = GetParam();
     Played(c.played);
-    game().LedSuit = c.led;
-    game().SpadesBroken = c.spadesBroken;
+    Led(c.led);
+    game().State.SpadesBroken = c.spadesBroken;
     std::vector<int> expected;
     for (const char* code : c.enabled)
         expected.push_back(Position(code));
@@ -117,7 +119,7 @@ TEST_P(EnabledSet, OnlyTheCardsThatMayBePlayedRespond) {
     const auto card = Turn(c.suggestion, std::string_view(c.led).empty(), c.forced,
                            [&] { EXPECT_EQ(EnabledCards(board), expected); });
     ASSERT_TRUE(card.has_value());
-    EXPECT_EQ(card->Code, c.suggestion);
+    EXPECT_EQ(card->Code().View(), c.suggestion);
     // Between turns no card responds.
     for (int k = 1; k <= 13; ++k)
         EXPECT_FALSE(HandImage(board, k)->isEnabled());
@@ -160,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HumanCard, ClickingAnotherCardMovesTheSelectionAndTheSecondClickPlays) {
     const int a = Position("JD"), b = Position("8D");
     const int base = TwipsToPixels(5160), raised = TwipsToPixels(5160 - 100);
-    game().LedSuit = "D";
+    Led("D");
     const auto card = Turn(
         "8D", false, false, [] {},
         [&] {
@@ -180,13 +182,12 @@ TEST_F(HumanCard, ClickingAnotherCardMovesTheSelectionAndTheSecondClickPlays) {
             EXPECT_EQ(slot->Picture().toImage(), HandImage(board, b)->Picture().toImage());
         });
     ASSERT_TRUE(card.has_value());
-    EXPECT_EQ(card->Code, "8D");
-    EXPECT_TRUE(game().HumanHasChosen);
-    EXPECT_EQ(game().HumanCard.Code, "8D");
+    EXPECT_EQ(card->Code().View(), "8D");
+    EXPECT_EQ(board.HumanCard(), CardOfCode("8D"));
 }
 
 TEST_F(HumanCard, DoubleClickPlaysACardThatIsNotRaised) {
-    game().LedSuit = "H";
+    Led("H");
     const int k = Position("2H");
     // As the platform reports a double click: a press, then the second press as a double click.
     const auto card = Turn(
@@ -198,26 +199,26 @@ TEST_F(HumanCard, DoubleClickPlaysACardThatIsNotRaised) {
             QTest::mouseDClick(HandImage(board, k), Qt::LeftButton, {}, at);
         });
     ASSERT_TRUE(card.has_value());
-    EXPECT_EQ(card->Code, "2H");
+    EXPECT_EQ(card->Code().View(), "2H");
     EXPECT_EQ(board.RaisedCard(), 0);
     EXPECT_EQ(HandImage(board, k)->y(), TwipsToPixels(5160));
 }
 
 TEST_F(HumanCard, ACardThatMayNotBePlayedDoesNotRise) {
-    game().LedSuit = "H";
+    Led("H");
     const auto card = Turn("KH", false, false, [&] {
         ClickCard(board, Position("JD"));
         EXPECT_EQ(board.RaisedCard(), 0);
         EXPECT_EQ(HandImage(board, Position("JD"))->y(), TwipsToPixels(5160));
     });
     ASSERT_TRUE(card.has_value());
-    EXPECT_EQ(card->Code, "KH");
+    EXPECT_EQ(card->Code().View(), "KH");
 }
 
 TEST_F(HumanCard, TheMarkerStandsOverTheSuggestionOnlyWhenAsked) {
     auto* marker = board.findChild<ShapeWidget*>("shpSuggestedCard");
-    game().Options.SuggestMove = true;
-    game().LedSuit = "D";
+    game().State.Options.SuggestMove = true;
+    Led("D");
     Turn("5D", false, false, [&] {
         EXPECT_TRUE(marker->isVisible());
         EXPECT_EQ(marker->x(), HandImage(board, Position("5D"))->x());
@@ -226,7 +227,7 @@ TEST_F(HumanCard, TheMarkerStandsOverTheSuggestionOnlyWhenAsked) {
     });
     // It stays where it was between turns, and hides at a turn without the option.
     EXPECT_TRUE(marker->isVisible());
-    game().Options.SuggestMove = false;
+    game().State.Options.SuggestMove = false;
     Turn("3D", false, false, [&] { EXPECT_FALSE(marker->isVisible()); });
 }
 
@@ -234,7 +235,7 @@ TEST_F(HumanCard, ClicksOutsideATurnDoNothing) {
     HandImage(board, 1)->setEnabled(true);  // as at the start of a game, when everything is on
     ClickCard(board, 1);
     EXPECT_EQ(board.RaisedCard(), 0);
-    EXPECT_FALSE(game().HumanHasChosen);
+    EXPECT_TRUE(board.HumanCard().IsBlank());
 }
 
 }  // namespace

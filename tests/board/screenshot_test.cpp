@@ -42,12 +42,12 @@ TEST(Screenshot, BoardInTheMiddleOfAHand) {
     bool saved = false;
     driver.Watch = [&](GameBoard& b) {
         const Game& game = b.GameState();
-        if (saved || !b.WaitingForCard() || game.Sheet.Rows() < 5 || game.TrickNumber < 6)
+        if (saved || !b.WaitingForCard() || game.Sheet.Rows() < 5 || game.State.TrickNumber < 6)
             return false;
         // Another card than the suggestion, raised as if the user were about to play it.
         const std::vector<int> enabled = EnabledCards(b);
         for (int k : enabled) {
-            if (k != b.GameState().HumanCard.HandPos) {
+            if (k != HandPos(b.GameState().State.Players[1], b.HumanCard())) {
                 ClickCard(b, k);
                 break;
             }

@@ -10,8 +10,9 @@
 
 #include "core/deal_draws.h"
 #include "core/game.h"
+#include "core/game_loop.h"
 #include "core/game_view.h"
-#include "core/intelligence.h"
+#include "core/learner.h"
 #include "core/tables.h"
 
 namespace trickmere {
@@ -19,63 +20,60 @@ namespace {
 
 struct Deal : testing::Test {
     SilentView view;
-    StandInIntelligence ai;
-    Game game{view, ai, Random(2024)};
+    NoLearning learning;
+    Game game{Random(2024)};
+    GameContext context{view, learning, {}};
 };
 
 void ExpectSortedHand(const Player& p) {
-    ASSERT_GE(p.FirstNonSpade, 2);
+    ASSERT_GE(FirstNonSpade(p), 2);
+    const auto hand = HandInOrder(p);
     for (int k = 1; k <= kHandSize; ++k) {
-        const Card& c = p.Hand[std::size_t(k)];
-        EXPECT_EQ(c.HandPos, k);
-        EXPECT_EQ(c.Suit.Letter == 'S', k < p.FirstNonSpade) << "spades first, then side suits";
-        if (k > 1) {
-            const Card& prev = p.Hand[std::size_t(k - 1)];
-            if (prev.Suit.Letter == c.Suit.Letter) {
-                EXPECT_GT(prev.Rank.Value, c.Rank.Value);
-            }
+        const Card c = hand[k];
+        ASSERT_FALSE(c.IsBlank());
+        EXPECT_EQ(HandPos(p, c), k);
+        EXPECT_EQ(c.IsSpade(), k < FirstNonSpade(p)) << "spades first, then side suits";
+        if (k > 1 && hand[k - 1].Suit() == c.Suit()) {
+            EXPECT_GT(hand[k - 1].Rank().Value, c.Rank().Value);
         }
     }
     // Each suit forms one block.
-    std::set<char> closed;
+    std::set<Suit> closed;
     for (int k = 2; k <= kHandSize; ++k) {
-        const char before = p.Hand[std::size_t(k - 1)].Suit.Letter, now = p.Hand[std::size_t(k)].Suit.Letter;
+        const Suit before = hand[k - 1].Suit(), now = hand[k].Suit();
         if (before != now) {
             closed.insert(before);
-            EXPECT_EQ(closed.count(now), 0u) << "suit " << now << " split into two blocks";
+            EXPECT_EQ(closed.count(now), 0u) << "suit " << LetterOf(now) << " split into two blocks";
         }
     }
 }
 
 TEST_F(Deal, EverySeatGetsThirteenSortedCardsAndASpade) {
     for (int hand = 0; hand < 500; ++hand) {
-        NewDeal(game);
-        std::set<int> seen;
+        NewDeal(game, context);
+        CardSet seen = 0;
         for (int s = 1; s <= kSeats; ++s) {
-            const Player& p = game.Players[std::size_t(s)];
-            for (int k = 1; k <= kHandSize; ++k) {
-                const Card& c = p.Hand[std::size_t(k)];
-                ASSERT_GE(c.DeckIndex, 1);
-                seen.insert(c.DeckIndex);
-                EXPECT_FALSE(c.Played);
-            }
-            EXPECT_EQ(p.Hand[1].Suit.Letter, 'S');
+            const Player& p = game.State.Players[s];
+            EXPECT_EQ(CountCards(p.Dealt), kHandSize);
+            EXPECT_EQ(p.Hand, p.Dealt) << "nothing played yet";
+            EXPECT_EQ(seen & p.Dealt, 0u);
+            seen |= p.Dealt;
+            EXPECT_TRUE(CardAt(p, 1).IsSpade());
             ExpectSortedHand(p);
-            EXPECT_EQ(p.Partner, (s + 1) % 4 + 1);
         }
-        EXPECT_EQ(seen.size(), 52u);
+        EXPECT_EQ(seen, kWholeDeck);
     }
 }
 
 TEST_F(Deal, SideSuitOrderIsDrawnPerSeat) {
     int differing = 0;
     for (int hand = 0; hand < 50; ++hand) {
-        NewDeal(game);
+        NewDeal(game, context);
         std::set<std::string> orders;
         for (int s = 1; s <= kSeats; ++s) {
             std::string order;
-            for (int k = 1; k <= kHandSize; ++k) {
-                const char l = game.Players[std::size_t(s)].Hand[std::size_t(k)].Suit.Letter;
+            for (const Card c : HandInOrder(game.State.Players[s])) {
+                const char l = LetterOf(c.Suit());
                 if (l != 'S' && order.find(l) == std::string::npos)
                     order += l;
             }
@@ -88,36 +86,36 @@ TEST_F(Deal, SideSuitOrderIsDrawnPerSeat) {
 }
 
 TEST_F(Deal, ThirteenSpadesLeaveNoSideSuit) {
-    InitTables(game);
-    DealCards(game);
-    // Seat 1 takes the thirteen spades in a jumbled order, the others the rest.
+    DealCards(game.State);
+    // Seat 1 takes the thirteen spades, the others the rest suit by suit.
+    SeatArray<CardSet> dealt{
+        {kSpades, CardsOfSuit(Suit::Clubs), CardsOfSuit(Suit::Hearts), CardsOfSuit(Suit::Diamonds)}};
+    for (int s = 1; s <= kSeats; ++s)
+        game.State.Players[s].Dealt = game.State.Players[s].Hand = dealt[s];
+    EXPECT_FALSE(SortHands(game.State, learning)) << "seat 2 holds no spade: deal again";
+    const Player& p = game.State.Players[1];
+    EXPECT_EQ(FirstNonSpade(p), 14);
     for (int k = 1; k <= kHandSize; ++k)
-        game.Players[1].Hand[std::size_t(k)] = game.Deck[std::size_t(14 - k)];
-    for (int s = 2; s <= kSeats; ++s)
-        for (int k = 1; k <= kHandSize; ++k)
-            game.Players[std::size_t(s)].Hand[std::size_t(k)] = game.Deck[std::size_t(13 * (s - 1) + k)];
-    EXPECT_FALSE(SortHands(game)) << "seat 2 holds no spade: deal again";
-    EXPECT_EQ(game.Players[1].FirstNonSpade, 14);
-    for (int k = 1; k <= kHandSize; ++k)
-        EXPECT_EQ(game.Players[1].Hand[std::size_t(k)].Rank.Index, k);
+        EXPECT_EQ(CardAt(p, k).RankIndex(), k);
 }
 
 TEST_F(Deal, SeatOneIsPlayerOneAgainAfterADeal) {
-    NewDeal(game);
-    game.Players[1].Name = "Somebody";
-    NewDeal(game);
-    EXPECT_EQ(game.Players[1].Name, "Player One");
+    NewDeal(game, context);
+    game.Names[1] = "Somebody";
+    NewDeal(game, context);
+    EXPECT_EQ(game.Names[1], "Player One");
 }
 
 TEST_F(Deal, TheSameSeedDealsTheSameCards) {
     auto firstHandOf = [](std::uint64_t seed) {
         SilentView v;
-        StandInIntelligence a;
-        Game g(v, a, Random(seed));
-        NewDeal(g);
+        NoLearning l;
+        GameContext c{v, l, {}};
+        Game g{Random(seed)};
+        NewDeal(g, c);
         std::string codes;
-        for (int k = 1; k <= kHandSize; ++k)
-            codes += std::string(g.Players[1].Hand[std::size_t(k)].Code.View()) + " ";
+        for (const Card card : HandInOrder(g.State.Players[1]))
+            codes += std::string(card.Code().View()) + " ";
         return codes;
     };
     EXPECT_EQ(firstHandOf(99), firstHandOf(99));
@@ -147,20 +145,17 @@ TEST(DealDraws, AnUndealtPositionIsUniformOverTheOpenOnes) {
         {"only positions 1 and 52 open", 0x7FFFFFFFFFFFEull},
         {"the spades gone", 0x1FFFull},
     };
-    // Both the few draws tested at once while the deck is fresh and the full ten.
-    using Draw = int (*)(Random&, std::uint64_t);
-    const std::pair<const char*, Draw> kinds[] = {{"four at once", &DrawUndealt<4>},
-                                                  {"ten at once", &DrawUndealt<>}};
-    for (const auto& [how, draw] : kinds)
+    // Both the four draws a number gives while the deck is fresh and the full ten.
+    for (const int drawsPerNumber : {4, 10})
         for (const Case& c : cases) {
-            SCOPED_TRACE(how);
+            SCOPED_TRACE(drawsPerNumber);
             Random rng(7);
-            const std::uint64_t dealt = c.dealt | ~std::uint64_t(0) << kDeckSize;
+            const std::uint64_t dealt = c.dealt;
             std::vector<int> counts(kDeckSize + 1);
             const int open = kDeckSize - int(std::popcount(c.dealt));
             const int draws = 2000 * open;
             for (int i = 0; i < draws; ++i) {
-                const int a = draw(rng, dealt);
+                const int a = DrawUndealt(rng, dealt, drawsPerNumber);
                 ASSERT_GE(a, 1) << c.what;
                 ASSERT_LE(a, kDeckSize) << c.what;
                 ASSERT_EQ((c.dealt >> (a - 1)) & 1, 0u) << c.what << ": drew dealt position " << a;

@@ -15,10 +15,10 @@ using tests::ScriptedGame;
 // Team One is seats 1 and 3, Team Two seats 2 and 4; each team's bid and tricks go to its
 // first seat, the partner keeps zero.
 void SetHand(Game& game, int bid1, int tricks1, int bid2, int tricks2) {
-    game.Players[1].Bid = std::uint8_t(bid1);
-    game.Players[1].Tricks = std::uint8_t(tricks1);
-    game.Players[2].Bid = std::uint8_t(bid2);
-    game.Players[2].Tricks = std::uint8_t(tricks2);
+    game.State.Players[1].Bid = std::uint8_t(bid1);
+    game.State.Players[1].Tricks = std::uint8_t(tricks1);
+    game.State.Players[2].Bid = std::uint8_t(bid2);
+    game.State.Players[2].Tricks = std::uint8_t(tricks2);
 }
 
 struct ScoringFixture : testing::Test {
@@ -26,13 +26,13 @@ struct ScoringFixture : testing::Test {
     Game& game = s.game;
     void SetUp() override {
         InitTables(game);
-        game.FirstHand = false;
+        game.State.FirstHand = false;
     }
     // Scores one hand as the game loop does: the bids after the bidding, then the hand.
     void Score(int bid1, int tricks1, int bid2, int tricks2) {
         SetHand(game, bid1, tricks1, bid2, tricks2);
-        UpdateScoreCard(game, 0);
-        UpdateScoreCard(game, 1);
+        UpdateScoreCard(game, s.view, 0);
+        UpdateScoreCard(game, s.view, 1);
     }
 };
 
@@ -47,22 +47,22 @@ TEST_F(ScoringFixture, HandScores) {
         {0, 0, true, 0},  {0, 3, true, 3},   {0, 3, false, 0}, {13, 13, false, 130},
     };
     for (const Case& c : cases) {
-        game.TeamScores = {};
-        game.Options.PlayWithSandbags = c.sandbags;
+        game.State.TeamScores = {};
+        game.State.Options.PlayWithSandbags = c.sandbags;
         Score(c.bid, c.tricks, 0, 13 - c.tricks);
-        EXPECT_EQ(game.TeamScores[1].HandScore, c.expected) << c.bid << "/" << c.tricks;
-        EXPECT_EQ(game.TeamScores[1].Total, c.expected);
-        EXPECT_EQ(game.TeamScores[1].Tricks, c.tricks);
+        EXPECT_EQ(game.State.TeamScores[1].HandScore, c.expected) << c.bid << "/" << c.tricks;
+        EXPECT_EQ(game.State.TeamScores[1].Total, c.expected);
+        EXPECT_EQ(game.State.TeamScores[1].Tricks, c.tricks);
     }
 }
 
 TEST_F(ScoringFixture, FirstHandThatBidItselfScoresTenATrick) {
-    game.FirstHand = true;
-    game.Options.FirstHandBidsItself = true;
+    game.State.FirstHand = true;
+    game.State.Options.FirstHandBidsItself = true;
     SetHand(game, 0, 8, 0, 5);
-    UpdateScoreCard(game, 1);
-    EXPECT_EQ(game.TeamScores[1].HandScore, 80);
-    EXPECT_EQ(game.TeamScores[2].HandScore, 50);
+    UpdateScoreCard(game, s.view, 1);
+    EXPECT_EQ(game.State.TeamScores[1].HandScore, 80);
+    EXPECT_EQ(game.State.TeamScores[2].HandScore, 50);
     EXPECT_EQ(game.Sheet.Cell(1, 0).Text, "80");
     EXPECT_FALSE(game.Sheet.Cell(1, 0).Underlined);
     EXPECT_EQ(game.Sheet.CurrentRow(), 2);
@@ -71,17 +71,17 @@ TEST_F(ScoringFixture, FirstHandThatBidItselfScoresTenATrick) {
 TEST_F(ScoringFixture, CardReadsHeadingFirstHandThenSignedScoresAndTotals) {
     EXPECT_EQ(game.Sheet.Cell(0, 0).Text, "Team One");
     EXPECT_TRUE(game.Sheet.Cell(0, 1).Underlined);
-    game.FirstHand = true;
-    game.Options.FirstHandBidsItself = false;
-    game.Options.PlayWithSandbags = true;
+    game.State.FirstHand = true;
+    game.State.Options.FirstHandBidsItself = false;
+    game.State.Options.PlayWithSandbags = true;
     SetHand(game, 4, 6, 5, 7);
-    UpdateScoreCard(game, 0);
+    UpdateScoreCard(game, s.view, 0);
     EXPECT_EQ(game.Sheet.Cell(1, 0).Text, "4 ");
     EXPECT_EQ(game.Sheet.Cell(1, 1).Text, "5 ");
-    UpdateScoreCard(game, 1);
+    UpdateScoreCard(game, s.view, 1);
     EXPECT_EQ(game.Sheet.Cell(1, 0).Text, "42");
     EXPECT_EQ(game.Sheet.Cell(1, 1).Text, "52");
-    game.FirstHand = false;
+    game.State.FirstHand = false;
     Score(7, 4, 0, 9);  // -70 and +9
     EXPECT_EQ(game.Sheet.Cell(2, 0).Text, "-70");
     EXPECT_EQ(game.Sheet.Cell(2, 1).Text, "+9");
@@ -93,11 +93,11 @@ TEST_F(ScoringFixture, CardReadsHeadingFirstHandThenSignedScoresAndTotals) {
     EXPECT_EQ(game.Sheet.CurrentRow(), 4);
     Score(0, 0, 0, 13);
     EXPECT_EQ(game.Sheet.Cell(4, 0).Text, "+0");
-    UpdateScoreCard(game, 2);
+    UpdateScoreCard(game, s.view, 2);
     EXPECT_EQ(game.Sheet.Rows(), 2);
     EXPECT_EQ(game.Sheet.Cell(1, 0).Text, "");
     EXPECT_EQ(game.Sheet.CurrentRow(), 1);
-    UpdateScoreCard(game, 3);  // not a mode: nothing happens
+    UpdateScoreCard(game, s.view, 3);  // not a mode: nothing happens
     EXPECT_EQ(game.Sheet.Rows(), 2);
 }
 
@@ -134,29 +134,29 @@ TEST_F(ScoringFixture, GameEnd) {
     };
     for (const Case& c : cases) {
         s.view.Victories.clear();
-        game.Options.EndingScore = 500;
-        game.Options.HumanName = "Ann";
-        game.Options.TenForTwo = c.tenForTwo;
-        game.FirstHand = c.firstHand;
-        game.TeamScores[1].Total = std::int16_t(c.total1);
-        game.TeamScores[2].Total = std::int16_t(c.total2);
-        EXPECT_EQ(CheckGameOver(game), c.over) << c.total1 << ":" << c.total2;
+        game.State.Options.EndingScore = 500;
+        game.HumanName = "Ann";
+        game.State.Options.TenForTwo = c.tenForTwo;
+        game.State.FirstHand = c.firstHand;
+        game.State.TeamScores[1].Total = std::int16_t(c.total1);
+        game.State.TeamScores[2].Total = std::int16_t(c.total2);
+        EXPECT_EQ(CheckGameOver(game, s.view), c.over) << c.total1 << ":" << c.total2;
         EXPECT_EQ(s.view.Victories, c.messages) << c.total1 << ":" << c.total2;
     }
 }
 
 TEST_F(ScoringFixture, TenForTwoWithABidOfTen) {
-    game.FirstHand = true;
-    game.Options.FirstHandBidsItself = false;
-    game.Options.TenForTwo = true;
-    game.Options.EndingScore = 500;
-    game.Options.PlayWithSandbags = true;
+    game.State.FirstHand = true;
+    game.State.Options.FirstHandBidsItself = false;
+    game.State.Options.TenForTwo = true;
+    game.State.Options.EndingScore = 500;
+    game.State.Options.PlayWithSandbags = true;
     Score(10, 10, 3, 3);
-    EXPECT_TRUE(CheckGameOver(game));
-    game.TeamScores = {};
+    EXPECT_TRUE(CheckGameOver(game, s.view));
+    game.State.TeamScores = {};
     Score(9, 13, 0, 0);
-    EXPECT_EQ(game.TeamScores[1].Total, 94);
-    EXPECT_FALSE(CheckGameOver(game));
+    EXPECT_EQ(game.State.TeamScores[1].Total, 94);
+    EXPECT_FALSE(CheckGameOver(game, s.view));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 // A sight taken from a real deal: the seats' hands, a number of cards played from each, and
 // for each seat some of the suits it really holds none of.
 struct RealSight {
-    std::array<CardMask, 5> Hands{};
+    SeatArray<CardSet> Hands;
     TableSight Sight;
 };
 
@@ -32,67 +32,67 @@ RealSight RandomSight(Random& rng, int viewer, int tricks, bool withVoids) {
         std::iota(cards.begin(), cards.end(), 0);
         for (int i = 51; i > 0; --i)
             std::swap(cards[std::size_t(i)], cards[std::size_t(rng.Between(0, i))]);
-        real.Hands = {};
+        real.Hands = SeatArray<CardSet>();
         for (int i = 0; i < 52; ++i)
-            real.Hands[std::size_t(1 + i / 13)] |= CardMask(1) << cards[std::size_t(i)];
+            real.Hands[1 + i / 13] |= CardSet(1) << cards[std::size_t(i)];
         bool spades = true;
         for (int s = 1; s <= 4; ++s)
-            spades &= (real.Hands[std::size_t(s)] & SuitCards(kFixedSpades)) != 0;
+            spades &= (real.Hands[s] & kSpades) != 0;
         if (spades)
             break;
     }
     TableSight& sight = real.Sight;
     sight.Seat = viewer;
-    sight.Own = real.Hands[std::size_t(viewer)];
+    sight.Own = real.Hands[viewer];
     // Whole tricks plus part of the next: seats 1.. have played one card more.
     const int extra = rng.Between(0, 3);
     for (int s = 1; s <= 4; ++s) {
         const int played = tricks + (s <= extra ? 1 : 0);
-        CardMask left = real.Hands[std::size_t(s)];
+        CardSet left = real.Hands[s];
         for (int k = 0; k < played; ++k) {
-            int pick = rng.Between(0, CardCount(left) - 1);
-            CardMask m = left;
+            int pick = rng.Between(0, CountCards(left) - 1);
+            CardSet m = left;
             while (pick-- > 0)
                 m &= m - 1;
-            const CardMask card = m & -m;
-            sight.Played[std::size_t(s)] |= card;
+            const CardSet card = m & -m;
+            sight.Played[s] |= card;
             left &= ~card;
         }
         if (withVoids) {
             for (int suit = 0; suit < 4; ++suit)
-                if ((left & SuitCards(suit)) == 0 && rng.Between(0, 1) == 1)
-                    sight.Voids[std::size_t(s)] |= SuitMask(1u << suit);
+                if ((left & CardsOfSuit(Suit(suit))) == 0 && rng.Between(0, 1) == 1)
+                    sight.Voids[s] |= SuitSet(1u << suit);
         }
     }
     return real;
 }
 
 void ExpectFits(const TableSight& sight, const SampledDeal& deal) {
-    CardMask seen = sight.Own;
+    CardSet seen = sight.Own;
     for (int s = 1; s <= 4; ++s)
-        seen |= sight.Played[std::size_t(s)];
-    CardMask all = 0;
+        seen |= sight.Played[s];
+    CardSet all = 0;
     for (int s = 1; s <= 4; ++s) {
         SCOPED_TRACE(s);
-        const CardMask hand = deal[std::size_t(s)];
+        const CardSet hand = deal[s];
         EXPECT_EQ(all & hand, 0u) << "a card dealt twice";
         all |= hand;
-        EXPECT_EQ(CardCount(hand), 13 - CardCount(sight.Played[std::size_t(s)]));
+        EXPECT_EQ(CountCards(hand), 13 - CountCards(sight.Played[s]));
         if (s == sight.Seat) {
-            EXPECT_EQ(hand, sight.Own & ~sight.Played[std::size_t(s)]);
+            EXPECT_EQ(hand, sight.Own & ~sight.Played[s]);
             continue;
         }
         EXPECT_EQ(hand & seen, 0u) << "a card already seen";
         for (int suit = 0; suit < 4; ++suit) {
-            if (sight.Voids[std::size_t(s)] >> suit & 1) {
-                EXPECT_EQ(hand & SuitCards(suit), 0u) << "suit " << suit << " shown void";
+            if (sight.Voids[s] >> suit & 1) {
+                EXPECT_EQ(hand & CardsOfSuit(Suit(suit)), 0u) << "suit " << suit << " shown void";
             }
         }
-        if ((sight.Played[std::size_t(s)] & SuitCards(kFixedSpades)) == 0 && hand != 0) {
-            EXPECT_NE(hand & SuitCards(kFixedSpades), 0u) << "every seat was dealt a spade";
+        if ((sight.Played[s] & kSpades) == 0 && hand != 0) {
+            EXPECT_NE(hand & kSpades, 0u) << "every seat was dealt a spade";
         }
     }
-    EXPECT_EQ(all | seen, kAllCards);
+    EXPECT_EQ(all | seen, kWholeDeck);
 }
 
 TEST(DealSampler, EveryDealFitsWhatTheSeatHasSeen) {
@@ -132,14 +132,14 @@ TEST(DealSampler, TheSameSeedDealsTheSameCards) {
 TEST(DealSampler, EachFittingDealIsEquallyLikely) {
     TableSight sight;
     sight.Seat = 1;
-    const CardMask hearts = SuitCards(2) & ~(SuitCards(2) << 2);  // AH, KH
-    const CardMask clubs = SuitCards(1) & ~(SuitCards(1) << 2);   // AC, KC
-    const CardMask unseen = hearts | clubs;
+    const CardSet hearts = CardsOfSuit(Suit::Hearts) & ~(CardsOfSuit(Suit::Hearts) << 2);  // AH, KH
+    const CardSet clubs = CardsOfSuit(Suit::Clubs) & ~(CardsOfSuit(Suit::Clubs) << 2);     // AC, KC
+    const CardSet unseen = hearts | clubs;
     // Seat 1 holds its thirteen; the others have played all but 2, 1 and 1 of the rest.
-    CardMask rest = kAllCards & ~unseen;
-    auto take = [&rest](int n, CardMask from) {
-        CardMask got = 0;
-        for (CardMask m = rest & from; n > 0 && m != 0; m &= m - 1, --n)
+    CardSet rest = kWholeDeck & ~unseen;
+    auto take = [&rest](int n, CardSet from) {
+        CardSet got = 0;
+        for (CardSet m = rest & from; n > 0 && m != 0; m &= m - 1, --n)
             got |= m & -m;
         rest &= ~got;
         return got;
@@ -147,19 +147,19 @@ TEST(DealSampler, EachFittingDealIsEquallyLikely) {
     const std::array<int, 5> holding = {0, 0, 2, 1, 1};
     // Each has played one spade at least, so no seat owes one.
     for (int s = 2; s <= 4; ++s)
-        sight.Played[std::size_t(s)] = take(1, SuitCards(kFixedSpades));
-    sight.Own = take(13, kAllCards);
+        sight.Played[s] = take(1, kSpades);
+    sight.Own = take(13, kWholeDeck);
     for (int s = 2; s <= 4; ++s)
-        sight.Played[std::size_t(s)] |= take(12 - holding[std::size_t(s)], kAllCards);
+        sight.Played[s] |= take(12 - holding[s], kWholeDeck);
     ASSERT_EQ(rest, 0u);
-    sight.Voids[4] = SuitMask(1u << 2);
+    sight.Voids[4] = SuitBit(Suit::Hearts);
 
     const DealSampler sampler(sight);
     ASSERT_EQ(sampler.SetAside(), DealSampler::Relaxed::Nothing);
     ASSERT_EQ(sampler.Unseen(), unseen);
     // Seat 4 takes one of the two clubs; seats 2 and 3 share the other three cards, two and
     // one: 2 x 3 = 6 deals.
-    std::map<CardMask, int> seen;
+    std::map<CardSet, int> seen;
     Random rng(5);
     constexpr int kDraws = 6000;
     for (int d = 0; d < kDraws; ++d) {
@@ -179,15 +179,15 @@ TEST(DealSampler, ASightNoDealFitsStillDeals) {
     RealSight real = RandomSight(rng, 3, 6, false);
     for (int s = 1; s <= 4; ++s)
         if (s != 3)
-            real.Sight.Voids[std::size_t(s)] = 0b1111;
+            real.Sight.Voids[s] = 0b1111;
     const DealSampler sampler(real.Sight);
     EXPECT_EQ(sampler.SetAside(), DealSampler::Relaxed::Voids);
     Random draws(1);
     const SampledDeal deal = sampler.Draw(draws);
-    CardMask all = 0;
+    CardSet all = 0;
     for (int s = 1; s <= 4; ++s) {
-        EXPECT_EQ(CardCount(deal[std::size_t(s)]), 13 - CardCount(real.Sight.Played[std::size_t(s)]));
-        all |= deal[std::size_t(s)];
+        EXPECT_EQ(CountCards(deal[s]), 13 - CountCards(real.Sight.Played[s]));
+        all |= deal[s];
     }
     EXPECT_EQ(all, sampler.Unseen() | deal[3]);
 }

@@ -8,8 +8,13 @@
 #include <optional>
 #include <vector>
 
+#include "core/game_loop.h"
+#include "core/game_view.h"
+#include "core/seat_player.h"
 #include "game_fixture.h"
+#include "learning/table_learner.h"
 #include "learning/win_rate_table.h"
+#include "play/computer_player.h"
 
 namespace trickmere {
 namespace {
@@ -26,7 +31,7 @@ class RateHandTest : public testing::Test, protected tests::TableGame {
         WinRateTable table;
         for (std::size_t k = 0; k < rates.size(); ++k)
             table(int(k) + 1).Rate = rates[k];
-        return RateHand(game, table, 1);
+        return RateHand(game.State, table, 1);
     }
 };
 
@@ -84,7 +89,7 @@ TEST_F(RateHandTest, StoredRatesBidEvenWhenTheirCountsDisagree) {
     stored(2) = {0, 40, 1.0f};  // counts say 0
     const WinRateBytes bytes = EncodeWinRates(stored);
     const WinRateTable loaded = DecodeWinRates(bytes.data(), bytes.size());
-    EXPECT_EQ(RateHand(game, loaded, 1), 2);
+    EXPECT_EQ(RateHand(game.State, loaded, 1), 2);
 }
 
 TEST(RoundHalfToEven, IgnoresTheRoundingMode) {
@@ -101,24 +106,19 @@ class SpadeHeavyTest : public testing::Test, protected tests::TableGame {
     // Seat 2 holds `spades` spades (stat 1 up) and side cards from the clubs (stat 14 up);
     // the rates go to those cards in hand order.
     bool Heavy(int spades, const std::vector<float>& spadeRates, const std::vector<float>& otherRates) {
-        std::vector<int> stats;
+        Player& p = game.State.Players[2];
+        p = Player{};
         for (int i = 0; i < spades; ++i)
-            stats.push_back(1 + i);
+            p.Dealt |= SetOf(ByStat(1 + i));
         for (int i = 0; i < kHandSize - spades; ++i)
-            stats.push_back(14 + i);
-        Player& p = game.Players[2];
-        for (int k = 1; k <= kHandSize; ++k) {
-            Card c = ByStat(stats[std::size_t(k - 1)]);
-            c.HandPos = std::uint8_t(k);
-            p.Hand[std::size_t(k)] = c;
-        }
-        p.FirstNonSpade = std::uint8_t(spades + 1);
+            p.Dealt |= SetOf(ByStat(14 + i));
+        p.Hand = p.Dealt;
         WinRateTable table;
         for (std::size_t i = 0; i < spadeRates.size(); ++i)
             table(1 + int(i)).Rate = spadeRates[i];
         for (std::size_t i = 0; i < otherRates.size(); ++i)
             table(14 + int(i)).Rate = otherRates[i];
-        return CheckSpadeHeavy(game, table, 2);
+        return CheckSpadeHeavy(game.State, table, 2);
     }
 };
 
@@ -131,60 +131,54 @@ TEST_F(SpadeHeavyTest, SixSpadesWhoseRatesOutweighTheRest) {
     EXPECT_TRUE(Heavy(13, {0.1f}, {}));
 }
 
-// The view a human bids through: answers with a bid, or closes the dialog without one.
-class BiddingView : public SilentView {
+// Seat 1's player: answers with a bid, having seen the one its hand rates.
+class AnsweringPlayer final : public SeatPlayer {
   public:
-    std::optional<int> AskHumanBid(const Game& game) override {
+    std::optional<Card> ChooseCard(const Game&, int, int, GameView&) override { return std::nullopt; }
+    int ChooseBid(const Game&, int seat, int rated, GameView&) override {
         ++asked;
-        suggestionSeen = game.SuggestedBid;
+        EXPECT_EQ(seat, 1);
+        ratedSeen = rated;
         return answer;
     }
-    std::optional<int> answer;
+    int answer = 0;
     int asked = 0;
-    int suggestionSeen = -1;
+    int ratedSeen = -1;
 };
 
-struct CollectBidsTest : testing::Test {
+struct CollectBidsTest : testing::Test, tests::TableGame {
     CollectBidsTest() {
-        InitTables(game);
         for (int s = 1; s <= kSeats; ++s) {
-            Player& p = game.Players[std::size_t(s)];
-            for (int k = 1; k <= kHandSize; ++k) {
-                p.Hand[std::size_t(k)] = game.Deck[std::size_t((s - 1) * kHandSize + k)];
-                table(p.Hand[std::size_t(k)].StatIndex).Rate = 0.25f * float(s);  // bids 3, 6, 10, 13
-            }
+            const int first = (s - 1) * kHandSize + 1;
+            GiveHand(s, {first, first + 1, first + 2, first + 3, first + 4, first + 5, first + 6, first + 7,
+                         first + 8, first + 9, first + 10, first + 11, first + 12});
+            for (int k = 0; k < kHandSize; ++k)
+                table(first + k).Rate = 0.25f * float(s);  // bids 3, 6, 10, 13
         }
     }
-    BiddingView view;
-    StandInIntelligence ai;
-    Game game{view, ai, Random(3)};
     WinRateTable table;
+    TableLearner learner{table};
+    SilentView view;
+    ComputerPlayer computer;
+    AnsweringPlayer human;
 };
 
-TEST_F(CollectBidsTest, TheHumanBidsThroughTheViewWithTheComputedSuggestion) {
-    game.Interactive = true;
-    view.answer = 9;
-    CollectBids(game, table);
-    EXPECT_EQ(view.asked, 1);
-    EXPECT_EQ(view.suggestionSeen, 3);
-    EXPECT_EQ(game.SuggestedBid, 3);
-    EXPECT_EQ(game.HumanBid, 9);
+TEST_F(CollectBidsTest, EachSeatsPlayerTakesTheBidItsHandRates) {
+    human.answer = 9;
+    GameContext context{view, learner, {&human, &computer, &computer, &computer}};
+    CollectBids(game, context);
+    EXPECT_EQ(human.asked, 1);
+    EXPECT_EQ(human.ratedSeen, 3);
     const int expected[] = {0, 9, 6, 10, 13};
     for (int s = 1; s <= kSeats; ++s)
-        EXPECT_EQ(game.Players[std::size_t(s)].Bid, expected[s]) << s;
-
-    // The dialog closed without a choice: the previous human bid stands.
-    view.answer.reset();
-    CollectBids(game, table);
-    EXPECT_EQ(game.Players[1].Bid, 9);
+        EXPECT_EQ(game.State.Players[s].Bid, expected[s]) << s;
 }
 
 TEST_F(CollectBidsTest, InTrainingSeatOneBidsLikeTheOthers) {
-    game.Interactive = false;
-    view.answer = 9;
-    CollectBids(game, table);
-    EXPECT_EQ(view.asked, 0);
-    EXPECT_EQ(game.Players[1].Bid, 3);
+    GameContext context{view, learner, {&computer, &computer, &computer, &computer}};
+    CollectBids(game, context);
+    EXPECT_EQ(human.asked, 0);
+    EXPECT_EQ(game.State.Players[1].Bid, 3);
 }
 
 }  // namespace

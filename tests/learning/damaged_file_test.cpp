@@ -73,8 +73,8 @@ TEST(DamagedFiles, AnyContentLoadsBidsAndPlays) {
         run.Options().FirstHandBidsItself = false;  // the first hand is bid too
         run.Play(1, [&](std::int64_t) {
             for (int s = 1; s <= kSeats; ++s) {
-                EXPECT_LE(run.GameState().Players[std::size_t(s)].Bid, 13) << "file " << n << " seat " << s;
-                EXPECT_LE(RateHand(run.GameState(), table, s), 13) << "file " << n << " seat " << s;
+                EXPECT_LE(run.GameState().State.Players[s].Bid, 13) << "file " << n << " seat " << s;
+                EXPECT_LE(RateHand(run.GameState().State, table, s), 13) << "file " << n << " seat " << s;
             }
             return true;
         });

@@ -1,44 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A game table with fresh tables and hands laid out by hand, for tests that need exact cards.
+// A game table with hands laid out by hand, for tests that need exact cards.
 
 #include <initializer_list>
 
 #include "core/game.h"
-#include "core/game_view.h"
-#include "core/intelligence.h"
-#include "core/tables.h"
 
 namespace trickmere::tests {
 
 struct TableGame {
-    SilentView view;
-    StandInIntelligence ai;
-    Game game{view, ai, Random(7)};
+    Game game{Random(7)};
 
-    TableGame() { InitTables(game); }
+    // The card whose win-rate entry is statIndex.
+    static Card ByStat(int statIndex) { return Card::FromId(statIndex - 1); }
 
-    // The deck card whose win-rate entry is statIndex.
-    const Card& ByStat(int statIndex) const {
-        for (int d = 1; d <= kDeckSize; ++d)
-            if (game.Deck[std::size_t(d)].StatIndex == statIndex)
-                return game.Deck[std::size_t(d)];
-        return game.Deck[0];
-    }
-
-    // Gives seat the thirteen cards with these stat indexes, spades first as the sort would.
+    // Gives seat the cards with these stat indexes, in this hand order (spades first, as the
+    // sort would).
     void GiveHand(int seat, std::initializer_list<int> statIndexes) {
-        Player& p = game.Players[std::size_t(seat)];
-        int k = 0;
-        int spades = 0;
+        Player& p = game.State.Players[seat];
+        p = Player{};
+        int blocks = 0;
+        SuitSet placed = 0;
         for (int stat : statIndexes) {
-            Card c = ByStat(stat);
-            c.HandPos = std::uint8_t(++k);
-            p.Hand[std::size_t(k)] = c;
-            if (c.Suit.Letter == game.Trump())
-                ++spades;
+            const Card c = ByStat(stat);
+            p.Dealt |= SetOf(c);
+            if (!HasSuit(placed, c.Suit())) {
+                placed |= SuitBit(c.Suit());
+                p.SuitOrder[std::size_t(blocks++)] = c.Suit();
+            }
         }
-        p.FirstNonSpade = std::uint8_t(spades + 1);
+        for (int s = 0; s < kSuitCount; ++s)
+            if (!HasSuit(placed, Suit(s)))
+                p.SuitOrder[std::size_t(blocks++)] = Suit(s);
+        p.Hand = p.Dealt;
     }
 };
 

@@ -70,7 +70,7 @@ TEST(TrainingRun, NoFileMeansEveryBidIsZero) {
     // The bids were made before the hand taught the table anything.
     run.Play(1, [&](std::int64_t) {
         for (int s = 1; s <= kSeats; ++s) {
-            EXPECT_EQ(run.GameState().Players[std::size_t(s)].Bid, 0) << s;
+            EXPECT_EQ(run.GameState().State.Players[s].Bid, 0) << s;
             ++bidsSeen;
         }
         return true;

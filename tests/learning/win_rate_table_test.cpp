@@ -92,12 +92,10 @@ class UpdateWinRatesTest : public testing::Test, protected tests::TableGame {
   protected:
     // Puts the cards with these stat indexes into the trick, seat 1 first, and learns it.
     void Learn(std::array<int, 4> stats, int winner) {
-        for (int s = 1; s <= kSeats; ++s) {
-            game.Trick[std::size_t(s)] = ByStat(stats[std::size_t(s - 1)]);
-            game.Deck[game.Trick[std::size_t(s)].DeckIndex].InTrick = true;
-        }
-        game.WinningSeat = std::uint8_t(winner);
-        UpdateWinRates(game, table);
+        for (int s = 1; s <= kSeats; ++s)
+            game.State.Trick[s] = ByStat(stats[std::size_t(s - 1)]);
+        game.State.WinningSeat = std::uint8_t(winner);
+        UpdateWinRates(game.State, table);
     }
     WinRateTable table;
 };
@@ -111,8 +109,6 @@ TEST_F(UpdateWinRatesTest, OneOfThreeIsTheSingleNearestToAThird) {
     EXPECT_EQ(table(1).Rate, 0.33333334f);
     EXPECT_EQ(table(2).Rate, float(2.0 / 3.0));
     EXPECT_EQ(table(3).Rate, 0.0f);
-    for (int s = 1; s <= kSeats; ++s)
-        EXPECT_FALSE(game.Deck[game.Trick[std::size_t(s)].DeckIndex].InTrick);
 }
 
 TEST_F(UpdateWinRatesTest, OnlyTheTrickCardsAreRecomputed) {

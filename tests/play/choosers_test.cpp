@@ -210,20 +210,10 @@ TEST(Choosers, SuitTableOrderDecidesTies) {
 TEST(Choosers, ChangeNoGameState) {
     PlayTable t;
     t.SpadeHeavy(4).SpadesBroken().Hand(4, "AS KS QS JS TS 9S 2H").Trick(1, "4H 5H 3S");
-    const Game& g = t.G();
-    const auto before = g.Players[4];
-    const std::string led = g.LedSuit;
-    const int winning = g.WinningSeat;
-    for (int position = 1; position <= 4; ++position) {
-        bool forced = false;
-        (void)ChooseForPosition(t.G(), 4, position, forced);
-    }
-    EXPECT_EQ(g.Players[4].PartnerVoids, before.PartnerVoids);
-    EXPECT_EQ(g.Players[4].OnlySpades, before.OnlySpades);
-    EXPECT_EQ(g.LedSuit, led);
-    EXPECT_EQ(g.WinningSeat, winning);
-    for (int k = 1; k <= 13; ++k)
-        EXPECT_EQ(g.Players[4].Hand[k].Played, before.Hand[k].Played);
+    const TableState before = t.G();
+    for (int position = 1; position <= 4; ++position)
+        (void)ChooseForPosition(t.G(), 4, position);
+    EXPECT_TRUE(t.G() == before);
 }
 
 }  // namespace

@@ -3,43 +3,26 @@
 
 #include <gtest/gtest.h>
 
-#include "core/card_index.h"
 #include "core/deal.h"
 #include "core/game.h"
 #include "core/game_loop.h"
 #include "core/game_view.h"
-#include "core/intelligence.h"
-#include "play/choosers.h"
-#include "play/play_card.h"
+#include "core/learner.h"
+#include "core/trick.h"
+#include "play/computer_player.h"
 #include "support/allocation_counter.h"
 
 namespace trickmere::tests {
 namespace {
 
-// Counts only what choosing and recording a card allocate, not the deal around them.
-long allocations = 0;
-
-class CountingIntelligence : public Intelligence {
+// Five spades or more: the top-spade note gets written.
+class LongSpades final : public Learner {
   public:
-    Card ChooseCard(Game& game, int seat, int position, bool& forced) override {
-        const long before = Allocations();
-        const Card card = ChooseForPosition(game, seat, position, forced);
-        allocations += Allocations() - before;
-        return card;
+    bool CheckSpadeHeavy(const TableState& state, int seat) const override {
+        return FirstNonSpade(state.Players[seat]) >= 6;
     }
-    void PlayCard(Game& game, int seat, const Card& card) override {
-        const long before = Allocations();
-        trickmere::PlayCard(game, seat, card, game.LedSuit, game.TrickNumber);
-        allocations += Allocations() - before;
-    }
-    bool CheckSpadeHeavy(const Game& game, int seat) override {
-        return game.Players[std::size_t(seat)].FirstNonSpade >= 6;
-    }
-    void CollectBids(Game&) override {}
-    void UpdateWinRates(Game& game) override {
-        for (int s = 1; s <= kSeats; ++s)
-            LeaveTrick(game, game.Trick[std::size_t(s)].DeckIndex);
-    }
+    int RateHand(const TableState&, int) const override { return 0; }
+    void UpdateWinRates(const TableState&) override {}
 };
 
 // Writes the log entries somewhere, as the board does, without allocating itself.
@@ -51,16 +34,23 @@ class LoggingView : public SilentView {
 
 TEST(NoAllocation, ChoosingAndPlayingAllocateNothing) {
     LoggingView view;
-    CountingIntelligence ai;
-    Game game(view, ai, Random(7));
+    LongSpades learner;
+    ComputerPlayer computer;
+    GameContext context{view, learner, {&computer, &computer, &computer, &computer}};
+    Game game(Random(7));
+    TableState& state = game.State;
+    long allocations = 0;
     for (int deal = 1; deal <= 500; ++deal) {
-        game.Options.LowestClubFirst = deal % 2 == 0;
-        NewDeal(game);
-        game.Leader = game.FirstLeader = std::uint8_t(deal % 4 + 1);
-        game.TrickNumber = 1;
-        game.NewGame = game.NewHand = false;
+        state.Options.LowestClubFirst = deal % 2 == 0;
+        NewDeal(game, context);
+        state.Leader = state.FirstLeader = std::uint8_t(deal % 4 + 1);
+        state.TrickNumber = 1;
+        state.NewGame = state.NewHand = false;
+        // Counts only the hand's play, not the deal before it.
+        const long before = Allocations();
         for (int trick = 1; trick <= kHandSize; ++trick)
-            PlayTrick(game);
+            PlayTrick(game, context);
+        allocations += Allocations() - before;
     }
     EXPECT_GT(view.characters, 0);  // the highest-spade note was written along the way
     EXPECT_EQ(allocations, 0);

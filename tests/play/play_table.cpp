@@ -3,12 +3,9 @@
 
 #include <stdexcept>
 
-#include "core/card_index.h"
-#include "core/game_loop.h"
-#include "core/string_table.h"
 #include "core/tables.h"
-#include "play/choosers.h"
-#include "play/play_card.h"
+#include "core/trick.h"
+#include "play/computer_player.h"
 
 namespace trickmere::tests {
 
@@ -29,152 +26,133 @@ std::vector<std::string_view> Words(std::string_view text) {
     return words;
 }
 
+Card Named(std::string_view code) {
+    const Card card = CardOfCode(code);
+    if (card.IsBlank())
+        throw std::invalid_argument("no such card: " + std::string(code));
+    return card;
+}
+
+SuitList ListOf(std::string_view newestFirst) {
+    SuitList list;
+    for (auto it = newestFirst.rbegin(); it != newestFirst.rend(); ++it)
+        list.Add(SuitOfLetter(*it));
+    return list;
+}
+
 }  // namespace
 
-PlayTable::PlayTable(std::string_view suitOrder) : game_(view_, ai_, Random(1)) {
-    LoadRanks(game_);
-    for (int n = 1; n <= 4; ++n) {
-        SuitInfo& suit = game_.Suits[std::size_t(n)];
-        suit.Letter = suitOrder[std::size_t(n - 1)];
-        suit.Number = std::uint8_t(n);
-        for (int id = 10014; id <= 10017; ++id)
-            if (LoadResString(id)[0] == suit.Letter)
-                suit.Name = LoadResString(id).substr(2);
-    }
-    FillDeck(game_);
-    LinkSeats(game_);
+PlayTable::PlayTable(std::string_view suitOrder) {
+    for (int n = 1; n <= 4; ++n)
+        game_.State.Suits[n] = SuitOfLetter(suitOrder[std::size_t(n - 1)]);
     LoadSeatNames(game_);
-    game_.TrickNumber = 2;
-    for (int s = 1; s <= kSeats; ++s) {
-        Player& p = game_.Players[std::size_t(s)];
-        p.FirstNonSpade = 1;
-        for (int k = 1; k <= kHandSize; ++k)
-            p.Hand[std::size_t(k)].Played = true;  // no cards
-        IndexHand(p);
-    }
-}
-
-const Card& PlayTable::DeckCard(std::string_view code) const {
-    for (int n = 1; n <= kDeckSize; ++n)
-        if (game_.Deck[std::size_t(n)].Code == code)
-            return game_.Deck[std::size_t(n)];
-    throw std::invalid_argument("no such card: " + std::string(code));
-}
-
-int PlayTable::OwnerOf(std::string_view code) const {
-    for (int s = 1; s <= kSeats; ++s)
-        for (int k = 1; k <= kHandSize; ++k)
-            if (game_.Players[std::size_t(s)].Hand[std::size_t(k)].Code == code)
-                return s;
-    return 0;
+    game_.State.TrickNumber = 2;
+    StartTrick(game_.State);
 }
 
 PlayTable& PlayTable::Hand(int seat, std::string_view cards) {
-    Player& p = game_.Players[std::size_t(seat)];
-    p.Hand.fill(Card{});
-    int k = 0;
-    int spades = 0;
+    Player& p = game_.State.Players[seat];
+    p.Dealt = p.Hand = 0;
+    std::vector<Card> order;
+    int blocks = 0;
+    SuitSet placed = 0;
     for (std::string_view word : Words(cards)) {
         const bool gone = word[0] == '-';
         if (gone)
             word.remove_prefix(1);
-        Card& master = game_.Deck[DeckCard(word).DeckIndex];
-        Card& card = p.Hand[std::size_t(++k)];
-        master.Played = gone;
-        master.PlayedBy = std::uint8_t(gone ? seat : 0);
-        master.InTrick = false;
-        card = master;
-        card.HandPos = std::uint8_t(k);
-        if (card.Suit.Letter == game_.Trump())
-            ++spades;
+        const Card card = Named(word);
+        order.push_back(card);
+        p.Dealt |= SetOf(card);
+        if (gone)
+            game_.State.Gone |= SetOf(card);
+        else
+            p.Hand |= SetOf(card);
+        if (!HasSuit(placed, card.Suit())) {
+            placed |= SuitBit(card.Suit());
+            p.SuitOrder[std::size_t(blocks++)] = card.Suit();
+        }
     }
-    for (++k; k <= kHandSize; ++k)
-        p.Hand[std::size_t(k)].Played = true;
-    p.FirstNonSpade = std::uint8_t(spades + 1);
+    for (int s = 0; s < kSuitCount; ++s)
+        if (!HasSuit(placed, Suit(s)))
+            p.SuitOrder[std::size_t(blocks++)] = Suit(s);
     // Every hand in play is sorted, and the choosers rely on it; so must a hand written here.
-    if (!SuitsFallInHandOrder(p))
+    const auto sorted = HandInOrder(p);
+    bool inOrder = p.SuitOrder[0] == Suit::Spades || (p.Dealt & kSpades) == 0;
+    for (std::size_t k = 0; k < order.size(); ++k)
+        inOrder = inOrder && sorted[int(k) + 1] == order[k];
+    if (!inOrder)
         throw std::invalid_argument("hand not in sorted order: " + std::string(cards));
-    IndexHand(p);
-    IndexDeck(game_);
-    p.OnlySpades = HasOnlySpades(game_, seat);
     return *this;
 }
 
 PlayTable& PlayTable::Gone(std::string_view cards) {
     for (std::string_view code : Words(cards)) {
-        Card& master = game_.Deck[DeckCard(code).DeckIndex];
-        master.Played = true;
-        master.InTrick = false;
-        const int owner = OwnerOf(code);
-        master.PlayedBy = std::uint8_t(owner);
-        if (owner != 0) {
-            Player& p = game_.Players[std::size_t(owner)];
-            for (int k = 1; k <= kHandSize; ++k)
-                if (p.Hand[std::size_t(k)].Code == code)
-                    MarkPlayed(p, k);
-            p.OnlySpades = HasOnlySpades(game_, owner);
-        }
+        const Card card = Named(code);
+        for (Player& p : game_.State.Players)
+            p.Hand &= ~SetOf(card);
+        game_.State.Gone |= SetOf(card);
     }
-    IndexDeck(game_);
     return *this;
 }
 
 PlayTable& PlayTable::Trick(int leader, std::string_view cards) {
-    game_.Trick.fill(Card{});
-    game_.LedSuit.clear();
-    trickCards_ = 0;
+    TableState& state = game_.State;
+    StartTrick(state);
+    state.Leader = std::uint8_t(leader);
     int seat = leader;
     for (std::string_view code : Words(cards)) {
-        Card card = DeckCard(code);
-        const Player& p = game_.Players[std::size_t(seat)];
-        for (int k = 1; k <= kHandSize; ++k)
-            if (p.Hand[std::size_t(k)].Code == code)
-                card = p.Hand[std::size_t(k)];
-        game_.Trick[std::size_t(seat)] = card;
-        if (trickCards_++ == 0) {
-            game_.LedSuit.assign(1, card.Suit.Letter);
-            game_.WinningSeat = std::uint8_t(seat);
-        } else if (BeatsWinning(game_, card, game_.Trick[game_.WinningSeat])) {
-            game_.WinningSeat = std::uint8_t(seat);
+        const Card card = Named(code);
+        Player& p = state.Players[seat];
+        if (!Contains(p.Hand, card)) {
+            p.Dealt |= SetOf(card);
+            p.Hand |= SetOf(card);
         }
-        PlayCard(game_, seat, card, game_.LedSuit, game_.TrickNumber);
+        PlayCard(state, seat, card);
         seat = NextSeatOf(seat);
+        state.TurnSeat = std::uint8_t(seat);
     }
     return *this;
 }
 
 PlayTable& PlayTable::Voids(int seat, std::string_view next, std::string_view prev,
                             std::string_view partner) {
-    Player& p = game_.Players[std::size_t(seat)];
-    p.NextVoids = next;
-    p.PrevVoids = prev;
-    p.PartnerVoids = partner;
-    IndexVoids(game_, p);
+    game_.State.Players[NextSeatOf(seat)].ShownOut = ListOf(next);
+    game_.State.Players[PrevSeatOf(seat)].ShownOut = ListOf(prev);
+    game_.State.Players[PartnerOf(seat)].ShownOut = ListOf(partner);
     return *this;
 }
 
 PlayTable& PlayTable::FirstTrick(bool lowestClubFirst) {
-    game_.TrickNumber = 1;
-    game_.Options.LowestClubFirst = lowestClubFirst;
+    game_.State.TrickNumber = 1;
+    game_.State.Options.LowestClubFirst = lowestClubFirst;
     return *this;
 }
 
 PlayTable& PlayTable::SpadeHeavy(int seat) {
-    game_.Players[std::size_t(seat)].SpadeHeavy = true;
+    game_.State.Players[seat].SpadeHeavy = true;
     return *this;
 }
 
 PlayTable& PlayTable::SpadesBroken() {
-    game_.SpadesBroken = true;
+    game_.State.SpadesBroken = true;
     return *this;
 }
 
-Card PlayTable::ChooseCard(int seat, bool& forced) {
-    return ChooseForPosition(game_, seat, trickCards_ + 1, forced);
+PlayTable& PlayTable::EndTrick() {
+    for (const Card card : game_.State.Trick)
+        game_.State.Gone |= SetOf(card);
+    StartTrick(game_.State);
+    return *this;
+}
+
+Choice PlayTable::ChooseCard(int seat) {
+    return ChooseAndNote(game_, seat, CardsInTrick(game_.State) + 1, view_);
 }
 
 std::string PlayTable::Choose(int seat, bool& forced) {
-    return std::string(ChooseCard(seat, forced).Code.View());
+    const Choice choice = ChooseCard(seat);
+    forced = forced || choice.Forced;
+    return CodeOf(choice.Card);
 }
 
 std::string PlayTable::Choose(int seat) {

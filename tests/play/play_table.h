@@ -13,7 +13,8 @@
 
 #include "core/game.h"
 #include "core/game_view.h"
-#include "core/intelligence.h"
+#include "play/choosers.h"
+#include "play/queries.h"
 
 namespace trickmere::tests {
 
@@ -21,55 +22,55 @@ namespace trickmere::tests {
 class LogView : public SilentView {
   public:
     void LogInfo(std::string_view text) override { Lines.emplace_back(text); }
-    void ShowPlayedCard(int seat, const Card& card, int trickNumber) override {
-        Shown.push_back(std::string(card.Code.View()) + " by " + std::to_string(seat) + " in " +
-                        std::to_string(trickNumber));
-    }
     std::vector<std::string> Lines;
-    std::vector<std::string> Shown;
 };
+
+// The suits named by letters ("HD").
+inline SuitSet Suits(std::string_view letters) {
+    return SuitsOfLetters(letters);
+}
+// The code of a card, "" for a blank one.
+inline std::string CodeOf(Card card) {
+    return card.IsBlank() ? std::string() : std::string(card.Code().View());
+}
 
 class PlayTable {
   public:
     // suitOrder: the four suit letters in suit-table order, spades first.
     explicit PlayTable(std::string_view suitOrder = "SCHD");
-    PlayTable(const PlayTable&) = delete;
-    PlayTable& operator=(const PlayTable&) = delete;
 
     // seat's hand in sorted order ("AS 5S KH 2H"); a card written "-QH" was held and played in
-    // an earlier trick. Positions after the given cards count as played.
+    // an earlier trick.
     PlayTable& Hand(int seat, std::string_view cards);
-    // Cards played in earlier tricks by seats whose hands the case does not give.
+    // Cards played in earlier tricks (by whichever seat held them).
     PlayTable& Gone(std::string_view cards);
-    // The trick in progress, led by leader, each card played as the trick loop plays it (a card
-    // from the seat's hand when the case gave that hand).
+    // The trick in progress, led by leader, each card played as the trick loop plays it (a
+    // card a seat's hand does not hold is given to it first).
     PlayTable& Trick(int leader, std::string_view cards);
-    // The suits seat has seen its next seat, previous seat and partner fail to follow.
+    // The suits seat has seen its next seat, previous seat and partner fail to follow, newest
+    // first.
     PlayTable& Voids(int seat, std::string_view next, std::string_view prev, std::string_view partner);
     // Trick 1 of the hand, with the lowest-club-first option as given.
     PlayTable& FirstTrick(bool lowestClubFirst = true);
     PlayTable& SpadeHeavy(int seat);
     PlayTable& SpadesBroken();
+    // The trick in progress is over: its cards are gone.
+    PlayTable& EndTrick();
 
     // The code of the card seat's chooser picks for its place in the trick in progress.
     std::string Choose(int seat);
     std::string Choose(int seat, bool& forced);
-    // The chosen card itself.
-    Card ChooseCard(int seat, bool& forced);
+    // The choice itself, its top-spade note written to the log.
+    Choice ChooseCard(int seat);
 
-    // The deck's copy of a card by code ("KH").
-    const Card& DeckCard(std::string_view code) const;
-
-    Game& G() { return game_; }
+    SeatHand Seat(int seat) const { return SeatHand(game_.State, seat); }
+    TableState& G() { return game_.State; }
+    Game& WholeGame() { return game_; }
     LogView& View() { return view_; }
 
   private:
-    int OwnerOf(std::string_view code) const;
-
     LogView view_;
-    StandInIntelligence ai_;
-    Game game_;
-    int trickCards_ = 0;
+    Game game_{Random(1)};
 };
 
 }  // namespace trickmere::tests

@@ -1,170 +1,117 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of seeded deals through the trick loop: every choice is a card the seat holds and
 // has not played, and follows suit when it can, except where the first-trick club rule says
-// otherwise; the play memory and the card indexes match what really happened.
+// otherwise; the play memory matches what really happened.
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 
-#include "core/card_index.h"
 #include "core/deal.h"
 #include "core/game.h"
 #include "core/game_loop.h"
+#include "core/game_observer.h"
 #include "core/game_view.h"
-#include "core/intelligence.h"
+#include "core/learner.h"
+#include "core/seat_player.h"
 #include "play/choosers.h"
-#include "play/play_card.h"
-#include "play/suit_sets.h"
 
 namespace trickmere::tests {
 namespace {
 
-// Runs the choosers for every seat and checks each choice before the trick loop plays it.
-class CheckingIntelligence : public Intelligence {
+// Five spades or more: spade leads get played.
+class LongSpades final : public Learner {
   public:
-    Card ChooseCard(Game& game, int seat, int position, bool& forced) override {
-        // The choosers read the indexes, not the cards and voids: every writer must have kept them.
-        for (int s = 1; s <= kSeats; ++s) {
-            const Player& player = game.Players[std::size_t(s)];
-            EXPECT_EQ(player.Held, HeldIndexOf(player))
-                << "seat " << s << ", trick " << int(game.TrickNumber);
-            EXPECT_EQ(player.NextVoidSuits, SuitBitsOfLetters(game, player.NextVoids)) << "seat " << s;
-            EXPECT_EQ(player.PrevVoidSuits, SuitBitsOfLetters(game, player.PrevVoids)) << "seat " << s;
-            EXPECT_EQ(player.PartnerVoidSuits, SuitBitsOfLetters(game, player.PartnerVoids)) << "seat " << s;
-        }
-        EXPECT_EQ(game.Gone, GoneIndexOf(game)) << "trick " << int(game.TrickNumber);
-        const Card card = ChooseForPosition(game, seat, position, forced);
-        ++choices;
-        const Player& p = game.Players[std::size_t(seat)];
-        const std::string where = "trick " + std::to_string(game.TrickNumber) + ", seat " +
-                                  std::to_string(seat) + ", position " + std::to_string(position) + ", " +
-                                  std::string(card.Code.View());
-        if (card.IsBlank() || card.HandPos < 1 || card.HandPos > kHandSize) {
-            ADD_FAILURE() << where << ": no card of the hand";
-            return card;
-        }
-        const Card& held = p.Hand[card.HandPos];
-        EXPECT_TRUE(held.Code == card.Code && held.DeckIndex == card.DeckIndex) << where << ": not held";
-        EXPECT_FALSE(held.Played) << where << ": already played";
-        EXPECT_FALSE(game.Deck[card.DeckIndex].Played) << where << ": already played";
+    bool CheckSpadeHeavy(const TableState& state, int seat) const override {
+        return FirstNonSpade(state.Players[seat]) >= 6;
+    }
+    int RateHand(const TableState&, int) const override { return 0; }
+    void UpdateWinRates(const TableState&) override {}
+};
 
-        const bool clubRule = game.TrickNumber == 1 && game.Options.LowestClubFirst;
-        const bool holdsClub = Holds(game, seat, 'C');
-        if (clubRule && holdsClub) {
+// Runs the choosers for every seat and checks each choice before the trick loop plays it.
+class CheckingPlayer final : public SeatPlayer, public GameObserver {
+  public:
+    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView&) override {
+        const TableState& state = game.State;
+        const Choice choice = ChooseForPosition(state, seat, position);
+        const Card card = choice.Card;
+        ++choices;
+        const Player& p = state.Players[seat];
+        const std::string where = "trick " + std::to_string(state.TrickNumber) + ", seat " +
+                                  std::to_string(seat) + ", position " + std::to_string(position);
+        if (card.IsBlank() || !Contains(p.Hand, card)) {
+            ADD_FAILURE() << where << ": no card of the hand";
+            return std::nullopt;
+        }
+        const CardSet clubs = p.Hand & CardsOfSuit(Suit::Clubs);
+        const bool clubRule = state.TrickNumber == 1 && state.Options.LowestClubFirst;
+        if (clubRule && clubs != 0) {
             // A lone ace of clubs is kept back for the lowest side card.
-            if (!LoneAceOfClubs(game, seat)) {
-                EXPECT_EQ(card.Suit.Letter, 'C') << where << ": the lowest club first";
+            if (clubs != SetOf(Card(Suit::Clubs, 1))) {
+                EXPECT_EQ(card.Suit(), Suit::Clubs) << where << ": the lowest club first";
             }
-            EXPECT_TRUE(forced) << where;
+            EXPECT_TRUE(choice.Forced) << where;
             ++forcedChoices;
         } else {
-            EXPECT_FALSE(forced) << where;
+            EXPECT_FALSE(choice.Forced) << where;
         }
-        if (position > 1 && Holds(game, seat, game.LedSuit[0]) && card.Suit.Letter != game.LedSuit[0]) {
+        if (position > 1 && (p.Hand & CardsOfSuit(*state.LedSuit)) != 0 && card.Suit() != *state.LedSuit) {
             EXPECT_TRUE(clubRule) << where << ": did not follow suit";
             ++clubRuleRenounces;
         }
-        if (position == 1 && card.Suit.Letter == game.Trump()) {
-            EXPECT_TRUE(p.OnlySpades || (game.SpadesBroken && p.SpadeHeavy))
+        if (position == 1 && card.IsSpade()) {
+            EXPECT_TRUE(OnlySpades(p) || (state.SpadesBroken && p.SpadeHeavy))
                 << where << ": spade led too early";
         }
         return card;
     }
+    int ChooseBid(const Game&, int, int rated, GameView&) override { return rated; }
 
-    void PlayCard(Game& game, int seat, const Card& card) override {
-        if (card.Suit.Letter != game.LedSuit[0])
-            shownOut[std::size_t(seat)] = SuitUnion(shownOut[std::size_t(seat)], game.LedSuit);
-        trickmere::PlayCard(game, seat, card, game.LedSuit, game.TrickNumber);
-        EXPECT_EQ(game.Players[std::size_t(seat)].OnlySpades, OnlySpadesLeft(game, seat));
-    }
-
-    bool CheckSpadeHeavy(const Game& game, int seat) override {
-        return game.Players[std::size_t(seat)].FirstNonSpade >=
-               6;  // five spades or more: spade leads get played
-    }
-    void CollectBids(Game&) override {}
-    void UpdateWinRates(Game& game) override {
-        for (int s = 1; s <= kSeats; ++s)
-            LeaveTrick(game, game.Trick[std::size_t(s)].DeckIndex);
+    void CardPlayed(const Game& game, int seat, Card card) override {
+        if (card.Suit() != *game.State.LedSuit)
+            shownOut[seat] |= SuitBit(*game.State.LedSuit);
     }
 
-    static bool Holds(const Game& game, int seat, char suit) {
-        for (const Card& c : game.Players[std::size_t(seat)].Hand)
-            if (c.DeckIndex != 0 && !c.Played && c.Suit.Letter == suit)
-                return true;
-        return false;
-    }
-    static bool LoneAceOfClubs(const Game& game, int seat) {
-        int clubs = 0;
-        bool ace = false;
-        for (const Card& c : game.Players[std::size_t(seat)].Hand) {
-            if (c.DeckIndex == 0 || c.Played || c.Suit.Letter != 'C')
-                continue;
-            ++clubs;
-            ace = c.Rank.Index == 1;
-        }
-        return clubs == 1 && ace;
-    }
-    static bool OnlySpadesLeft(const Game& game, int seat) {
-        bool any = false;
-        for (const Card& c : game.Players[std::size_t(seat)].Hand) {
-            if (c.DeckIndex == 0 || c.Played)
-                continue;
-            if (c.Suit.Letter != game.Trump())
-                return false;
-            any = true;
-        }
-        return any;
-    }
-
-    std::array<std::string, kSeats + 1> shownOut{};
+    SeatArray<SuitSet> shownOut;
     long choices = 0;
     long forcedChoices = 0;
     long clubRuleRenounces = 0;
 };
 
-bool SameSet(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && SuitIntersection(a, b).size() == a.size();
-}
-
 TEST(RandomDeals, EveryChoiceIsLegalAndTheMemoryIsTrue) {
     SilentView view;
-    CheckingIntelligence ai;
-    Game game(view, ai, Random(20261222));
+    LongSpades learner;
+    CheckingPlayer player;
+    GameContext context{view, learner, {&player, &player, &player, &player}, &player};
+    Game game(Random(20261222));
+    TableState& state = game.State;
     constexpr int kDeals = 4000;
     for (int deal = 1; deal <= kDeals && !testing::Test::HasFailure(); ++deal) {
-        game.Options.LowestClubFirst = deal % 3 != 0;
-        NewDeal(game);
-        ai.shownOut.fill("");
-        game.Leader = game.FirstLeader = std::uint8_t(game.Rng.Between(1, kSeats));
-        game.TrickNumber = 1;
-        game.NewGame = game.NewHand = false;
+        state.Options.LowestClubFirst = deal % 3 != 0;
+        NewDeal(game, context);
+        player.shownOut.Fill(0);
+        state.Leader = state.FirstLeader = std::uint8_t(state.Rng.Between(1, kSeats));
+        state.TrickNumber = 1;
+        state.NewGame = state.NewHand = false;
         for (int trick = 1; trick <= kHandSize; ++trick) {
-            const int winner = PlayTrick(game);
+            const int winner = PlayTrick(game, context);
             ASSERT_GE(winner, 1);
             ASSERT_LE(winner, 4);
         }
         for (int s = 1; s <= kSeats; ++s) {
-            const Player& p = game.Players[std::size_t(s)];
-            EXPECT_FALSE(p.OnlySpades);
-            EXPECT_TRUE(SameSet(game.Players[p.Partner].PartnerVoids, ai.shownOut[std::size_t(s)]))
-                << "deal " << deal;
-            EXPECT_TRUE(SameSet(game.Players[p.NextSeat].PrevVoids, ai.shownOut[std::size_t(s)]))
-                << "deal " << deal;
-            EXPECT_TRUE(SameSet(game.Players[p.PrevSeat].NextVoids, ai.shownOut[std::size_t(s)]))
-                << "deal " << deal;
+            const Player& p = state.Players[s];
+            EXPECT_FALSE(OnlySpades(p));
+            EXPECT_EQ(p.Hand, 0u);
+            EXPECT_EQ(p.ShownOut.Set(), player.shownOut[s]) << "deal " << deal;
+            EXPECT_EQ(PartnerVoids(state, PartnerOf(s)).Set(), player.shownOut[s]);
         }
-        for (int n = 1; n <= kDeckSize; ++n) {
-            EXPECT_TRUE(game.Deck[std::size_t(n)].Played);
-            EXPECT_FALSE(game.Deck[std::size_t(n)].InTrick);
-        }
+        EXPECT_EQ(state.Gone, kWholeDeck);
     }
-    EXPECT_EQ(ai.choices, 52L * kDeals);
+    EXPECT_EQ(player.choices, 52L * kDeals);
     // The run reaches the rules it is meant to check.
-    EXPECT_GT(ai.forcedChoices, kDeals);
-    EXPECT_GT(ai.clubRuleRenounces, 100);
+    EXPECT_GT(player.forcedChoices, kDeals);
+    EXPECT_GT(player.clubRuleRenounces, 100);
 }
 
 }  // namespace

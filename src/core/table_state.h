@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Everything play needs, as one small value: the suit order, the seats' cards, the trick in
+// progress and the cards gone, bids and tricks, the flags of the game loop, the options and
+// the random generator. It holds no reference to anything, so a copy is a table of its own:
+// playing on from a copy does exactly what the original would have done.
+//
+// Each card of the hand in play is in one place: in a seat's Hand, in the Trick or in Gone.
+
+#include <cstdint>
+#include <optional>
+#include <type_traits>
+
+#include "core/cards.h"
+#include "core/options.h"
+#include "core/player.h"
+#include "core/random.h"
+#include "core/seats.h"
+
+namespace trickmere {
+
+struct TeamScore {
+    std::uint8_t Bid = 0;
+    std::uint8_t Tricks = 0;
+    std::int16_t HandScore = 0;
+    std::int16_t Total = 0;
+
+    bool operator==(const TeamScore&) const = default;
+};
+
+struct TableState {
+    explicit TableState(Random rng) : Rng(rng) {}
+
+    Random Rng;
+
+    // --- The cards ---------------------------------------------------------------------
+    // Suits(n) is the suit numbered n: spades are 1, the side suits 2..4 in an order drawn
+    // afresh for every deal. Ties between suits go to the suit numbered later.
+    OneBased<Suit, kSuitCount> Suits;
+    SeatArray<Player> Players;
+    SeatArray<Card> Trick;  // the card each seat played to the trick, blank until it plays
+    CardSet Gone = 0;       // played in an earlier trick of this hand
+
+    // --- The trick and the hand --------------------------------------------------------
+    std::uint8_t Leader = 0;
+    std::uint8_t FirstLeader = 0;
+    std::uint8_t TrickNumber = 0;  // 1..13 within the hand, 14 after the last trick
+    std::optional<Suit> LedSuit;   // none until the lead is played
+    std::uint8_t WinningSeat = 0;  // the seat winning the trick; after it, the winner
+    std::uint8_t TurnSeat = 0;     // the seat due to play next
+    bool SpadesBroken = false;     // a spade was played on a side-suit lead this hand
+
+    // --- The game loop -----------------------------------------------------------------
+    bool NewGame = false;
+    bool NewHand = false;
+    bool FirstHand = false;
+    bool Interactive = false;
+    bool StopGame = false;
+    // The hand in play was ended by "End Game" or by closing the window: every wait returns
+    // at once and the loop unwinds without playing on. Cleared when the game loop ends.
+    bool Abandoned = false;
+    // The game loop is running (a second game must not start while one winds down).
+    bool Running = false;
+
+    // --- Scores and options ------------------------------------------------------------
+    TeamArray<TeamScore> TeamScores;
+    RuleOptions Options;
+
+    bool operator==(const TableState&) const = default;
+
+    // The number of the suit in Suits.
+    int NumberOf(Suit suit) const {
+        for (int n = 1; n <= kSuitCount; ++n)
+            if (Suits[n] == suit)
+                return n;
+        return 0;
+    }
+};
+
+static_assert(std::is_trivially_copyable_v<TableState>, "a table's state copies as plain bytes");
+
+// The suits of the seat's partner, next seat and previous seat has failed to follow.
+inline SuitList PartnerVoids(const TableState& state, int seat) {
+    return state.Players[PartnerOf(seat)].ShownOut;
+}
+inline SuitList NextVoids(const TableState& state, int seat) {
+    return state.Players[NextSeatOf(seat)].ShownOut;
+}
+inline SuitList PrevVoids(const TableState& state, int seat) {
+    return state.Players[PrevSeatOf(seat)].ShownOut;
+}
+
+}  // namespace trickmere

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/trick.h"
+
+#include <cassert>
+
+namespace trickmere {
+
+bool BeatsWinning(Suit ledSuit, Card card, Card winning) {
+    if (card.Suit() == ledSuit)
+        return winning.Suit() == ledSuit && card.Rank().Value > winning.Rank().Value;
+    if (card.IsSpade())
+        return !winning.IsSpade() || card.Rank().Value > winning.Rank().Value;
+    return false;
+}
+
+void StartTrick(TableState& state) {
+    state.Trick.Fill(Card());
+    state.LedSuit.reset();
+}
+
+int CardsInTrick(const TableState& state) {
+    int n = 0;
+    for (const Card card : state.Trick)
+        n += !card.IsBlank();
+    return n;
+}
+
+int SeatToPlay(const TableState& state) {
+    int seat = state.Leader;
+    for (int k = CardsInTrick(state); k > 0; --k)
+        seat = NextSeatOf(seat);
+    return seat;
+}
+
+void PlayCard(TableState& state, int seat, Card card) {
+    Player& player = state.Players[seat];
+    assert(Contains(player.Hand, card));
+    player.Hand &= ~SetOf(card);
+    state.Trick[seat] = card;
+    if (!state.LedSuit) {
+        state.LedSuit = card.Suit();
+        state.WinningSeat = std::uint8_t(seat);
+        return;
+    }
+    if (BeatsWinning(*state.LedSuit, card, state.Trick[state.WinningSeat]))
+        state.WinningSeat = std::uint8_t(seat);
+    if (card.Suit() != *state.LedSuit) {
+        if (card.IsSpade())
+            state.SpadesBroken = true;
+        player.ShownOut.Add(*state.LedSuit);
+    }
+}
+
+int FinishTrick(TableState& state) {
+    state.TrickNumber += 1;
+    state.Players[state.WinningSeat].Tricks += 1;
+    state.Leader = state.WinningSeat;
+    for (const Card card : state.Trick)
+        state.Gone |= SetOf(card);
+    return state.WinningSeat;
+}
+
+}  // namespace trickmere
