@@ -9,7 +9,9 @@
 // a lane of 13 bits, the ace lowest, so the cards of a suit ranked above a card are the lower
 // bits of its lane.
 
+#include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
@@ -51,6 +53,21 @@ inline char LetterOf(Suit suit) {
 // Card
 // ---------------------------------------------------------------------------------------
 
+class Card;
+
+// Each card's suit and rank place by its number, looked up rather than divided out: they are
+// asked of nearly every card the choosers look at.
+struct CardPlace {
+    std::uint8_t Suit;
+    std::uint8_t RankIndex;
+};
+inline constexpr std::array<CardPlace, kDeckSize> kCardPlaces = [] {
+    std::array<CardPlace, kDeckSize> places{};
+    for (int id = 0; id < kDeckSize; ++id)
+        places[std::size_t(id)] = {std::uint8_t(id / kRankCount), std::uint8_t(id % kRankCount + 1)};
+    return places;
+}();
+
 class Card {
   public:
     // A blank card: no card at all (an empty place in the trick).
@@ -62,8 +79,14 @@ class Card {
     constexpr bool IsBlank() const { return id_ == kBlank; }
     // 0..51, the card's bit in a set of cards.
     constexpr int Id() const { return id_; }
-    constexpr trickmere::Suit Suit() const { return trickmere::Suit(id_ / kRankCount); }
-    constexpr int RankIndex() const { return id_ % kRankCount + 1; }
+    constexpr trickmere::Suit Suit() const {
+        assert(!IsBlank());
+        return trickmere::Suit(kCardPlaces[id_].Suit);
+    }
+    constexpr int RankIndex() const {
+        assert(!IsBlank());
+        return kCardPlaces[id_].RankIndex;
+    }
     const RankInfo& Rank() const { return RankAt(RankIndex()); }
     // 1..52, the card's entry in the learned table (AS 1, 2S 13, AC 14 ... 2D 52).
     constexpr int StatIndex() const { return id_ + 1; }
@@ -100,8 +123,10 @@ inline constexpr CardSet kWholeDeck = (CardSet(1) << kDeckSize) - 1;
 constexpr CardSet SetOf(Card card) {
     return card.IsBlank() ? 0 : CardSet(1) << card.Id();
 }
+inline constexpr std::array<CardSet, kSuitCount> kCardsOfSuit = {
+    kSuitLane, kSuitLane << kRankCount, kSuitLane << (2 * kRankCount), kSuitLane << (3 * kRankCount)};
 constexpr CardSet CardsOfSuit(Suit suit) {
-    return kSuitLane << (int(suit) * kRankCount);
+    return kCardsOfSuit[std::size_t(suit)];
 }
 inline constexpr CardSet kSpades = CardsOfSuit(Suit::Spades);
 inline constexpr CardSet kSideSuits = kWholeDeck & ~kSpades;
@@ -109,8 +134,12 @@ inline constexpr CardSet kSideSuits = kWholeDeck & ~kSpades;
 constexpr bool Contains(CardSet set, Card card) {
     return (set & SetOf(card)) != 0;
 }
+// Counted in the word itself, pairs of bits, then nibbles, then bytes summed.
 constexpr int CountCards(CardSet set) {
-    return std::popcount(set);
+    set = set - ((set >> 1) & 0x5555555555555555ull);
+    set = (set & 0x3333333333333333ull) + ((set >> 2) & 0x3333333333333333ull);
+    set = (set + (set >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return int((set * 0x0101010101010101ull) >> 56);
 }
 // The highest card of a set that lies in one suit, and its lowest.
 constexpr Card HighestInSuit(CardSet set) {
@@ -142,15 +171,21 @@ constexpr bool HasSuit(SuitSet suits, Suit suit) {
     return (suits & SuitBit(suit)) != 0;
 }
 constexpr int CountSuits(SuitSet suits) {
-    return std::popcount(unsigned(suits));
+    return CountCards(suits);
 }
+// Every card of each set of suits, by the set.
+inline constexpr std::array<CardSet, 16> kCardsOfSuits = [] {
+    std::array<CardSet, 16> cards{};
+    for (unsigned set = 0; set < 16; ++set)
+        for (int s = 0; s < kSuitCount; ++s)
+            if (set & (1u << s))
+                cards[set] |= CardsOfSuit(Suit(s));
+    return cards;
+}();
+
 // Every card of the suits in suits.
 constexpr CardSet CardsOfSuits(SuitSet suits) {
-    CardSet cards = 0;
-    for (int s = 0; s < kSuitCount; ++s)
-        if (suits & (1u << s))
-            cards |= CardsOfSuit(Suit(s));
-    return cards;
+    return kCardsOfSuits[suits & kAllSuits];
 }
 // The suits that cards holds a card of.
 constexpr SuitSet SuitsIn(CardSet cards) {

@@ -34,22 +34,26 @@ void DealCards(TableState& state) {
         p = Player{};
     state.Gone = 0;
     // Deck position a holds the card of suit Suits((a - 1) / 13 + 1) and rank (a - 1) % 13 + 1.
+    // The cards are gathered apart from the state, which the generator's draws would otherwise
+    // have to be written back to after every card.
+    Random rng = state.Rng;
     std::uint64_t dealt = 0;
     SeatArray<int> count;
+    SeatArray<CardSet> hands;
     SeatDraws seats;
     for (int i = 0; i < kDeckSize; ++i) {
-        const int a = DrawUndealt(state.Rng, dealt, i < 24 ? 4 : 10);
+        const int a = i < 24 ? DrawUndealt<4>(rng, dealt) : DrawUndealt<10>(rng, dealt);
         dealt |= std::uint64_t(1) << (a - 1);
         int s;
         do {
-            s = seats.Next(state.Rng);
+            s = seats.Next(rng);
         } while (count[s] == kHandSize);
         ++count[s];
-        const Card card(state.Suits[(a - 1) / kRankCount + 1], (a - 1) % kRankCount + 1);
-        state.Players[s].Dealt |= SetOf(card);
+        hands[s] |= SetOf(Card(state.Suits[(a - 1) / kRankCount + 1], (a - 1) % kRankCount + 1));
     }
-    for (Player& p : state.Players)
-        p.Hand = p.Dealt;
+    state.Rng = rng;
+    for (int s = 1; s <= kSeats; ++s)
+        state.Players[s].Dealt = state.Players[s].Hand = hands[s];
 }
 
 bool SortHands(TableState& state, const Learner& learner) {

@@ -5,6 +5,7 @@
 // take their numbers a few bits at a time from the generator's 64-bit numbers, in the same
 // order in every version, so that a seeded run deals exactly the same hands everywhere.
 
+#include <bit>
 #include <cstdint>
 
 #include "core/random.h"
@@ -15,12 +16,15 @@ namespace trickmere {
 // as up to ten draws of six bits, lowest first, each 0..63 uniformly; the first that names an
 // open position is taken and the rest of the number is dropped. The deal reads only the first
 // four draws of each number for its first 24 cards and all ten after.
-inline int DrawUndealt(Random& rng, std::uint64_t dealt, int drawsPerNumber) {
+template <int kDrawsPerNumber>
+int DrawUndealt(Random& rng, std::uint64_t dealt) {
+    // Positions 53..64 (the draws 52..63) name no card: they count as dealt.
+    const std::uint64_t closed = dealt | ~std::uint64_t(0) << 52;
     for (;;) {
         const std::uint64_t draws = rng.Next();
-        for (int j = 0; j < drawsPerNumber; ++j) {
+        for (int j = 0; j < kDrawsPerNumber; ++j) {
             const int position = int((draws >> (6 * j)) & 63);
-            if (position < 52 && ((dealt >> position) & 1) == 0)
+            if (((closed >> position) & 1) == 0)
                 return position + 1;
         }
     }
@@ -31,12 +35,16 @@ inline int DrawUndealt(Random& rng, std::uint64_t dealt, int drawsPerNumber) {
 // the first open one is taken.
 inline int DrawOpenOfFour(Random& rng, unsigned closed) {
     for (;;) {
-        std::uint64_t draws = rng.Next();
-        for (int j = 0; j < 32; ++j, draws >>= 2) {
-            const int value = int(draws & 3);
-            if (((closed >> value) & 1) == 0)
-                return value + 1;
+        const std::uint64_t draws = rng.Next();
+        constexpr std::uint64_t kLowBits = 0x5555555555555555ull;
+        std::uint64_t open = 0;  // the low bit of each two-bit draw that names an open value
+        for (unsigned value = 0; value < 4; ++value) {
+            const std::uint64_t differs = draws ^ (kLowBits * value);  // 00 where the draw is value
+            const std::uint64_t isOpen = std::uint64_t(0) - ((~closed >> value) & 1);
+            open |= ~(differs | differs >> 1) & kLowBits & isOpen;
         }
+        if (open != 0)
+            return int((draws >> std::countr_zero(open)) & 3) + 1;
     }
 }
 

@@ -55,13 +55,22 @@ inline int HandPos(const Player& p, Card card) {
     return 0;
 }
 
+// Calls visit with each dealt card in hand order.
+template <typename Visit>
+void ForEachInHandOrder(const Player& p, Visit visit) {
+    for (const Suit suit : p.SuitOrder)
+        for (CardSet rest = p.Dealt & CardsOfSuit(suit); rest != 0; rest &= rest - 1)
+            visit(HighestInSuit(rest));
+}
+
 // The dealt cards in hand order; positions after the dealt cards are blank.
 inline OneBased<Card, kHandSize> HandInOrder(const Player& p) {
     OneBased<Card, kHandSize> cards;
     int k = 0;
-    for (const Suit suit : p.SuitOrder)
-        for (CardSet rest = p.Dealt & CardsOfSuit(suit); rest != 0 && k < kHandSize; rest &= rest - 1)
-            cards[++k] = HighestInSuit(rest);
+    ForEachInHandOrder(p, [&](Card card) {
+        if (k < kHandSize)
+            cards[++k] = card;
+    });
     return cards;
 }
 

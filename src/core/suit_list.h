@@ -18,8 +18,8 @@ class SuitList {
     Suit At(int i) const { return suits_[std::size_t(i)]; }
     SuitSet Set() const {
         SuitSet set = 0;
-        for (int i = 0; i < count_; ++i)
-            set |= SuitBit(suits_[std::size_t(i)]);
+        for (int i = 0; i < kSuitCount; ++i)
+            set |= i < count_ ? SuitBit(suits_[std::size_t(i)]) : SuitSet(0);
         return set;
     }
 

@@ -6,11 +6,10 @@
 namespace trickmere {
 
 bool BeatsWinning(Suit ledSuit, Card card, Card winning) {
-    if (card.Suit() == ledSuit)
-        return winning.Suit() == ledSuit && card.Rank().Value > winning.Rank().Value;
-    if (card.IsSpade())
-        return !winning.IsSpade() || card.Rank().Value > winning.Rank().Value;
-    return false;
+    const bool higher = card.Rank().Value > winning.Rank().Value;
+    const bool beatsInLedSuit = winning.Suit() == ledSuit && higher;
+    const bool beatsAsTrump = card.IsSpade() && (!winning.IsSpade() || higher);
+    return card.Suit() == ledSuit ? beatsInLedSuit : beatsAsTrump;
 }
 
 void StartTrick(TableState& state) {

@@ -46,8 +46,8 @@ float AddRate(float sum, float rate) {
 std::uint8_t RateHand(const TableState& state, const WinRateTable& table, int seat) {
     // Summed in hand order: single-precision sums depend on the order of their terms.
     float sum = 0.0f;
-    for (const Card card : HandInOrder(state.Players[seat]))
-        sum = AddRate(sum, table(card.StatIndex()).Rate);
+    ForEachInHandOrder(state.Players[seat],
+                       [&](Card card) { sum = AddRate(sum, table(card.StatIndex()).Rate); });
     return BidOf(sum);
 }
 
@@ -55,13 +55,13 @@ bool CheckSpadeHeavy(const TableState& state, const WinRateTable& table, int sea
     const Player& p = state.Players[seat];
     float spades = 0.0f;
     float others = 0.0f;
-    for (const Card card : HandInOrder(p)) {
+    ForEachInHandOrder(p, [&](Card card) {
         const float rate = table(card.StatIndex()).Rate;
         if (card.IsSpade())
             spades = static_cast<float>(spades + rate);
         else
             others = static_cast<float>(others + rate);
-    }
+    });
     // FirstNonSpade is one more than the spades held: six spades or more reach 6.5.
     return FirstNonSpade(p) >= kHandSize / 2.0 && spades >= others && spades != 0.0f;
 }

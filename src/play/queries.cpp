@@ -67,36 +67,34 @@ std::optional<Suit> ChooseSuit(const SeatHand& hand, SuitSet suits, bool shortes
     // Spades count only once nothing else is left; then every suit does, whatever suits says.
     const SuitSet qualifying =
         hand.OnlySpades() ? kAllSuits : SuitSet((suits == 0 ? kAllSuits : suits) & ~kSpadeSuit);
-    OneBased<int, kSuitCount> count;
-    OneBased<Card, kSuitCount> lowest;
-    for (int n = 1; n <= kSuitCount; ++n) {
-        const CardSet held =
-            HasSuit(qualifying, state.Suits[n]) ? hand.Held() & CardsOfSuit(state.Suits[n]) : 0;
-        count[n] = CountCards(held);
-        lowest[n] = LowestInSuit(held);
-    }
+    const CardSet held = hand.Held() & CardsOfSuits(qualifying);
 
+    // A lone master is worth more kept; only the shortest of the other suits compete.
+    int fewest = 0;
     if (shortest) {
-        // A lone master is worth more kept; only the shortest of the other suits compete.
-        int fewest = 0;
-        for (int n = 1; n <= kSuitCount; ++n) {
-            if (count[n] > 0 && IsTopCard(state, lowest[n]))
-                count[n] = 0;
-            if (count[n] > 0 && (fewest == 0 || count[n] < fewest))
-                fewest = count[n];
+        for (int s = 0; s < kSuitCount; ++s) {
+            const CardSet cards = held & CardsOfSuit(Suit(s));
+            const int count = CountCards(cards);
+            if (count > 0 && !IsTopCard(state, LowestInSuit(cards)) && (fewest == 0 || count < fewest))
+                fewest = count;
         }
-        for (int n = 1; n <= kSuitCount; ++n)
-            if (count[n] != fewest)
-                count[n] = 0;
+        if (fewest == 0)
+            return std::nullopt;
     }
 
     // Lowest card wins; "not higher" lets the later suit of the table take a tie.
     std::optional<Suit> best;
     int bestValue = RankAt(1).Value;
     for (int n = 1; n <= kSuitCount; ++n) {
-        if (count[n] > 0 && lowest[n].Rank().Value <= bestValue) {
+        const CardSet cards = held & CardsOfSuit(state.Suits[n]);
+        if (cards == 0)
+            continue;
+        const Card lowest = LowestInSuit(cards);
+        if (shortest && (CountCards(cards) != fewest || IsTopCard(state, lowest)))
+            continue;
+        if (lowest.Rank().Value <= bestValue) {
             best = state.Suits[n];
-            bestValue = lowest[n].Rank().Value;
+            bestValue = lowest.Rank().Value;
         }
     }
     return best;

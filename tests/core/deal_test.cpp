@@ -155,7 +155,7 @@ TEST(DealDraws, AnUndealtPositionIsUniformOverTheOpenOnes) {
             const int open = kDeckSize - int(std::popcount(c.dealt));
             const int draws = 2000 * open;
             for (int i = 0; i < draws; ++i) {
-                const int a = DrawUndealt(rng, dealt, drawsPerNumber);
+                const int a = drawsPerNumber == 4 ? DrawUndealt<4>(rng, dealt) : DrawUndealt<10>(rng, dealt);
                 ASSERT_GE(a, 1) << c.what;
                 ASSERT_LE(a, kDeckSize) << c.what;
                 ASSERT_EQ((c.dealt >> (a - 1)) & 1, 0u) << c.what << ": drew dealt position " << a;

@@ -26,16 +26,12 @@ class FirstCardPlayer : public SeatPlayer {
     std::optional<Card> ChooseCard(const Game& game, int seat, int, GameView&) override {
         const TableState& state = game.State;
         const Player& p = state.Players[seat];
-        Card first;
-        for (const Card c : HandInOrder(p)) {
-            if (!Contains(p.Hand, c))
-                continue;
-            if (state.LedSuit && c.Suit() == *state.LedSuit)
-                return c;
-            if (first.IsBlank())
-                first = c;
-        }
-        return first;
+        if (state.LedSuit && (p.Hand & CardsOfSuit(*state.LedSuit)) != 0)
+            return HighestInSuit(p.Hand & CardsOfSuit(*state.LedSuit));
+        for (const Suit suit : p.SuitOrder)
+            if ((p.Hand & CardsOfSuit(suit)) != 0)
+                return HighestInSuit(p.Hand & CardsOfSuit(suit));
+        return Card();
     }
     int ChooseBid(const Game&, int seat, int, GameView&) override {
         Biddings += seat == 1;
