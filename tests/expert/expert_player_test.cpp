@@ -12,6 +12,7 @@
 #include "core/game_observer.h"
 #include "core/game_view.h"
 #include "core/tables.h"
+#include "expert/deal_sampler.h"
 #include "expert/expert_player.h"
 #include "expert/seat_sight.h"
 #include "learning/table_learner.h"
@@ -137,6 +138,35 @@ TEST(ExpertPlayer, TheCardDependsOnWhatTheSeatHasSeenAlone) {
     }
     // The reshuffles did move cards, or the test proves nothing.
     EXPECT_GT(moved, 8);
+}
+
+TEST(ExpertPlayer, DealsFromARealTableFitWhatTheSeatHasSeen) {
+    for (std::uint64_t seed = 40; seed < 52; ++seed) {
+        const int trick = 2 + int(seed % 11), seat = 1 + int(seed % 4);
+        AtTurn(seed, trick, seat, [&](const TableState& state, int) {
+            const TableState seen = AsSeenBy(state, seat);
+            const DealSampler sampler(SightOf(seen, seat));
+            Random rng(seed);
+            for (int d = 0; d < 20; ++d) {
+                TableState sample = seen;
+                FillOtherHands(sample, seat, sampler.Draw(rng), Trained(), rng);
+                for (int s = 1; s <= kSeats; ++s) {
+                    const Player& real = state.Players[s];
+                    const Player& dealt = sample.Players[s];
+                    SCOPED_TRACE(testing::Message() << "seed " << seed << ", seat " << s);
+                    EXPECT_EQ(CountCards(dealt.Hand), CountCards(real.Hand));
+                    EXPECT_EQ(dealt.Dealt & ~dealt.Hand, real.Dealt & ~real.Hand) << "the cards it played";
+                    EXPECT_EQ(dealt.Hand & state.Gone, 0u) << "a card gone in an earlier trick";
+                    for (const Card card : state.Trick)
+                        EXPECT_FALSE(Contains(dealt.Hand, card)) << "a card in the trick";
+                    EXPECT_EQ(SuitsIn(dealt.Hand) & real.ShownOut.Set(), 0) << "a suit it showed out of";
+                    if (s == seat) {
+                        EXPECT_EQ(dealt.Hand, real.Hand);
+                    }
+                }
+            }
+        });
+    }
 }
 
 TEST(ExpertPlayer, TheBidDependsOnTheSeatsOwnCardsAlone) {
