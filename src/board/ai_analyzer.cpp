@@ -8,7 +8,7 @@
 #include "board/stats_grid.h"
 #include "board/twips.h"
 #include "board/win_rate_graph.h"
-#include "core/string_table.h"
+#include "core/cards.h"
 
 namespace trickmere {
 
@@ -32,15 +32,16 @@ constexpr int kLargestGridFont = 12;
 constexpr int kSmallestGridFont = 7;
 constexpr int kButtonFontPixels = 11;
 
-// "S=Spades" gives "Spades": suit i in table order.
+// Suit i (1..4) in the string table's order: "Spades" ...
 QString SuitName(int i) {
-    return QString::fromUtf8(LoadResString(10013 + i).substr(2));
+    const std::string_view name = InfoOf(Suit(i - 1)).Name;
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
-// "A=14,Ace" gives "Ace": rank j in table order.
+// Rank j (1..13): "Ace" ...
 QString RankName(int j) {
-    const std::string_view text = LoadResString(10000 + j);
-    return text.size() > 5 ? QString::fromUtf8(text.substr(5)) : QString();
+    const std::string_view name = RankAt(j).Name;
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "board/analyzer_colours.h"
 #include "board/analyzer_fonts.h"
 #include "board/rotated_text.h"
-#include "core/string_table.h"
+#include "core/cards.h"
 
 namespace trickmere {
 
@@ -21,10 +21,9 @@ constexpr int kSuits = 4;
 const QColor kGridLine(128, 128, 128);
 const QColor kAxis(0, 0, 0);
 
-// The rank letter of rank position n (1 = ace) from the string table ("A=14,Ace" gives A).
+// The rank letter of rank position n (1 = ace).
 QString RankLetter(int n) {
-    const std::string_view text = LoadResString(10000 + n);
-    return text.empty() ? QString() : QString(QLatin1Char(text.front()));
+    return QString(QLatin1Char(RankAt(n).Letter));
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/options.h"
 
-#include "core/string_table.h"
+#include "core/tables.h"
 
 namespace trickmere {
 
 GameOptions GameOptions::DialogDefaults() {
     GameOptions o;
     o.EndingScore = 500;
-    o.HumanName = std::string(LoadResString(10018));
+    o.HumanName = std::string(SeatName(1));
     o.SuggestBid = true;
     o.SuggestMove = false;
     o.LowestClubFirst = true;
