@@ -74,9 +74,11 @@ class Card {
     constexpr Card() = default;
     constexpr Card(trickmere::Suit suit, int rankIndex)
         : id_(std::uint8_t(int(suit) * kRankCount + rankIndex - 1)) {}
+    // The number of no card at all.
+    static constexpr int kBlankId = 0xFF;
     static constexpr Card FromId(int id) { return Card(std::uint8_t(id)); }
 
-    constexpr bool IsBlank() const { return id_ == kBlank; }
+    constexpr bool IsBlank() const { return id_ == kBlankId; }
     // 0..51, the card's bit in a set of cards.
     constexpr int Id() const { return id_; }
     constexpr trickmere::Suit Suit() const {
@@ -102,10 +104,9 @@ class Card {
     constexpr bool operator==(const Card&) const = default;
 
   private:
-    static constexpr std::uint8_t kBlank = 0xFF;
     constexpr explicit Card(std::uint8_t id) : id_(id) {}
 
-    std::uint8_t id_ = kBlank;
+    std::uint8_t id_ = kBlankId;
 };
 
 // The card with this code ("QH"); a blank card for a code that names none.
@@ -143,10 +144,12 @@ constexpr int CountCards(CardSet set) {
 }
 // The highest card of a set that lies in one suit, and its lowest.
 constexpr Card HighestInSuit(CardSet set) {
-    return set ? Card::FromId(std::countr_zero(set)) : Card();
+    const int at = std::countr_zero(set);  // 64 for an empty set
+    return Card::FromId(at < kDeckSize ? at : Card::kBlankId);
 }
 constexpr Card LowestInSuit(CardSet set) {
-    return set ? Card::FromId(63 - std::countl_zero(set)) : Card();
+    const int at = 63 - std::countl_zero(set);  // -1 for an empty set
+    return Card::FromId(at >= 0 ? at : Card::kBlankId);
 }
 // The cards of card's suit ranked above it.
 constexpr CardSet HigherInSuit(Card card) {

@@ -55,12 +55,24 @@ inline int HandPos(const Player& p, Card card) {
     return 0;
 }
 
+// The dealt cards with their suits' lanes moved into SuitOrder's order: the bits in rising
+// order run through the hand from position 1, and a card's position is one more than the
+// bits below its own.
+inline CardSet InHandOrder(const Player& p) {
+    CardSet ordered = 0;
+    for (int i = 0; i < kSuitCount; ++i)
+        ordered |= ((p.Dealt >> (int(p.SuitOrder[std::size_t(i)]) * kRankCount)) & kSuitLane)
+                   << (i * kRankCount);
+    return ordered;
+}
+
 // Calls visit with each dealt card in hand order.
 template <typename Visit>
 void ForEachInHandOrder(const Player& p, Visit visit) {
-    for (const Suit suit : p.SuitOrder)
-        for (CardSet rest = p.Dealt & CardsOfSuit(suit); rest != 0; rest &= rest - 1)
-            visit(HighestInSuit(rest));
+    for (CardSet rest = InHandOrder(p); rest != 0; rest &= rest - 1) {
+        const CardPlace place = kCardPlaces[std::size_t(std::countr_zero(rest))];
+        visit(Card(p.SuitOrder[place.Suit], place.RankIndex));
+    }
 }
 
 // The dealt cards in hand order; positions after the dealt cards are blank.

@@ -4,6 +4,7 @@
 // hand. The rules read it mostly as a set; the order is what a union of two such lists keeps.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -13,41 +14,41 @@ namespace trickmere {
 
 class SuitList {
   public:
-    bool Empty() const { return count_ == 0; }
-    int Size() const { return count_; }
-    Suit At(int i) const { return suits_[std::size_t(i)]; }
-    SuitSet Set() const {
-        SuitSet set = 0;
-        for (int i = 0; i < kSuitCount; ++i)
-            set |= i < count_ ? SuitBit(suits_[std::size_t(i)]) : SuitSet(0);
-        return set;
+    bool Empty() const { return slots_[0] == 0; }
+    int Size() const {
+        int n = 0;
+        for (const SuitSet slot : slots_)
+            n += slot != 0;
+        return n;
     }
+    Suit At(int i) const { return Suit(std::countr_zero(unsigned(slots_[std::size_t(i)]))); }
+    SuitSet Set() const { return SuitSet(slots_[0] | slots_[1] | slots_[2] | slots_[3]); }
 
     // The suit goes to the front: moved there when already listed, put there when new.
     void Add(Suit suit) {
-        int at = 0;
-        while (at < count_ && suits_[std::size_t(at)] != suit)
+        const SuitSet bit = SuitBit(suit);
+        std::size_t at = 0;
+        while (at + 1 < slots_.size() && slots_[at] != bit && slots_[at] != 0)
             ++at;
-        if (at == count_)
-            ++count_;
         for (; at > 0; --at)
-            suits_[std::size_t(at)] = suits_[std::size_t(at - 1)];
-        suits_[0] = suit;
+            slots_[at] = slots_[at - 1];
+        slots_[0] = bit;
     }
 
     // The letters, newest first ("HC").
     std::string Letters() const {
         std::string letters;
-        for (int i = 0; i < count_; ++i)
-            letters.push_back(LetterOf(suits_[std::size_t(i)]));
+        for (int i = 0; i < Size(); ++i)
+            letters.push_back(LetterOf(At(i)));
         return letters;
     }
 
     bool operator==(const SuitList&) const = default;
 
   private:
-    std::array<Suit, kSuitCount> suits_{};
-    std::uint8_t count_ = 0;
+    // Each slot holds its suit as a one-suit set, newest first; the slots after the last suit
+    // hold none.
+    std::array<SuitSet, kSuitCount> slots_{};
 };
 
 }  // namespace trickmere

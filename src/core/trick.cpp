@@ -7,8 +7,8 @@ namespace trickmere {
 
 bool BeatsWinning(Suit ledSuit, Card card, Card winning) {
     const bool higher = card.Rank().Value > winning.Rank().Value;
-    const bool beatsInLedSuit = winning.Suit() == ledSuit && higher;
-    const bool beatsAsTrump = card.IsSpade() && (!winning.IsSpade() || higher);
+    const bool beatsInLedSuit = (winning.Suit() == ledSuit) & higher;
+    const bool beatsAsTrump = card.IsSpade() & (!winning.IsSpade() | higher);
     return card.Suit() == ledSuit ? beatsInLedSuit : beatsAsTrump;
 }
 

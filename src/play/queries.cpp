@@ -11,11 +11,14 @@ Card SeatHand::LowestOf(CardSet cards) const {
     Card best;
     int bestValue = RankAt(1).Value;
     for (const Suit suit : player_.SuitOrder) {
-        const Card lowest = LowestInSuit(cards & CardsOfSuit(suit));
-        if (!lowest.IsBlank() && lowest.Rank().Value <= bestValue) {
-            best = lowest;
-            bestValue = lowest.Rank().Value;
-        }
+        const CardSet ofSuit = cards & CardsOfSuit(suit);
+        if (ofSuit == 0)
+            continue;
+        const Card lowest = LowestInSuit(ofSuit);
+        const int value = lowest.Rank().Value;
+        const bool take = value <= bestValue;
+        best = take ? lowest : best;
+        bestValue = take ? value : bestValue;
     }
     return best;
 }
