@@ -61,6 +61,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Trickmere"));
     // Wayland desktops find the window's menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trickmere.Trickmere"));
+    // From the very start: a signal that comes while the table loads waits in its pipe until the
+    // board is there to close.
+    trickmere::ShutdownSignals shutdownSignals;
 
     trickmere::WinRateTable table;
     trickmere::TableFile file(trickmere::DefaultTablePath(), ReportInBox);
@@ -88,7 +91,6 @@ int main(int argc, char** argv) {
         QCoreApplication::exit(status);
     });
 
-    trickmere::ShutdownSignals shutdownSignals;
     QObject::connect(&shutdownSignals, &trickmere::ShutdownSignals::shutdownRequested, &board,
                      [&board] { board.close(); });
 
