@@ -75,15 +75,15 @@ void LeadFromSafeSuits(const SeatHand& hand, SuitSet unsafe, Card& out, bool& fo
     }
 }
 
-void LeadTopSpade(const SeatHand& hand, Card& out, bool& found, bool& toldTop) {
+bool LeadTopSpade(const SeatHand& hand, Card& out, bool& found) {
     const CardSet spades = hand.Held() & kSpades;
     const Card top = HighestInSuit(spades);
     if (!top.IsBlank() && IsTopCard(hand.State(), top)) {
-        toldTop = true;
         Take(top, out, found);
-        return;
+        return true;
     }
     Take(hand.LowestOf(spades), out, found);
+    return false;
 }
 
 void FirstTopCard(const SeatHand& hand, SuitSet suits, Card& out, bool& found) {
@@ -130,13 +130,6 @@ bool ClubRuleApplies(const TableState& state) {
 
 bool HoldsClub(const SeatHand& hand) {
     return hand.Held(SuitBit(Suit::Clubs)) != 0;
-}
-
-Card ForcedLowClub(const SeatHand& hand, bool& found, bool& forced) {
-    const Card club = LowFromShortSuit(hand, SuitBit(Suit::Clubs), found);
-    if (found)
-        forced = true;
-    return club;
 }
 
 }  // namespace trickmere
