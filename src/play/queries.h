@@ -53,6 +53,9 @@ class SeatHand {
     // can be a top card, since the seat's own higher card is not gone.
     template <typename IsTop>
     Card FirstTop(CardSet cards, IsTop isTop) const {
+        const Card highest = HighestInSuit(cards);
+        if (highest.IsBlank() || (cards & ~CardsOfSuit(highest.Suit())) == 0)
+            return !highest.IsBlank() && isTop(highest) ? highest : Card();
         for (const Suit suit : player_.SuitOrder) {
             const Card highest = HighestInSuit(cards & CardsOfSuit(suit));
             if (!highest.IsBlank() && isTop(highest))
