@@ -15,13 +15,7 @@ void Take(Card card, Card& out, bool& found) {
 
 // The top card of each suit among cards.
 CardSet TopCards(const SeatHand& hand, CardSet cards) {
-    CardSet tops = 0;
-    for (int s = 0; s < kSuitCount; ++s) {
-        const Card highest = HighestInSuit(cards & CardsOfSuit(Suit(s)));
-        if (!highest.IsBlank() && IsTopCard(hand.State(), highest))
-            tops |= SetOf(highest);
-    }
-    return tops;
+    return cards & hand.Masters();
 }
 
 // Sets found, then takes the last card of list in the suit in which the seat's lowest card
@@ -78,7 +72,7 @@ void LeadFromSafeSuits(const SeatHand& hand, SuitSet unsafe, Card& out, bool& fo
 bool LeadTopSpade(const SeatHand& hand, Card& out, bool& found) {
     const CardSet spades = hand.Held() & kSpades;
     const Card top = HighestInSuit(spades);
-    if (!top.IsBlank() && IsTopCard(hand.State(), top)) {
+    if (Contains(hand.Masters(), top)) {
         Take(top, out, found);
         return true;
     }
@@ -88,12 +82,12 @@ bool LeadTopSpade(const SeatHand& hand, Card& out, bool& found) {
 
 void FirstTopCard(const SeatHand& hand, SuitSet suits, Card& out, bool& found) {
     const CardSet candidates = hand.FollowRange(suits) & CardsOfSuits(suits);
-    Take(hand.FirstTop(candidates, [&](Card c) { return IsTopCard(hand.State(), c); }), out, found);
+    Take(hand.FirstTop(candidates, [&](Card c) { return Contains(hand.Masters(), c); }), out, found);
 }
 
 void TopOrLowest(const SeatHand& hand, SuitSet suits, Card& out, bool& found) {
     TopElseLowest(
-        hand, suits, [&](Card c) { return IsTopCard(hand.State(), c); }, out, found);
+        hand, suits, [&](Card c) { return Contains(hand.Masters(), c); }, out, found);
 }
 
 void TopForTeamOrLowest(const SeatHand& hand, SuitSet suits, Card& out, bool& found) {

@@ -81,7 +81,7 @@ std::optional<Suit> ChooseSuit(const SeatHand& hand, SuitSet suits, bool shortes
     // One suit alone has nothing to be compared with.
     const Card highest = HighestInSuit(held);
     if ((held & ~CardsOfSuit(highest.Suit())) == 0) {
-        if (shortest && IsTopCard(state, LowestInSuit(held)))
+        if (shortest && Contains(hand.Masters(), LowestInSuit(held)))
             return std::nullopt;
         return highest.Suit();
     }
@@ -92,7 +92,8 @@ std::optional<Suit> ChooseSuit(const SeatHand& hand, SuitSet suits, bool shortes
         for (int s = 0; s < kSuitCount; ++s) {
             const CardSet cards = held & CardsOfSuit(Suit(s));
             const int count = CountCards(cards);
-            if (count > 0 && !IsTopCard(state, LowestInSuit(cards)) && (fewest == 0 || count < fewest))
+            if (count > 0 && !Contains(hand.Masters(), LowestInSuit(cards)) &&
+                (fewest == 0 || count < fewest))
                 fewest = count;
         }
         if (fewest == 0)
@@ -107,7 +108,7 @@ std::optional<Suit> ChooseSuit(const SeatHand& hand, SuitSet suits, bool shortes
         if (cards == 0)
             continue;
         const Card lowest = LowestInSuit(cards);
-        if (shortest && (CountCards(cards) != fewest || IsTopCard(state, lowest)))
+        if (shortest && (CountCards(cards) != fewest || Contains(hand.Masters(), lowest)))
             continue;
         const int value = lowest.Rank().Value;
         const bool take = value <= bestValue;
