@@ -71,9 +71,9 @@ class SeatHand {
         if (highest.IsBlank() || (cards & ~CardsOfSuit(highest.Suit())) == 0)
             return !highest.IsBlank() && isTop(highest) ? highest : Card();
         for (const Suit suit : player_.SuitOrder) {
-            const Card highest = HighestInSuit(cards & CardsOfSuit(suit));
-            if (!highest.IsBlank() && isTop(highest))
-                return highest;
+            const Card first = HighestInSuit(cards & CardsOfSuit(suit));
+            if (!first.IsBlank() && isTop(first))
+                return first;
         }
         return Card();
     }
