@@ -522,7 +522,7 @@ TEST_P(ClosingTheWindow, SavesTheTableAndEndsTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(AtEveryWait, ClosingTheWindow,
                          testing::Values(Moment::OptionsDialog, Moment::BidDialog, Moment::CardWait,
-                                           Moment::Pause, Moment::Training));
+                                         Moment::Pause, Moment::Training));
 
 // --- Training ------------------------------------------------------------------------------
 

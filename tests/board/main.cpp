@@ -5,16 +5,16 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The board remembers view choices in the user's settings: the tests keep theirs apart.
+    // The board remembers view choices in the user's settings. Each test process keeps its own
+    // in a scratch folder (Qt's shared test folder would let processes running side by side
+    // see each other's choices).
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
