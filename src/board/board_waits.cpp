@@ -57,6 +57,11 @@ std::optional<int> BoardWaits::RunModal(QDialog& dialog, QWidget& window, QWidge
         blocked.setEnabled(true);
     if (closing_)
         return std::nullopt;
+    // The keys belong to the table again (the window system need not hand them back by itself).
+    if (dialogs_.empty()) {
+        window.activateWindow();
+        blocked.setFocus(Qt::ActiveWindowFocusReason);
+    }
     return result;
 }
 

@@ -67,6 +67,9 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     content_ = new QWidget(this);
     content_->setObjectName("boardContent");
     content_->setFixedSize(TwipsSize(layout::kTableWidth, layout::kTableHeight));
+    // The table holds the keyboard focus: its keys (the user's card) and the menu's shortcuts
+    // answer whatever was clicked last.
+    content_->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(content_);
     c_ = std::make_unique<BoardControls>(content_);
     turn_ = new HumanTurn(*c_, waits_, *this);
@@ -74,19 +77,31 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(c_->cmdStartGame, &QPushButton::clicked, this, &GameBoard::cmdStartGame_Click);
     connect(c_->cmdViewAI, &QPushButton::clicked, this, &GameBoard::cmdViewAI_Click);
-    connect(menu_, &BoardMenu::StartGameChosen, this, [this] {
-        if (c_->cmdStartGame->isEnabled() && c_->cmdStartGame->text() == kStartCaption)
-            StartGame();
-    });
-    connect(menu_, &BoardMenu::EndGameChosen, this, [this] {
-        if (c_->cmdStartGame->isEnabled() && c_->cmdStartGame->text() == kEndCaption)
-            AskEndGame();
-    });
-    connect(menu_, &BoardMenu::ViewAIChosen, this, [this] {
-        if (c_->cmdViewAI->isEnabled())
-            cmdViewAI_Click();
-    });
-    connect(menu_, &BoardMenu::QuitChosen, this, &QWidget::close);
+    // A menu item runs once its menu or shortcut has been dealt with, not inside it: the game
+    // loop and the dialogs wait in nested event loops, and a shortcut still being handled under
+    // them would swallow the next key. The item is tested again then, as a click would be.
+    connect(
+        menu_, &BoardMenu::StartGameChosen, this,
+        [this] {
+            if (c_->cmdStartGame->isEnabled() && c_->cmdStartGame->text() == kStartCaption)
+                StartGame();
+        },
+        Qt::QueuedConnection);
+    connect(
+        menu_, &BoardMenu::EndGameChosen, this,
+        [this] {
+            if (c_->cmdStartGame->isEnabled() && c_->cmdStartGame->text() == kEndCaption)
+                AskEndGame();
+        },
+        Qt::QueuedConnection);
+    connect(
+        menu_, &BoardMenu::ViewAIChosen, this,
+        [this] {
+            if (c_->cmdViewAI->isEnabled())
+                cmdViewAI_Click();
+        },
+        Qt::QueuedConnection);
+    connect(menu_, &BoardMenu::QuitChosen, this, &QWidget::close, Qt::QueuedConnection);
     connect(menu_, &BoardMenu::ShowLegalCardsChanged, turn_, &HumanTurn::SetShowLegalCards);
     turn_->SetShowLegalCards(menu_->ShowsLegalCards());
     menu_->SetAboutPage([this] { return AboutPage(tableLocation_, HandsLearned(table_)); });
@@ -388,10 +403,14 @@ void GameBoard::StartGame() {
     if (game_.Running || Closing())
         return;
     NewDeal(game_);
-    OptionsDialog dialog;
-    if (!RunModal(dialog))
-        return;
-    const GameOptions options = dialog.Result();
+    GameOptions options;
+    {
+        // Gone before the game is played, so that nothing of it keeps the keyboard.
+        OptionsDialog dialog;
+        if (!RunModal(dialog))
+            return;
+        options = dialog.Result();
+    }
     game_.Options = options;
     game_.Players[1].Name = options.HumanName;
     c_->SetHumanName(QString::fromStdString(options.HumanName));
