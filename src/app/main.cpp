@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
 
     trickmere::GameBoard board(table, trickmere::Random::FromEntropy());
     board.SetClearTableHandler([&] { file.ClearWinRates(table); });
+    board.SetTableLocation(file.DisplayPath());
     board.AI().SetHandCompletedHook([&](trickmere::Game&) { file.SaveIfDue(table); });
     board.SetCloseHandler([&] {
         file.SaveWinRates(table);
