@@ -48,14 +48,9 @@ bool RenderBoard(const QString& path) {
         const Game& game = b.GameState();
         if (taken || !b.WaitingForCard() || game.Sheet.Rows() < 5 || game.State.TrickNumber < 6)
             return false;
-        // Another card than the suggestion, raised as if the user were about to play it.
-        const std::vector<int> enabled = EnabledCards(b);
-        for (int k : enabled) {
-            if (k != HandPos(b.GameState().State.Players[1], b.HumanCard())) {
-                ClickCard(b, k);
-                break;
-            }
-        }
+        // A card raised as if the user were about to play it.
+        if (const std::vector<int> enabled = EnabledCards(b); !enabled.empty())
+            ClickCard(b, enabled[enabled.size() / 2]);
         QTest::qWait(50);
         taken = true;
         saved = b.grab().save(path);

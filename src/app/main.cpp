@@ -66,11 +66,18 @@ int main(int argc, char** argv) {
     trickmere::ShutdownSignals shutdownSignals;
 
     trickmere::WinRateTable table;
-    trickmere::TableFile file(trickmere::DefaultTablePath(), ReportInBox);
+    // Once the program is ending, a failed save is told by the exit's own message, not by a
+    // second box beside it.
+    bool ending = false;
+    trickmere::TableFile file(trickmere::DefaultTablePath(), [&ending](const QString& message) {
+        if (!ending)
+            ReportInBox(message);
+    });
     file.LoadWinRates(table);
 
     // No screen is left to show a box on.
     const trickmere::LastChanceSave lastChance([&] {
+        ending = true;
         if (!SaveAtExit(file, table)) {
             std::fprintf(stderr, "trickmere: %s\n", file.LossAtExitMessage().toLocal8Bit().constData());
             std::fflush(stderr);
@@ -79,10 +86,12 @@ int main(int argc, char** argv) {
 
     trickmere::GameBoard board(table, trickmere::Random::FromEntropy());
     board.SetClearTableHandler([&] { file.ClearWinRates(table); });
+    board.SetTableLocation(file.DisplayPath());
     AutosaveAfterHands autosave(file, table);
     board.SetGameObserver(&autosave);
     board.SetCloseHandler([&] {
         int status = 0;
+        ending = true;
         if (!SaveAtExit(file, table)) {
             status = 1;
             trickmere::ShowLossAtExit(&board, file.LossAtExitMessage());
