@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "board/after_first_frame.h"
 #include "board/ai_analyzer.h"
 #include "board/bid_dialog.h"
 #include "board/board_controls.h"
@@ -58,7 +59,6 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
       art_(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0) {
     setObjectName("frmGameBoard");
     setFont(UiFont());
-    setWindowIcon(CardArt::WindowIcon());
     setWindowTitle(
         QStringLiteral("Trickmere v. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
 
@@ -105,6 +105,13 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     connect(menu_, &BoardMenu::ShowLegalCardsChanged, turn_, &HumanTurn::SetShowLegalCards);
     turn_->SetShowLegalCards(menu_->ShowsLegalCards());
     menu_->SetAboutPage([this] { return AboutPage(tableLocation_, HandsLearned(table_)); });
+
+    // Nothing the first picture of the table does not show is drawn before it: the icon and
+    // the flow arrows (hidden until the first card is played) are painted once it is up.
+    AfterFirstFrame(*content_, [this] {
+        setWindowIcon(CardArt::WindowIcon());
+        c_->PaintFlowArrows();
+    });
 
     // Start-up: fresh tables, interactive play, a new game next.
     InitTables(game_);
@@ -220,6 +227,7 @@ void GameBoard::IndicateFlow(int turnSeat, bool hideAll) {
         for (int s = 1; s <= kSeats; ++s)
             c_->imgFlowArrow[std::size_t(s)]->hide();
     } else if (turnSeat >= 1 && turnSeat <= kSeats) {
+        c_->PaintFlowArrows();  // a table played before its first frame (tests) has none yet
         c_->imgFlowArrow[std::size_t(turnSeat)]->show();
     }
 }
