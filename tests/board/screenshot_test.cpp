@@ -42,16 +42,14 @@ TEST(Screenshot, BoardInTheMiddleOfAHand) {
     bool saved = false;
     driver.Watch = [&](GameBoard& b) {
         const Game& game = b.GameState();
-        if (saved || !b.WaitingForCard() || game.Sheet.Rows() < 5 || game.TrickNumber < 6)
-            return false;
-        // Another card than the suggestion, raised as if the user were about to play it.
+        // A turn in a bid hand, following a lead, with some cards veiled and more than one that
+        // may be played.
         const std::vector<int> enabled = EnabledCards(b);
-        for (int k : enabled) {
-            if (k != b.GameState().HumanCard.HandPos) {
-                ClickCard(b, k);
-                break;
-            }
-        }
+        if (saved || !b.WaitingForCard() || game.Sheet.Rows() < 5 || game.TrickNumber < 5 || game.LedSuit.empty() ||
+            VeiledCards(b).empty() || enabled.size() < 2)
+            return false;
+        // A card raised with the keys, as if the user were about to play it.
+        QTest::keyClick(&b, Qt::Key_Right);
         QTest::qWait(50);
         saved = b.grab().save(path);
         QTimer::singleShot(0, &b, &QWidget::close);
