@@ -24,10 +24,10 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -m 700 "$scratch/runtime"
 # The game's own files (the learned table) go to a scratch folder, not the user's.
 export XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config"
-export QT_LOGGING_RULES="qt.widgets.painting.debug=true" QT_MESSAGE_PATTERN="%{message}"
+export QT_LOGGING_RULES="qt.widgets.painting=true" QT_MESSAGE_PATTERN="%{message}"
 command -v xvfb-run >/dev/null || { echo "startup-time.sh needs xvfb-run" >&2; exit 1; }
 
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" python3 - "$runs" "$game" "$bare" <<'PY'
+cat >"$scratch/measure.py" <<'PY'
 import statistics, subprocess, sys, time
 
 runs, game, bare = int(sys.argv[1]), sys.argv[2], sys.argv[3]
@@ -56,3 +56,4 @@ print(f"game, start to first frame: median {g:.1f} ms")
 print(f"bare window of the same size: median {b:.1f} ms")
 print(f"ratio: {g / b:.2f}")
 PY
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" python3 "$scratch/measure.py" "$runs" "$game" "$bare"

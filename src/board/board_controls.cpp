@@ -183,7 +183,6 @@ BoardControls::BoardControls(QWidget* content_) : content(content_) {
         const auto i = std::size_t(s);
         auto* arrow = Named(new ImageWidget(s, content), Indexed("imgFlowArrow", s), s);
         arrow->SetPlace(kFlowArrows[i].Left, kFlowArrows[i].Top, kArrowSize, kArrowSize);
-        arrow->SetPicture(CardArt::PaintFlowArrow(s, ScreenRatio()));
         arrow->SetStretch(true);
         arrow->hide();
         imgFlowArrow[i] = arrow;
@@ -261,6 +260,12 @@ BoardControls::BoardControls(QWidget* content_) : content(content_) {
     shpSuggestedCard->SetBorderColor(kMarkerGrey);
     shpSuggestedCard->hide();
     RestoreStacking();
+}
+
+void BoardControls::PaintFlowArrows() {
+    for (int s = 1; s <= kSeats; ++s)
+        if (!imgFlowArrow[std::size_t(s)]->HasPicture())
+            imgFlowArrow[std::size_t(s)]->SetPicture(CardArt::PaintFlowArrow(s, ScreenRatio()));
 }
 
 void BoardControls::RestoreStacking() {

@@ -21,7 +21,8 @@ class ShapeWidget;
 
 struct BoardControls {
     // Builds every control on content, as the table opens: hands, backs, frames and arrows
-    // hidden, slots empty, trick squares empty.
+    // hidden, slots empty, trick squares empty. The arrows have no picture until
+    // PaintFlowArrows.
     explicit BoardControls(QWidget* content);
 
     // Seat 1's name, shown as plain text and shortened to fit before its played-card slot; the
@@ -29,6 +30,8 @@ struct BoardControls {
     void SetHumanName(const QString& name);
     // Hides the flow arrows, the frames and the marker and empties every picture of the table.
     void ClearTable();
+    // The arrows' pictures: they start hidden, so the window paints them after its first frame.
+    void PaintFlowArrows();
     // Stacks the frames and the marker over the cards again after a card was raised above them.
     void RestoreStacking();
 

@@ -12,6 +12,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "board/after_first_frame.h"
 #include "board/ai_analyzer.h"
 #include "board/bid_dialog.h"
 #include "board/board_controls.h"
@@ -60,7 +61,6 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
       art_(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0) {
     setObjectName("frmGameBoard");
     setFont(UiFont());
-    setWindowIcon(CardArt::WindowIcon());
     setWindowTitle(
         QStringLiteral("Trickmere v. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
 
@@ -107,6 +107,13 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     connect(menu_, &BoardMenu::ShowLegalCardsChanged, turn_, &HumanTurn::SetShowLegalCards);
     turn_->SetShowLegalCards(menu_->ShowsLegalCards());
     menu_->SetAboutPage([this] { return AboutPage(tableLocation_, HandsLearned(table_)); });
+
+    // Nothing the first picture of the table does not show is drawn before it: the icon and
+    // the flow arrows (hidden until the first card is played) are painted once it is up.
+    AfterFirstFrame(*content_, [this] {
+        setWindowIcon(CardArt::WindowIcon());
+        c_->PaintFlowArrows();
+    });
 
     // Start-up: fresh tables, interactive play, a new game next.
     InitTables(game_);
@@ -226,6 +233,7 @@ void GameBoard::IndicateFlow(int turnSeat, bool hideAll) {
             c_->imgFlowArrow[std::size_t(s)]->hide();
     } else {
         assert(IsSeat(turnSeat));
+        c_->PaintFlowArrows();  // a table played before its first frame (tests) has none yet
         c_->imgFlowArrow[std::size_t(turnSeat)]->show();
     }
 }

@@ -46,7 +46,8 @@ TEST_F(BoardLayout, TheWindowIsAFixedGreenTableWithTheVersionInItsTitle) {
     EXPECT_TRUE(
         QRegularExpression("^Trickmere v\\. \\d+\\.\\d+\\.\\d+$").match(board.windowTitle()).hasMatch())
         << board.windowTitle().toStdString();
-    EXPECT_FALSE(board.windowIcon().isNull());
+    // The icon comes once the table is on the screen.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !board.windowIcon().isNull(); }));
     const QImage shot = board.Table()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(TwipsPoint(5000, 6000)), QColor(0, 192, 0));
 }
