@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <functional>
 
+#include "expert/computer_level.h"
+
 class QAction;
 class QMainWindow;
 
@@ -29,6 +31,8 @@ class BoardMenu : public QObject {
     void Sync();
 
     bool ShowsLegalCards() const;
+    // The level of the partner and the opponents in the next game, remembered between runs.
+    ComputerLevel ComputerPlayers() const;
     // The help window on one of its pages, opened if need be.
     void ShowHelp(int page);
     HelpWindow* Help() const;
@@ -37,6 +41,8 @@ class BoardMenu : public QObject {
     QAction* endGame = nullptr;
     QAction* viewAI = nullptr;
     QAction* quit = nullptr;
+    QAction* learnerPlayers = nullptr;
+    QAction* expertPlayers = nullptr;
     QAction* showLegalCards = nullptr;
     QAction* howToPlay = nullptr;
     QAction* keys = nullptr;
