@@ -72,15 +72,25 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Trickmere"));
     // Wayland desktops find the window's menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trickmere.Trickmere"));
+    // From the very start: a signal that comes while the table loads waits in its pipe until the
+    // board is there to close.
+    trickmere::ShutdownSignals shutdownSignals;
 
     trickmere::WinRateTable table;
-    trickmere::TableFile file(trickmere::DefaultTablePath(), ReportInBox);
+    // Once the program is ending, a failed save is told by the exit's own message, not by a
+    // second box beside it.
+    bool ending = false;
+    trickmere::TableFile file(trickmere::DefaultTablePath(), [&ending](const QString& message) {
+        if (!ending)
+            ReportInBox(message);
+    });
     file.LoadWinRates(table);
 
     // No screen is left to show a box on. The game before the table: a table ahead of the kept
     // game is taken for learning it never saw, while a table behind it is simply caught up.
     const trickmere::GameKeeper* keeper = nullptr;
     const trickmere::LastChanceSave lastChance([&] {
+        ending = true;
         if (keeper)
             keeper->WriteAgain();
         if (!SaveAtExit(file, table)) {
@@ -95,7 +105,14 @@ int main(int argc, char** argv) {
     if (!file.MemoryOnly()) {
         const std::filesystem::path folder = QFileInfo(file.Path()).absolutePath().toStdString();
         saveFile.emplace(folder / trickmere::kSaveFileName,
-                         [](const std::string& message) { ReportInBox(QString::fromStdString(message)); });
+                         [&ending](const std::string& message) {
+                             if (!ending) {
+                                 ReportInBox(QString::fromStdString(message));
+                             } else {
+                                 std::fprintf(stderr, "trickmere: %s\n", message.c_str());
+                                 std::fflush(stderr);
+                             }
+                         });
         resumed = saveFile->Load();
         // Only an interactive game the board can show is played on.
         if (resumed &&
@@ -121,11 +138,13 @@ int main(int argc, char** argv) {
                 saveFile->Discard();
         });
     board.SetClearTableHandler([&] { file.ClearWinRates(table); });
+    board.SetTableLocation(file.DisplayPath());
     AutosaveAfterHands autosave(file, table);
     board.SetGameObserver(&autosave);
     board.SetCloseHandler([&] {
         board.Keeper().WriteAgain();
         int status = 0;
+        ending = true;
         if (!SaveAtExit(file, table)) {
             status = 1;
             trickmere::ShowLossAtExit(&board, file.LossAtExitMessage());
@@ -134,7 +153,6 @@ int main(int argc, char** argv) {
         QCoreApplication::exit(status);
     });
 
-    trickmere::ShutdownSignals shutdownSignals;
     QObject::connect(&shutdownSignals, &trickmere::ShutdownSignals::shutdownRequested, &board,
                      [&board] { board.close(); });
 

@@ -7,7 +7,7 @@ namespace {
 
 // The picture's own version: a board that draws more writes another.
 constexpr unsigned char kPictureVersion = 1;
-constexpr std::size_t kFixedBytes = 1 + 4 + 4 + 1 + 1 + 1 + 1 + 1 + 2 + 8 + 8 + 1 + 4;
+constexpr std::size_t kFixedBytes = 1 + 4 + 4 + 1 + 1 + 1 + 1 + 1 + 2 + 8 + 8 + 4 + 1 + 1 + 4;
 
 void Put16(std::string& out, unsigned value) {
     out.push_back(char(value & 0xFF));
@@ -39,7 +39,10 @@ std::string EncodeBoardPicture(const BoardPicture& p) {
         Put16(out, backs);
     for (const std::uint16_t squares : p.Squares)
         Put16(out, squares);
+    for (const std::uint8_t figures : p.Figures)
+        out.push_back(char(figures));
     out.push_back(char(p.HumanBid));
+    out.push_back(char(p.Expert ? 1 : 0));
     const std::uint32_t size = std::uint32_t(p.Log.size());
     Put16(out, size & 0xFFFF);
     Put16(out, size >> 16);
@@ -78,7 +81,14 @@ std::optional<BoardPicture> DecodeBoardPicture(std::string_view in) {
             at += 2;
             fits = fits && mask <= kAllPositions;
         }
+    for (std::uint8_t& figures : p.Figures) {
+        figures = std::uint8_t(in[at++]);
+        fits = fits && (figures <= kHandSize || figures == kNoFigures);
+    }
     p.HumanBid = std::uint8_t(in[at++]);
+    const auto expert = (unsigned char)in[at++];
+    fits = fits && expert <= 1;
+    p.Expert = expert == 1;
     const std::size_t size = Get16(in, at) | std::size_t(Get16(in, at + 2)) << 16;
     at += 4;
     if (!fits || p.HumanBid > kHandSize || in.size() - at != size)

@@ -15,7 +15,11 @@
 
 namespace trickmere {
 
+inline constexpr std::uint8_t kNoFigures = 0xFF;
+
 struct BoardPicture {
+    BoardPicture() { Figures.Fill(kNoFigures); }
+
     SeatArray<Card> Played;            // the played-card places; blank: empty
     SeatArray<Card> LastHand;          // the "Last Hand:" panel
     std::uint8_t LastHandWinner = 0;   // the seat the red frame stands around; 0: never shown
@@ -26,7 +30,9 @@ struct BoardPicture {
     std::uint16_t HandShown = 0;       // bit k - 1: seat 1's card at hand position k shows
     SeatArray<std::uint16_t> Backs;    // seats 2..4: bit k - 1, back k shows
     SeatArray<std::uint16_t> Squares;  // bit k - 1: the seat's trick square k is filled
+    SeatArray<std::uint8_t> Figures;   // the tricks beside each seat's name; kNoFigures: none shown
     std::uint8_t HumanBid = 0;         // the bid a dialog closed without a choice keeps
+    bool Expert = false;               // the partner and the opponents of this game are the Expert
     std::string Log;                   // UTF-8
 
     bool operator==(const BoardPicture&) const = default;

@@ -65,6 +65,9 @@ struct Table {
         });
         auto play = driver.OnCard;
         driver.OnCard = [this, play](GameBoard& b) {
+            // A turn the board has just given up (a card taken back) is no turn.
+            if (b.GameState().State.Abandoned)
+                return;
             Turns.push_back({b.GameState().State, b.grab().toImage(), table});
             if (!OnTurn || !OnTurn(b))
                 play(b);
