@@ -175,6 +175,31 @@ TEST_F(GameProcess, ASaveThatWorksAtATerminationSignalEndsWithStatusZero) {
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"Bidding.hst", "trickmere"}));
 }
 
+// A saved game that cannot be read is told once, kept aside untouched, and the board starts as
+// new with nothing in play.
+TEST_F(GameProcess, ADamagedSavedGameIsToldKeptAsideAndTheGameStartsNew) {
+    const std::string damaged(
+        "TRKMGAME\x01\x00"
+        "cut short",
+        19);
+    WriteBytes(folder / "Game.save", damaged);
+    Start();
+    const std::string board = BoardWindow();
+    ASSERT_FALSE(board.empty());
+    ASSERT_FALSE(WindowNamed("^Trickmere$").empty()) << Stderr();  // the report, over the board
+    const std::string said = Stderr();
+    EXPECT_NE(said.find("trickmere: The saved game " + (folder / "Game.save").string() +
+                        " could not be used: it is cut short. It was kept as " +
+                        (folder / "Game.save.damaged").string() + " and a new game starts."),
+              std::string::npos)
+        << said;
+    kill(Pid(), SIGTERM);
+    EXPECT_EQ(Wait(), 0) << Stderr();
+    EXPECT_EQ(ReadBytes(folder / "Game.save.damaged"), damaged);
+    // Nothing was in play, so nothing is kept.
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"Bidding.hst", "Game.save.damaged", "trickmere"}));
+}
+
 TEST_F(GameProcess, TheXServerDyingSavesTheTableFirst) {
     Start();
     ASSERT_FALSE(BoardWindow().empty());
