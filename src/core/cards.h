@@ -53,10 +53,7 @@ inline char LetterOf(Suit suit) {
 // Card
 // ---------------------------------------------------------------------------------------
 
-class Card;
-
-// Each card's suit and rank place by its number, looked up rather than divided out: they are
-// asked of nearly every card the choosers look at.
+// Each card's suit and rank place, by its number.
 struct CardPlace {
     std::uint8_t Suit;
     std::uint8_t RankIndex;
@@ -104,8 +101,7 @@ class Card {
     constexpr bool operator==(const Card&) const = default;
 
   private:
-    // A byte of a type of its own: a plain byte could stand for any other object, and every
-    // card written would make the compiler read everything else again.
+    // The card's number, 0..51 or kBlankId.
     enum class Number : std::uint8_t {};
 
     constexpr explicit Card(std::uint8_t id) : id_(Number(id)) {}
@@ -139,7 +135,7 @@ inline constexpr CardSet kSideSuits = kWholeDeck & ~kSpades;
 constexpr bool Contains(CardSet set, Card card) {
     return (set & SetOf(card)) != 0;
 }
-// Counted in the word itself, pairs of bits, then nibbles, then bytes summed.
+// Pairs of bits counted, then nibbles, then the bytes summed.
 constexpr int CountCards(CardSet set) {
     set = set - ((set >> 1) & 0x5555555555555555ull);
     set = (set & 0x3333333333333333ull) + ((set >> 2) & 0x3333333333333333ull);

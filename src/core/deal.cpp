@@ -34,8 +34,7 @@ void DealCards(TableState& state) {
         p = Player{};
     state.Gone = 0;
     // Deck position a holds the card of suit Suits((a - 1) / 13 + 1) and rank (a - 1) % 13 + 1.
-    // The cards are gathered apart from the state, which the generator's draws would otherwise
-    // have to be written back to after every card.
+    // The hands are gathered on the side and written to the seats at the end.
     Random rng = state.Rng;
     std::uint64_t dealt = 0;
     SeatArray<int> count;

@@ -78,7 +78,6 @@ std::uint8_t PlayTrick(Game& game, GameContext& context) {
             context.Observer->CardPlayed(game, s, *card);
 
         s = NextSeatOf(s);
-        state.TurnSeat = std::uint8_t(s);
         if (state.Interactive)
             view.IndicateFlow(state.TurnSeat, false);
     }

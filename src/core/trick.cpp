@@ -31,11 +31,19 @@ int SeatToPlay(const TableState& state) {
     return seat;
 }
 
+bool TrickTaken(const TableState& state) {
+    CardSet trick = 0;
+    for (const Card card : state.Trick)
+        trick |= SetOf(card);
+    return CountCards(trick) == kSeats && (state.Gone & trick) == trick;
+}
+
 void PlayCard(TableState& state, int seat, Card card) {
     Player& player = state.Players[seat];
     assert(Contains(player.Hand, card));
     player.Hand &= ~SetOf(card);
     state.Trick[seat] = card;
+    state.TurnSeat = std::uint8_t(NextSeatOf(seat));
     if (!state.LedSuit) {
         state.LedSuit = card.Suit();
         state.WinningSeat = std::uint8_t(seat);

@@ -19,10 +19,12 @@ void StartTrick(TableState& state);
 int CardsInTrick(const TableState& state);
 // The seat due to play the next card of the trick in progress.
 int SeatToPlay(const TableState& state);
+// The trick on the table has been taken: its four cards are gone.
+bool TrickTaken(const TableState& state);
 
-// Plays seat's card to the trick: it leaves the hand, takes its place in the trick, the winner
-// so far is decided, and a seat that fails to follow suit is remembered as void in the led
-// suit (breaking spades when it ruffs). The one place a played card is recorded.
+// Plays seat's card to the trick: it leaves the hand, takes its place in the trick, the turn
+// passes on, the winner so far is decided, and a seat that fails to follow suit is remembered as void in the
+// led suit (breaking spades when it ruffs). The one place a played card is recorded.
 void PlayCard(TableState& state, int seat, Card card);
 
 // After the fourth card: the winner takes the trick and leads the next, and the trick's cards

@@ -53,6 +53,10 @@ std::uint8_t RateHand(const TableState& state, const WinRateTable& table, int se
 
 bool CheckSpadeHeavy(const TableState& state, const WinRateTable& table, int seat) {
     const Player& p = state.Players[seat];
+    // FirstNonSpade is one more than the spades held: six spades or more reach 6.5. Fewer fail
+    // the test whatever the rates say.
+    if (FirstNonSpade(p) < kHandSize / 2.0)
+        return false;
     float spades = 0.0f;
     float others = 0.0f;
     ForEachInHandOrder(p, [&](Card card) {
@@ -62,8 +66,7 @@ bool CheckSpadeHeavy(const TableState& state, const WinRateTable& table, int sea
         else
             others = static_cast<float>(others + rate);
     });
-    // FirstNonSpade is one more than the spades held: six spades or more reach 6.5.
-    return FirstNonSpade(p) >= kHandSize / 2.0 && spades >= others && spades != 0.0f;
+    return spades >= others && spades != 0.0f;
 }
 
 }  // namespace trickmere

@@ -12,10 +12,9 @@ namespace trickmere {
 namespace {
 
 // A damaged or hand-edited file can hold counts at the very edge of the range; a count that
-// has reached it stays there instead of overflowing. Added as a number rather than chosen by
-// a branch: which seat wins a trick is anybody's guess.
+// has reached it stays there instead of overflowing.
 std::int32_t Incremented(std::int32_t count, bool counts = true) {
-    return count + std::int32_t(counts & (count != std::numeric_limits<std::int32_t>::max()));
+    return counts && count != std::numeric_limits<std::int32_t>::max() ? count + 1 : count;
 }
 
 void PutLittleEndian(unsigned char* out, std::uint32_t value) {

@@ -7,16 +7,19 @@
 namespace trickmere {
 
 void PlayOutHand(TableState& state) {
-    while (state.TrickNumber >= 1 && state.TrickNumber <= kHandSize) {
-        // A finished trick stays on the table until the next one starts.
+    for (;;) {
+        // Four cards not yet gone: the trick is complete but nobody has taken it.
+        if (CardsInTrick(state) == kSeats && !TrickTaken(state))
+            FinishTrick(state);
+        if (state.TrickNumber < 1 || state.TrickNumber > kHandSize)
+            return;
+        // A taken trick stays on the table until the next one starts.
         if (CardsInTrick(state) == kSeats)
             StartTrick(state);
         for (int k = CardsInTrick(state) + 1; k <= kSeats; ++k) {
             const int seat = SeatToPlay(state);
             PlayCard(state, seat, ChooseForPosition(state, seat, k).Card);
-            state.TurnSeat = std::uint8_t(NextSeatOf(seat));
         }
-        FinishTrick(state);
     }
 }
 

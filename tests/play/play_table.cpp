@@ -109,7 +109,6 @@ PlayTable& PlayTable::Trick(int leader, std::string_view cards) {
         }
         PlayCard(state, seat, card);
         seat = NextSeatOf(seat);
-        state.TurnSeat = std::uint8_t(seat);
     }
     return *this;
 }
