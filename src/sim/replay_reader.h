@@ -24,6 +24,10 @@ struct ReplayDeal {
     std::array<float, 52 + 1> Rates{};                    // by StatIndex
     std::array<std::array<Card, 13 + 1>, 4 + 1> Hands{};  // seat, hand position
     int GoLine = 0;                                       // the line of its "go"
+    // "plays": the cards a seat is given, one a trick, and the line that gave them (0: the
+    // seat's chooser plays).
+    std::array<std::array<Card, 13 + 1>, 4 + 1> Plays{};  // seat, trick
+    std::array<int, 4 + 1> PlaysLine{};
 };
 
 // ---------------------------------------------------------------------------------------
