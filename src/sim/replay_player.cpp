@@ -52,49 +52,6 @@ class ReplayPlayer final : public SeatPlayer {
     std::ostream& out_;
 };
 
-// A seat that plays the cards its "plays" line gives, one a trick. Its own player still chooses
-// each time, so what the chooser prints is printed as without the line; then the given card is
-// played if the seat may play it, and otherwise the deal ends with a fault naming the line.
-class GivenPlays final : public SeatPlayer {
-  public:
-    GivenPlays(SeatPlayer& chooser, const ReplayDeal& deal, int seat, std::optional<ReplayFault>& fault)
-        : chooser_(chooser),
-          cards_(deal.Plays[std::size_t(seat)]),
-          line_(deal.PlaysLine[std::size_t(seat)]),
-          fault_(fault) {}
-
-    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView& view) override {
-        if (!chooser_.ChooseCard(game, seat, position, view))
-            return std::nullopt;
-        const TableState& state = game.State;
-        const int trick = state.TrickNumber;
-        const Card card = cards_[std::size_t(trick)];
-        const Choice rule = ChooseForPosition(state, seat, position);
-        if (Contains(LegalCards(state, seat, position, rule), card))
-            return card;
-        std::string why;
-        if (rule.Forced) {
-            why = "the lowest club rule holds it to " + std::string(rule.Card.Code().View());
-        } else if (position == 1) {
-            why = "a spade may not be led before spades are broken while the seat holds another suit";
-        } else {
-            why = "the seat holds the led suit, " + std::string(InfoOf(*state.LedSuit).Name);
-        }
-        fault_ = ReplayFault{line_, "trick " + std::to_string(trick) + ": seat " + std::to_string(seat) +
-                                        " may not play " + std::string(card.Code().View()) + ": " + why};
-        return std::nullopt;
-    }
-    int ChooseBid(const Game& game, int seat, int ratedBid, GameView& view) override {
-        return chooser_.ChooseBid(game, seat, ratedBid, view);
-    }
-
-  private:
-    SeatPlayer& chooser_;
-    const std::array<Card, 13 + 1>& cards_;
-    int line_;
-    std::optional<ReplayFault>& fault_;
-};
-
 // Every card played, printed.
 class PlayPrinter final : public GameObserver {
   public:
@@ -142,6 +99,49 @@ void PrintRates(const WinRateTable& table, std::ostream& out) {
     }
     out << '\n';
 }
+
+// A seat that plays the cards its "plays" line gives, one a trick. Its own player still chooses
+// each time, so what the chooser prints is printed as without the line; then the given card is
+// played if the seat may play it, and otherwise the deal ends with a fault naming the line.
+class GivenPlays final : public SeatPlayer {
+  public:
+    GivenPlays(SeatPlayer& chooser, const ReplayDeal& deal, int seat, std::optional<ReplayFault>& fault)
+        : chooser_(chooser),
+          cards_(deal.Plays[std::size_t(seat)]),
+          line_(deal.PlaysLine[std::size_t(seat)]),
+          fault_(fault) {}
+
+    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView& view) override {
+        if (!chooser_.ChooseCard(game, seat, position, view))
+            return std::nullopt;
+        const TableState& state = game.State;
+        const int trick = state.TrickNumber;
+        const Card card = cards_[std::size_t(trick)];
+        const Choice rule = ChooseForPosition(state, seat, position);
+        if (Contains(LegalCards(state, seat, position, rule), card))
+            return card;
+        std::string why;
+        if (rule.Forced) {
+            why = "the lowest club rule holds it to " + std::string(rule.Card.Code().View());
+        } else if (position == 1) {
+            why = "a spade may not be led before spades are broken while the seat holds another suit";
+        } else {
+            why = "the seat holds the led suit, " + std::string(InfoOf(*state.LedSuit).Name);
+        }
+        fault_ = ReplayFault{line_, "trick " + std::to_string(trick) + ": seat " + std::to_string(seat) +
+                                        " may not play " + std::string(card.Code().View()) + ": " + why};
+        return std::nullopt;
+    }
+    int ChooseBid(const Game& game, int seat, int ratedBid, GameView& view) override {
+        return chooser_.ChooseBid(game, seat, ratedBid, view);
+    }
+
+  private:
+    SeatPlayer& chooser_;
+    const std::array<Card, 13 + 1>& cards_;
+    int line_;
+    std::optional<ReplayFault>& fault_;
+};
 
 }  // namespace
 
