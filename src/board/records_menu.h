@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The Game menu's items for what the program keeps of the games played: Statistics, Save Hand
+// As... and Review Last Hand. The two hand items are enabled once a hand has been played out
+// in this run. Their windows do not block the game.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+#include "core/seats.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace trickmere {
+
+class CardArt;
+class HandRecorder;
+class HandReviewWindow;
+class StatisticsDialog;
+class StatisticsKeeper;
+
+class RecordsMenu : public QObject {
+    Q_OBJECT
+  public:
+    // Asks where to save a hand: the path chosen, or an empty one when the user cancelled.
+    using PathChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+    using SeatNames = std::function<SeatArray<QString>()>;
+
+    // Adds the items to menu, before `before` (at the end when it is null).
+    RecordsMenu(QWidget& window, QMenu& menu, QAction* before, CardArt& art, SeatNames names);
+
+    // What the items show; either may be null (nothing kept: the items stay disabled).
+    void SetRecords(StatisticsKeeper* keeper, HandRecorder* recorder);
+    // A hand has been played out: the hand items come alive, an open review shows it.
+    void HandKept();
+    void SetPathChooser(PathChooser chooser) { choosePath_ = std::move(chooser); }
+
+    void ShowStatistics();
+    void SaveHandAs();
+    void ReviewLastHand();
+    // Writes the last hand's record to path, atomically; a failure is told in a box. False when
+    // nothing was written.
+    bool SaveLastHand(const QString& path);
+
+    StatisticsDialog* Statistics() const { return statisticsDialog_; }
+    HandReviewWindow* Review() const { return review_; }
+
+    QAction* statistics = nullptr;
+    QAction* saveHandAs = nullptr;
+    QAction* reviewLastHand = nullptr;
+
+  private:
+    void Sync();
+
+    QWidget& window_;
+    CardArt& art_;
+    SeatNames names_;
+    StatisticsKeeper* keeper_ = nullptr;
+    HandRecorder* recorder_ = nullptr;
+    PathChooser choosePath_;
+    QPointer<StatisticsDialog> statisticsDialog_;
+    QPointer<HandReviewWindow> review_;
+};
+
+}  // namespace trickmere
