@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows of what the program keeps: the statistics with their reset, the review of the
+// last hand stepped by the arrow keys, and the Game menu's items that open and save them.
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "board/card_art.h"
+#include "board/hand_review.h"
+#include "board/image_widget.h"
+#include "board/records_menu.h"
+#include "board/statistics_dialog.h"
+#include "records/hand_recorder.h"
+#include "records/played_game.h"
+#include "records/statistics_file.h"
+#include "records/statistics_keeper.h"
+#include "storage/scratch_folder.h"
+
+namespace trickmere::tests {
+namespace {
+
+// Statistics of two games and three hands, in a file of a scratch folder.
+class StatisticsWindow : public testing::Test {
+  protected:
+    // Written before the keeper below loads it.
+    bool Write() {
+        Statistics stats;
+        stats.CountHand({true, 7, 9, 4, 4});
+        stats.CountHand({true, 6, 2, 3, 2});
+        stats.CountHand({false, 0, 6, 0, 0});
+        stats.CountGame({1767000000, 260, -30, 1}, true);
+        stats.CountGame({1767003600, -40, 250, 2}, false);
+        return StatisticsFile(Path(), true, {}).Save(stats);
+    }
+    std::filesystem::path Path() const { return folder_ / kStatisticsFileName; }
+
+    ScratchFolder folder_;
+    bool written_ = Write();
+    StatisticsFile file_{Path(), true, {}};
+    StatisticsKeeper keeper_{file_, [] { return std::int64_t(0); }};
+};
+
+TEST_F(StatisticsWindow, ShowsEveryFigureAndTheLastGamesNewestFirst) {
+    ASSERT_TRUE(written_);
+    StatisticsDialog dialog(keeper_);
+    const std::pair<const char*, const char*> figures[] = {
+        {"Games played", "2"},
+        {"Games won", "1"},
+        {"Games lost", "1"},
+        {"Win rate", "50%"},
+        {"Hands played", "3"},
+        {"Bids made", "1"},
+        {"Bids set", "1"},
+        {"Bid as suggested", "50%"},
+        {"Sandbags per hand", "1.00"},
+        {"Highest final total", "260"},
+        {"Lowest final total", "-40"},
+    };
+    for (const auto& [name, value] : figures) {
+        if (std::string(name) == "Sandbags per hand")  // a decimal, in the user's locale
+            EXPECT_EQ(dialog.Value(name), QLocale().toString(1.0, 'f', 2));
+        else
+            EXPECT_EQ(dialog.Value(name).toStdString(), value) << name;
+    }
+    QTableWidget* games = dialog.LastGames();
+    ASSERT_EQ(games->rowCount(), 2);
+    EXPECT_EQ(games->item(0, 1)->text(), "-40");
+    EXPECT_EQ(games->item(0, 2)->text(), "250");
+    EXPECT_EQ(games->item(0, 3)->text(), "2");
+    EXPECT_EQ(games->item(1, 1)->text(), "260");
+    EXPECT_FALSE(games->item(1, 0)->text().isEmpty());
+}
+
+TEST_F(StatisticsWindow, ResetAsksFirstAndNoIsTheDefault) {
+    StatisticsDialog dialog(keeper_);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const Statistics before = keeper_.Stats();
+
+    // Enter takes the default answer, which keeps everything.
+    QTest::mouseClick(dialog.ResetButton(), Qt::LeftButton);
+    QMessageBox* question = dialog.ResetQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::No));
+    QTest::keyClick(question, Qt::Key_Return);
+    QTest::qWait(0);
+    EXPECT_EQ(dialog.ResetQuestion(), nullptr);
+    EXPECT_EQ(keeper_.Stats(), before);
+    EXPECT_EQ(dialog.Value("Games played"), "2");
+
+    QTest::mouseClick(dialog.ResetButton(), Qt::LeftButton);
+    ASSERT_NE(dialog.ResetQuestion(), nullptr);
+    QTest::mouseClick(dialog.ResetQuestion()->button(QMessageBox::Yes), Qt::LeftButton);
+    QTest::qWait(0);
+    EXPECT_EQ(keeper_.Stats(), Statistics{});
+    EXPECT_EQ(dialog.Value("Games played"), "0");
+    EXPECT_EQ(dialog.Value("Win rate"), "-");
+    EXPECT_EQ(dialog.LastGames()->rowCount(), 0);
+    EXPECT_EQ(StatisticsFile(Path(), false, {}).Load(), Statistics{});
+}
+
+// The first hand of a played game, recorded.
+HandRecord PlayedHand(std::uint64_t seed) {
+    WinRateTable table;
+    RuleOptions options = InteractiveOptions();
+    options.FirstHandBidsItself = false;
+    PlayedGame played(table, options, seed);
+    HandRecorder recorder(table, std::nullopt, [] { return std::int64_t(0); }, {});
+    std::optional<HandRecord> first;
+    recorder.SetHandKept([&] {
+        if (!first)
+            first = recorder.LastHand();
+    });
+    played.Play(&recorder);
+    return *first;
+}
+
+SeatArray<QString> Names() {
+    return {{"Player One", "Player Two", "Player Three", "Player Four"}};
+}
+
+TEST(HandReview, StepsThroughTheThirteenTricksWithTheArrowKeys) {
+    const HandRecord hand = PlayedHand(41);
+    CardArt art;
+    HandReviewWindow review(art);
+    review.SetHand(hand, Names());
+    review.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&review));
+
+    // What trick t must show.
+    auto check = [&](int t) {
+        SCOPED_TRACE("trick " + std::to_string(t));
+        ASSERT_EQ(review.Trick(), t);
+        const TrickRecord& trick = hand.Tricks[t];
+        EXPECT_EQ(review.Heading(),
+                  QStringLiteral("Trick %1 of 13, led by %2").arg(t).arg(Names()[trick.Leader]));
+        for (int seat = 1; seat <= kSeats; ++seat) {
+            EXPECT_EQ(review.CardImage(seat)->Picture().toImage(),
+                      art.Face(trick.Cards[seat].Code().View()).toImage());
+            EXPECT_EQ(review.IsMarkedWinner(seat), seat == trick.Winner);
+            EXPECT_EQ(review.Scores()->item(seat - 1, 1)->text(), QString::number(hand.Bids[seat]));
+            EXPECT_EQ(review.Scores()->item(seat - 1, 2)->text(),
+                      QString::number(TricksAfter(hand, seat, t)));
+        }
+    };
+    check(1);
+    QTest::keyClick(&review, Qt::Key_Left);  // nothing before the first
+    check(1);
+    for (int t = 2; t <= 13; ++t) {
+        QTest::keyClick(&review, Qt::Key_Right);
+        check(t);
+    }
+    QTest::keyClick(&review, Qt::Key_Right);  // nothing after the last
+    check(13);
+    int total = 0;
+    for (int seat = 1; seat <= kSeats; ++seat)
+        total += review.Scores()->item(seat - 1, 2)->text().toInt();
+    EXPECT_EQ(total, 13);
+    QTest::keyClick(&review, Qt::Key_Left);
+    check(12);
+    QTest::keyClick(&review, Qt::Key_Home);
+    check(1);
+    QTest::keyClick(&review, Qt::Key_End);
+    check(13);
+    QTest::mouseClick(review.findChild<QPushButton*>("cmdPrevious"), Qt::LeftButton);
+    check(12);
+}
+
+TEST(HandReview, AHandPlayedWithoutBiddingShowsNoBids) {
+    HandRecord hand = PlayedHand(42);
+    hand.Bid = false;
+    CardArt art;
+    HandReviewWindow review(art);
+    review.SetHand(hand, Names());
+    for (int seat = 1; seat <= kSeats; ++seat)
+        EXPECT_EQ(review.Scores()->item(seat - 1, 1)->text(), "-");
+}
+
+// The menu's items on a plain window with a Game menu, as the board has one.
+class RecordsMenuTest : public testing::Test {
+  protected:
+    RecordsMenuTest() {
+        quit_ = game_.addAction("Quit");
+        menu_.emplace(window_, game_, quit_, art_, Names);
+    }
+
+    ScratchFolder folder_;
+    QWidget window_;
+    QMenu game_;
+    QAction* quit_ = nullptr;
+    CardArt art_;
+    WinRateTable table_;
+    HandRecorder recorder_{table_, std::nullopt, [] { return std::int64_t(1740824102); }, {}};
+    std::optional<RecordsMenu> menu_;
+};
+
+TEST_F(RecordsMenuTest, TheHandItemsWaitForAHandAndSaveItsRecord) {
+    EXPECT_FALSE(menu_->statistics->isEnabled());
+    menu_->SetRecords(nullptr, &recorder_);
+    EXPECT_FALSE(menu_->saveHandAs->isEnabled());
+    EXPECT_FALSE(menu_->reviewLastHand->isEnabled());
+    // The items stand together before Quit.
+    const QList<QAction*> items = game_.actions();
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_TRUE(items[0]->isSeparator());
+    EXPECT_EQ(items[1], menu_->statistics);
+    EXPECT_EQ(items[3], menu_->reviewLastHand);
+    EXPECT_EQ(items[4], quit_);
+
+    PlayedGame played(table_, InteractiveOptions(), 43);
+    recorder_.SetHandKept([&] { menu_->HandKept(); });
+    played.Play(&recorder_);
+    EXPECT_TRUE(menu_->saveHandAs->isEnabled());
+    EXPECT_TRUE(menu_->reviewLastHand->isEnabled());
+
+    QString suggested;
+    const std::filesystem::path chosen = folder_ / "report.txt";
+    menu_->SetPathChooser([&](QWidget*, const QString& s) {
+        suggested = s;
+        return QString::fromStdString(chosen.string());
+    });
+    menu_->saveHandAs->trigger();
+    EXPECT_TRUE(suggested.endsWith(".txt")) << suggested.toStdString();
+    EXPECT_EQ(ReadBytes(chosen), ReplayText(*recorder_.LastHand()));
+
+    // Cancelled: nothing written.
+    menu_->SetPathChooser([](QWidget*, const QString&) { return QString(); });
+    std::filesystem::remove(chosen);
+    menu_->saveHandAs->trigger();
+    EXPECT_FALSE(std::filesystem::exists(chosen));
+
+    // A folder that is not there: told in a box, nothing written.
+    EXPECT_FALSE(menu_->SaveLastHand(QString::fromStdString((folder_ / "none" / "x.txt").string())));
+    QMessageBox* box = window_.findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains("could not be saved"));
+    box->close();
+
+    menu_->reviewLastHand->trigger();
+    ASSERT_NE(menu_->Review(), nullptr);
+    EXPECT_TRUE(menu_->Review()->isVisible());
+    EXPECT_EQ(menu_->Review()->Trick(), 1);
+    menu_->Review()->close();
+}
+
+}  // namespace
+}  // namespace trickmere::tests
