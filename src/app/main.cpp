@@ -5,14 +5,20 @@
 // from outside, or by the window system's connection breaking. A save that fails as the
 // program ends is told and makes the exit status 1.
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 
 #include "board/board_window.h"
 #include "board/exit_message.h"
 #include "core/game_observer.h"
+#include "core/observer_list.h"
 #include "core/random.h"
 #include "host/last_chance_save.h"
 #include "host/shutdown_signals.h"
@@ -20,6 +26,9 @@
 #include "host/window_destroyed_watch.h"
 #include "learning/table_file.h"
 #include "learning/win_rate_table.h"
+#include "records/hand_recorder.h"
+#include "records/statistics_file.h"
+#include "records/statistics_keeper.h"
 
 namespace {
 
@@ -74,10 +83,27 @@ int main(int argc, char** argv) {
         }
     });
 
+    // The statistics and the hands' records live beside the table, and only the copy that
+    // holds the table's lock writes them.
+    const std::filesystem::path dataFolder =
+        QFile::encodeName(QFileInfo(file.Path()).absolutePath()).toStdString();
+    const bool keepsFiles = !file.MemoryOnly();
+    const auto report = [](const std::string& message) { ReportInBox(QString::fromStdString(message)); };
+    trickmere::StatisticsFile statisticsFile(dataFolder / trickmere::kStatisticsFileName, keepsFiles, report);
+    trickmere::StatisticsKeeper statistics(statisticsFile, trickmere::SecondsNow);
+    std::optional<trickmere::HandsFolder> hands;
+    if (keepsFiles)
+        hands.emplace(dataFolder / trickmere::HandsFolder::kFolderName);
+    trickmere::HandRecorder recorder(table, hands, trickmere::SecondsNow, report);
+
     trickmere::GameBoard board(table, trickmere::Random::FromEntropy());
     board.SetClearTableHandler([&] { file.ClearWinRates(table); });
     AutosaveAfterHands autosave(file, table);
-    board.SetGameObserver(&autosave);
+    trickmere::ObserverList observers;
+    observers.Add(&autosave);
+    observers.Add(&statistics);
+    observers.Add(&recorder);
+    board.SetGameObserver(&observers);
     board.SetCloseHandler([&] {
         int status = 0;
         if (!SaveAtExit(file, table)) {
