@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <span>
 
+#include "board/card_art.h"
 #include "board/hand_review.h"
 #include "board/statistics_dialog.h"
 #include "records/hand_recorder.h"
@@ -19,8 +20,8 @@
 
 namespace trickmere {
 
-RecordsMenu::RecordsMenu(QWidget& window, QMenu& menu, QAction* before, CardArt& art, SeatNames names)
-    : QObject(&window), window_(window), art_(art), names_(std::move(names)) {
+RecordsMenu::RecordsMenu(QWidget& window, QMenu& menu, QAction* before, SeatNames names)
+    : QObject(&window), window_(window), names_(std::move(names)) {
     statistics = new QAction(QStringLiteral("S&tatistics..."), &menu);
     saveHandAs = new QAction(QStringLiteral("Save &Hand As..."), &menu);
     reviewLastHand = new QAction(QStringLiteral("&Review Last Hand"), &menu);
@@ -80,8 +81,10 @@ void RecordsMenu::ShowStatistics() {
 void RecordsMenu::ReviewLastHand() {
     if (!recorder_ || !recorder_->LastHand())
         return;
+    if (!art_)
+        art_ = std::make_unique<CardArt>(window_.devicePixelRatioF());
     if (!review_) {
-        review_ = new HandReviewWindow(art_, &window_);
+        review_ = new HandReviewWindow(*art_, &window_);
         review_->setAttribute(Qt::WA_DeleteOnClose);
     }
     review_->SetHand(*recorder_->LastHand(), names_());
@@ -120,5 +123,7 @@ bool RecordsMenu::SaveLastHand(const QString& path) {
     box->open();
     return false;
 }
+
+RecordsMenu::~RecordsMenu() = default;
 
 }  // namespace trickmere

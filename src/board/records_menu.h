@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "core/seats.h"
 
@@ -30,8 +31,10 @@ class RecordsMenu : public QObject {
     using PathChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
     using SeatNames = std::function<SeatArray<QString>()>;
 
-    // Adds the items to menu, before `before` (at the end when it is null).
-    RecordsMenu(QWidget& window, QMenu& menu, QAction* before, CardArt& art, SeatNames names);
+    // Adds the items to menu, before `before` (at the end when it is null); their shortcuts
+    // work in window. names: the seats' names as the review shows them.
+    RecordsMenu(QWidget& window, QMenu& menu, QAction* before, SeatNames names);
+    ~RecordsMenu() override;
 
     // What the items show; either may be null (nothing kept: the items stay disabled).
     void SetRecords(StatisticsKeeper* keeper, HandRecorder* recorder);
@@ -57,7 +60,7 @@ class RecordsMenu : public QObject {
     void Sync();
 
     QWidget& window_;
-    CardArt& art_;
+    std::unique_ptr<CardArt> art_;  // the review's card faces, painted when first shown
     SeatNames names_;
     StatisticsKeeper* keeper_ = nullptr;
     HandRecorder* recorder_ = nullptr;

@@ -186,14 +186,13 @@ class RecordsMenuTest : public testing::Test {
   protected:
     RecordsMenuTest() {
         quit_ = game_.addAction("Quit");
-        menu_.emplace(window_, game_, quit_, art_, Names);
+        menu_.emplace(window_, game_, quit_, Names);
     }
 
     ScratchFolder folder_;
     QWidget window_;
     QMenu game_;
     QAction* quit_ = nullptr;
-    CardArt art_;
     WinRateTable table_;
     HandRecorder recorder_{table_, std::nullopt, [] { return std::int64_t(1740824102); }, {}};
     std::optional<RecordsMenu> menu_;
