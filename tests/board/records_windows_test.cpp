@@ -15,11 +15,15 @@
 #include "board/image_widget.h"
 #include "board/records_menu.h"
 #include "board/statistics_dialog.h"
+#include "core/observer_list.h"
+#include "core/trick.h"
 #include "records/hand_recorder.h"
 #include "records/played_game.h"
 #include "records/statistics_file.h"
 #include "records/statistics_keeper.h"
+#include "sim/replay_player.h"
 #include "storage/scratch_folder.h"
+#include "table_driver.h"
 
 namespace trickmere::tests {
 namespace {
@@ -245,6 +249,96 @@ TEST_F(RecordsMenuTest, TheHandItemsWaitForAHandAndSaveItsRecord) {
     EXPECT_TRUE(menu_->Review()->isVisible());
     EXPECT_EQ(menu_->Review()->Trick(), 1);
     menu_->Review()->close();
+}
+
+// A whole game on the real board, clicked by the driver: every hand leaves a record in the
+// hands folder that replays to the cards the board played and the rates it learned, and the
+// game is counted once.
+TEST(BoardRecords, AGameOnTheBoardLeavesReplayableRecordsAndIsCounted) {
+    ScratchFolder folder;
+    WinRateTable table;
+    // Rates without counts, dropped again at every deal: the replay starts from rates alone.
+    for (int k = 1; k <= kStatEntries; ++k)
+        table(k).Rate = float((k * 7) % 13) / 13.0f;
+    struct ForgetCounts final : GameObserver {
+        WinRateTable& table;
+        explicit ForgetCounts(WinRateTable& t) : table(t) {}
+        void HandDealt(const Game&) override {
+            for (int k = 1; k <= kStatEntries; ++k)
+                table(k).Wins = table(k).Plays = 0;
+        }
+    } forget(table);
+    struct Played {
+        std::string plays;  // "play" and "won" lines, as the replay prints them
+        std::string rates;
+    };
+    std::vector<Played> played(1);
+    struct Watch final : GameObserver {
+        std::vector<Played>& hands;
+        WinRateTable& table;
+        Watch(std::vector<Played>& h, WinRateTable& t) : hands(h), table(t) {}
+        void CardPlayed(const Game& game, int seat, Card card) override {
+            const TableState& s = game.State;
+            hands.back().plays += "play " + std::to_string(s.TrickNumber) + ' ' + std::to_string(seat) + ' ' +
+                                  std::string(card.Code().View()) + '\n';
+            if (CardsInTrick(s) == kSeats)
+                hands.back().plays +=
+                    "won " + std::to_string(s.TrickNumber) + ' ' + std::to_string(s.WinningSeat) + '\n';
+        }
+        bool HandCompleted(const Game&) override {
+            char number[32];
+            hands.back().rates = "rates";
+            for (int k = 1; k <= kStatEntries; ++k) {
+                std::snprintf(number, sizeof number, " %.9g", double(table(k).Rate));
+                hands.back().rates += number;
+            }
+            hands.back().rates += '\n';
+            hands.emplace_back();
+            return true;
+        }
+    } watch(played, table);
+
+    StatisticsFile file(folder / kStatisticsFileName, true, {});
+    StatisticsKeeper keeper(file, [] { return std::int64_t(1767225600); });
+    HandRecorder recorder(table, HandsFolder(folder / "hands"), [] { return std::int64_t(1767225600); }, {});
+    ObserverList observers;
+    observers.Add(&forget);
+    observers.Add(&keeper);
+    observers.Add(&recorder);
+    observers.Add(&watch);
+
+    GameBoard board(table, Random(9));
+    board.SetDelayFactor(0);
+    board.SetGameObserver(&observers);
+    board.show();
+    TableDriver driver(board);
+    driver.Start();
+    QTest::mouseClick(board.findChild<QPushButton*>("cmdStartGame"), Qt::LeftButton);
+    driver.Stop();
+    played.pop_back();  // the deal after the last hand
+
+    const auto files = HandsFolder(folder / "hands").Files();
+    ASSERT_EQ(files.size(), played.size());
+    ASSERT_GE(files.size(), 2u);
+    for (std::size_t h = 0; h < files.size(); ++h) {
+        SCOPED_TRACE("hand " + std::to_string(h + 1));
+        std::ostringstream out, err;
+        ASSERT_EQ(sim::ReplayFile(files[h].c_str(), out, err), 0) << err.str();
+        std::istringstream lines(out.str());
+        std::string plays, rates;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("play ", 0) == 0 || line.rfind("won ", 0) == 0)
+                plays += line + '\n';
+            else if (line.rfind("rates ", 0) == 0)
+                rates = line + '\n';
+        }
+        EXPECT_EQ(plays, played[h].plays);
+        EXPECT_EQ(rates, played[h].rates);
+    }
+    EXPECT_EQ(keeper.Stats().GamesPlayed(), 1);
+    EXPECT_EQ(keeper.Stats().Hands, int(files.size()));
+    EXPECT_EQ(keeper.Stats().LastGames.back().Hands, int(files.size()));
+    EXPECT_EQ(StatisticsFile(folder / kStatisticsFileName, false, {}).Load(), keeper.Stats());
 }
 
 }  // namespace
