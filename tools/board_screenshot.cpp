@@ -46,16 +46,14 @@ bool RenderBoard(const QString& path) {
     bool saved = false;
     driver.Watch = [&](GameBoard& b) {
         const Game& game = b.GameState();
-        if (taken || !b.WaitingForCard() || game.Sheet.Rows() < 5 || game.State.TrickNumber < 6)
-            return false;
-        // Another card than the suggestion, raised as if the user were about to play it.
+        // A turn in a bid hand, following a lead, with some cards veiled and more than one that
+        // may be played.
         const std::vector<int> enabled = EnabledCards(b);
-        for (int k : enabled) {
-            if (k != HandPos(b.GameState().State.Players[1], b.HumanCard())) {
-                ClickCard(b, k);
-                break;
-            }
-        }
+        if (taken || !b.WaitingForCard() || game.Sheet.Rows() < 5 || game.State.TrickNumber < 5 ||
+            !game.State.LedSuit || VeiledCards(b).empty() || enabled.size() < 2)
+            return false;
+        // A card raised with the keys, as if the user were about to play it.
+        QTest::keyClick(&b, Qt::Key_Right);
         QTest::qWait(50);
         taken = true;
         saved = b.grab().save(path);

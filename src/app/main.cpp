@@ -70,13 +70,23 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Trickmere"));
     // Wayland desktops find the window's menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trickmere.Trickmere"));
+    // From the very start: a signal that comes while the table loads waits in its pipe until the
+    // board is there to close.
+    trickmere::ShutdownSignals shutdownSignals;
 
     trickmere::WinRateTable table;
-    trickmere::TableFile file(trickmere::DefaultTablePath(), ReportInBox);
+    // Once the program is ending, a failed save is told by the exit's own message, not by a
+    // second box beside it.
+    bool ending = false;
+    trickmere::TableFile file(trickmere::DefaultTablePath(), [&ending](const QString& message) {
+        if (!ending)
+            ReportInBox(message);
+    });
     file.LoadWinRates(table);
 
     // No screen is left to show a box on.
     const trickmere::LastChanceSave lastChance([&] {
+        ending = true;
         if (!SaveAtExit(file, table)) {
             std::fprintf(stderr, "trickmere: %s\n", file.LossAtExitMessage().toLocal8Bit().constData());
             std::fflush(stderr);
@@ -98,6 +108,7 @@ int main(int argc, char** argv) {
 
     trickmere::GameBoard board(table, trickmere::Random::FromEntropy());
     board.SetClearTableHandler([&] { file.ClearWinRates(table); });
+    board.SetTableLocation(file.DisplayPath());
     AutosaveAfterHands autosave(file, table);
     trickmere::ObserverList observers;
     observers.Add(&autosave);
@@ -106,6 +117,7 @@ int main(int argc, char** argv) {
     board.SetGameObserver(&observers);
     board.SetCloseHandler([&] {
         int status = 0;
+        ending = true;
         if (!SaveAtExit(file, table)) {
             status = 1;
             trickmere::ShowLossAtExit(&board, file.LossAtExitMessage());
@@ -114,7 +126,6 @@ int main(int argc, char** argv) {
         QCoreApplication::exit(status);
     });
 
-    trickmere::ShutdownSignals shutdownSignals;
     QObject::connect(&shutdownSignals, &trickmere::ShutdownSignals::shutdownRequested, &board,
                      [&board] { board.close(); });
 

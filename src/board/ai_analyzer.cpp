@@ -76,38 +76,6 @@ AIAnalyzer::AIAnalyzer(WinRateTable& table, std::function<void()> clearAll, QWid
     DrawGraph();
 }
 
-void AIAnalyzer::Discard(QPointer<AIAnalyzer>& open) {
-    // A hidden window is closing, or was hidden by its owner; either way the next show builds
-    // the window afresh, and this one must not linger.
-    open->deleteLater();
-    open = nullptr;
-}
-
-AIAnalyzer* AIAnalyzer::ShowModeless(QPointer<AIAnalyzer>& open, WinRateTable& table,
-                                     std::function<void()> clearAll, QWidget* parent) {
-    if (open && !open->isVisible())
-        Discard(open);
-    if (!open)
-        open = new AIAnalyzer(table, std::move(clearAll), parent);
-    open->show();
-    open->raise();
-    open->activateWindow();
-    return open;
-}
-
-void AIAnalyzer::ShowModal(QPointer<AIAnalyzer>& open, WinRateTable& table, std::function<void()> clearAll,
-                           QWidget* parent) {
-    if (open && open->isVisible()) {
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    if (open)
-        Discard(open);
-    open = new AIAnalyzer(table, std::move(clearAll), parent);
-    open->exec();  // deletes the window when it returns
-}
-
 void AIAnalyzer::BuildGrid() {
     QString format;
     for (int i = 1; i <= kSuits; ++i)

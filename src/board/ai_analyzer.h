@@ -9,7 +9,6 @@
 // changed (after every hand of a training game).
 
 #include <QDialog>
-#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -30,16 +29,6 @@ class AIAnalyzer : public QDialog {
     // clearAll zeroes the table and saves it; called after the user confirms the clear.
     AIAnalyzer(WinRateTable& table, std::function<void()> clearAll, QWidget* parent = nullptr);
 
-    // --- Opening ---------------------------------------------------------------------------
-    // open tracks the window while it lives; it is the caller's, so that each board has its own.
-    // Without modality (training): shows the open window, or a new one, and returns it.
-    static AIAnalyzer* ShowModeless(QPointer<AIAnalyzer>& open, WinRateTable& table,
-                                    std::function<void()> clearAll, QWidget* parent);
-    // Modally ("View AI"): returns when the new window is closed. A window already open without
-    // modality is brought to the front instead, and this returns at once.
-    static void ShowModal(QPointer<AIAnalyzer>& open, WinRateTable& table, std::function<void()> clearAll,
-                          QWidget* parent);
-
     // --- Refreshing ------------------------------------------------------------------------
     // The grid from the table, and the hands analyzed that DrawGraph prints.
     void ShowStats();
@@ -50,7 +39,6 @@ class AIAnalyzer : public QDialog {
     float RoundsAnalyzed() const { return roundsAnalyzed_; }
 
   private:
-    static void Discard(QPointer<AIAnalyzer>& open);
     void BuildGrid();
     void cmdClearAI_Click();
     // The grid's texts from the rates of the last ShowStats.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/bid_dialog.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "board/twips.h"
@@ -32,6 +33,15 @@ HumanBidDialog::HumanBidDialog(int suggestedBid, bool suggest, QWidget* parent)
         button->setDefault(true);
         button->setFocus();
     }
+}
+
+void HumanBidDialog::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        cmdBidAmount_[std::size_t(key - Qt::Key_0)]->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace trickmere

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Bid Your Hand": fourteen buttons, "0" to "13". With the bid suggestion on, the computed bid's
-// button is bold, larger and has the focus.
+// button is bold, larger and has the focus. The arrows and Tab move among the buttons, a digit
+// goes to its bid, and Enter bids the button that has the focus.
 
 #include <QDialog>
 #include <array>
@@ -24,6 +25,10 @@ class HumanBidDialog : public QDialog {
     // A stray Escape must not bid: the dialog has no close box and ends with a bid button.
     void reject() override {}
     void Dismiss() { done(QDialog::Rejected); }
+
+  protected:
+    // A digit key goes to that bid's button (Enter then bids it).
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     std::array<QPushButton*, 14> cmdBidAmount_{};

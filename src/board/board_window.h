@@ -9,13 +9,13 @@
 // sees the hand abandoned and unwinds. The dialogs block the board's controls but not the
 // window's own close, so the user can quit from anywhere.
 
+#include <QMainWindow>
 #include <QPointer>
-#include <QWidget>
-#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <vector>
 
+#include "board/board_waits.h"
 #include "board/card_art.h"
 #include "core/game.h"
 #include "core/game_loop.h"
@@ -24,23 +24,24 @@
 #include "learning/table_learner.h"
 #include "play/computer_player.h"
 
-class QDialog;
-class QEventLoop;
 class QLabel;
-class QPushButton;
 
 namespace trickmere {
 
 class AIAnalyzer;
+class BoardMenu;
+class HumanTurn;
 class ImageWidget;
-class InfoLog;
-class ScoreGrid;
 class ShapeWidget;
+struct BoardControls;
 struct WinRateTable;
 
-// The board is also the human's player at seat 1: it asks for the card and the bid by waiting
-// for the user's clicks.
-class GameBoard : public QWidget, public GameView, public SeatPlayer {
+// The window holds the pieces that each do one thing: the controls and their places
+// (BoardControls, from the layout table), the user's turn (HumanTurn), the waits (BoardWaits)
+// and the menu bar (BoardMenu). What is left here is the view the engine talks to and the
+// game's two buttons. The board is also the human's player at seat 1: it asks for the card and
+// the bid by waiting for the user.
+class GameBoard : public QMainWindow, public GameView, public SeatPlayer {
     Q_OBJECT
   public:
     // The pauses of the table, before the delay factor.
@@ -54,6 +55,8 @@ class GameBoard : public QWidget, public GameView, public SeatPlayer {
     void SetCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
     // The analyzer's "clear everything": empties the table (main also writes it out).
     void SetClearTableHandler(std::function<void()> handler) { clearTable_ = std::move(handler); }
+    // Where the learned table is kept, for the About page.
+    void SetTableLocation(const QString& location) { tableLocation_ = location; }
     // Scales every pause of the table; tests set 0 to play without waiting.
     void SetDelayFactor(double factor) { delayFactor_ = factor; }
     // Follows every game from now on (main saves the table after hands from here).
@@ -64,12 +67,15 @@ class GameBoard : public QWidget, public GameView, public SeatPlayer {
     const Game& GameState() const { return game_; }
     GameContext& Context() { return context_; }
     // The card the user played last.
-    Card HumanCard() const { return humanCard_; }
-    int RaisedCard() const { return raisedCard_; }
-    bool WaitingForCard() const { return choosing_ != nullptr; }
+    Card HumanCard() const;
+    int RaisedCard() const;
+    bool WaitingForCard() const;
     // In the pause after a trick.
     bool InPause() const { return pausing_; }
-    bool Closing() const { return closing_; }
+    bool Closing() const { return waits_.Closing(); }
+    // The table without the menu bar.
+    QWidget* Table() const { return content_; }
+    BoardMenu& Menu() const { return *menu_; }
 
     // --- GameView ----------------------------------------------------------------------
     void ShowHands(const Game& game) override;
@@ -100,10 +106,9 @@ class GameBoard : public QWidget, public GameView, public SeatPlayer {
     // keeps the previous bid.
     int ChooseBid(const Game& game, int seat, int ratedBid, GameView& view) override;
 
-    // Waits for seat 1's card among the legal ones. Returns it, or nothing when the hand was
-    // abandoned.
+    // Waits for seat 1's card among the legal ones at position 1..4. Returns it, or nothing
+    // when the hand was abandoned.
     std::optional<Card> ChooseHumanCard(const Game& game, int position, const Choice& suggestion);
-    void ShowShouldHavePlayed(Card card);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,31 +116,23 @@ class GameBoard : public QWidget, public GameView, public SeatPlayer {
   private slots:
     void cmdStartGame_Click();
     void cmdViewAI_Click();
-    void imgCard_Click(int index);
 
   private:
-    // --- Building the table ------------------------------------------------------------
-    void BuildControls();
-    QLabel* AddLabel(const char* name, const QString& text, int left, int top, bool transparent);
-    ShapeWidget* AddPlaceholder(const QString& name, int left, int top, int width, int height);
-    void RestoreStacking();
-
     // --- The game's two buttons --------------------------------------------------------
     void StartGame();
     void AskEndGame();
+    void SetStartCaption(const QString& caption);
 
     // --- Waiting -----------------------------------------------------------------------
     // Shows a dialog over the board and waits for it; the board's controls take no input
     // meanwhile. Returns the dialog's result, or nothing when the window is closing.
     std::optional<int> RunModal(QDialog& dialog);
-    // A timed wait that keeps the window alive.
-    void Wait(int milliseconds);
     int Scaled(double milliseconds) const;
-    // Ends every running wait and dialog (the engine then sees the hand abandoned).
-    void EndWaits();
     void Frame(ShapeWidget& frame, const ImageWidget& target);
-    void SetHandImageEnabled(bool enabled);
-    void LowerRaisedCard();
+
+    // --- Each seat's bid and tricks beside its name --------------------------------------
+    void ShowSeatFigures(const Game& game);
+    void ShowShouldHavePlayed(Card card);
 
     // --- The analyzer ------------------------------------------------------------------
     AIAnalyzer* OpenAnalyzer();
@@ -148,49 +145,19 @@ class GameBoard : public QWidget, public GameView, public SeatPlayer {
     GameContext context_;
     CardArt art_;
     double delayFactor_ = 1.0;
+    QString tableLocation_;
 
     std::function<void()> closeHandler_;
     std::function<void()> clearTable_;
-    bool closing_ = false;
     bool pausing_ = false;
-    std::vector<QEventLoop*> waits_;
-    std::vector<QDialog*> dialogs_;
+    BoardWaits waits_;
     QPointer<AIAnalyzer> analyzer_;
 
-    // The human's turn in progress: the game it belongs to and its loop.
-    const Game* choosing_ = nullptr;
-    QEventLoop* cardWait_ = nullptr;
-    int raisedCard_ = 0;
-    bool humanHasChosen_ = false;
-    Card humanCard_;
-    std::uint8_t humanBid_ = 0;  // kept from bid to bid
-
-    // --- Controls (arrays indexed from 1, as the seats and hand positions are) ---------
     QWidget* content_ = nullptr;
-    std::vector<QWidget*> controls_;  // everything that has an enabled state
-    ScoreGrid* flexScoreCard_ = nullptr;
-    QLabel* lblScoreCard_ = nullptr;
-    InfoLog* rtfInfo_ = nullptr;
-    QPushButton* cmdStartGame_ = nullptr;
-    QPushButton* cmdViewAI_ = nullptr;
-    QLabel* lblLastHand_ = nullptr;
-    ShapeWidget* shpLastHandWonLegend_ = nullptr;
-    QLabel* lblLastHandWonLegend_ = nullptr;
-    ShapeWidget* shpLastHandWon_ = nullptr;
-    QLabel* lblShouldHavePlayed_ = nullptr;
-    ImageWidget* imgShouldHavePlayed_ = nullptr;
-    ShapeWidget* shpShouldHavePlayedBG_ = nullptr;
-    ShapeWidget* shpSuggestedCard_ = nullptr;
-    ShapeWidget* shpTurnIndicator_ = nullptr;
-    std::array<ImageWidget*, 5> imgPlayedCards_{};
-    std::array<ShapeWidget*, 5> shpPlayedCardsBG_{};
-    std::array<ImageWidget*, 5> imgLastHand_{};
-    std::array<ShapeWidget*, 5> shpLastHandBG_{};
-    std::array<ImageWidget*, 5> imgFlowArrow_{};
-    std::array<QLabel*, 5> lblPlayerInfo_{};
-    std::array<ImageWidget*, 14> imgCard_{};
-    std::array<std::array<ShapeWidget*, 14>, 5> shpBacks_{};      // seats 2..4: shpPlayer2 .. shpPlayer4
-    std::array<std::array<ShapeWidget*, 14>, 5> shpTricksGot_{};  // seats 1..4: shpPlayer1TricksGot ..
+    std::unique_ptr<BoardControls> c_;
+    HumanTurn* turn_ = nullptr;
+    std::uint8_t humanBid_ = 0;  // kept from bid to bid
+    BoardMenu* menu_ = nullptr;
 };
 
 }  // namespace trickmere

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture of the board: a hand card, a played card, a last-trick card, "Should Have Played:"
-// or a flow arrow. Enabled or not it looks the same (a card the user may not play is not greyed;
-// it simply does not respond). Clicks and double clicks carry the image's index in its array.
+// or a flow arrow. Enabled or not it looks the same; a hand card the user may not play at the
+// user's turn is veiled instead, which the board asks for. Clicks and double clicks carry the
+// image's index in its array.
 
 #include <QPixmap>
 #include <QString>
@@ -25,6 +26,10 @@ class ImageWidget : public PlacedWidget {
     // own size from the top left.
     void SetStretch(bool stretch);
 
+    // A semi-transparent veil over the picture's face (not over its transparent corners).
+    bool Veiled() const { return veiled_; }
+    void SetVeiled(bool veiled);
+
     // A free text the board reads (a hand card keeps how far it rises here).
     const QString& Tag() const { return tag_; }
     void SetTag(const QString& tag) { tag_ = tag; }
@@ -42,6 +47,8 @@ class ImageWidget : public PlacedWidget {
     int index_;
     QPixmap picture_;
     bool stretch_ = false;
+    bool veiled_ = false;
+    QPixmap veiledPicture_;  // the picture under its veil, made when first needed
     QString tag_;
 };
 

@@ -22,11 +22,11 @@ int DrawUndealt(Random& rng, std::uint64_t dealt) {
     const std::uint64_t closed = dealt | ~std::uint64_t(0) << 52;
     for (;;) {
         const std::uint64_t draws = rng.Next();
-        for (int j = 0; j < kDrawsPerNumber; ++j) {
-            const int position = int((draws >> (6 * j)) & 63);
-            if (((closed >> position) & 1) == 0)
-                return position + 1;
-        }
+        unsigned open = 0;  // bit j for each of the number's draws that names an open position
+        for (int j = 0; j < kDrawsPerNumber; ++j)
+            open |= unsigned((~closed >> ((draws >> (6 * j)) & 63)) & 1) << j;
+        if (open != 0)
+            return int((draws >> (6 * std::countr_zero(open))) & 63) + 1;
     }
 }
 

@@ -18,10 +18,13 @@ std::int16_t HandScoreOf(const TableState& state, int bid, int tricks) {
     return std::int16_t(-10 * bid);
 }
 
+// Team One is the user's: its message speaks to the user by name. Team Two's message is read by
+// the same user, who has just lost, so it says who won rather than "YOU WON!".
 void ShowVictory(const Game& game, GameView& view, int team) {
-    const std::string who = team == 1 ? game.HumanName : std::string();
-    view.ShowVictory(team == 1 ? "CONGRATULATIONS TEAM ONE!" : "CONGRATULATIONS TEAM TWO!",
-                     who + " \r\n\r\nYOU WON!");
+    if (team == 1)
+        view.ShowVictory("CONGRATULATIONS TEAM ONE!", game.HumanName + " \r\n\r\nYOU WON!");
+    else
+        view.ShowVictory("CONGRATULATIONS TEAM TWO!", "Team Two won the game.");
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ namespace trickmere {
 struct Choice {
     trickmere::Card Card;
     // The lowest-club-first rule of trick 1 fixed the choice: a human may play only this card.
-    bool Forced = false;
+    bool Forced : 1 = false;
     // A top spade led by a spade-heavy hand, which the information log notes.
-    bool TopSpadeLed = false;
+    bool TopSpadeLed : 1 = false;
 };
 
 Choice ChooseLead(const TableState& state, int seat);

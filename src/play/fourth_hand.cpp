@@ -12,16 +12,16 @@ Choice ChooseFourthHand(const TableState& state, int seat) {
     SuitSet spade = kSpadeSuit;
     const Card winning = hand.Winning();
     const bool partnerWinning = state.WinningSeat == PartnerOf(seat);
-    Choice choice;
-    Card& result = choice.Card;
-    bool& forced = choice.Forced;
+    Card result;
+    bool forced = false;
     bool found = false;
 
     // Lowest club first: a held club goes whatever was led; else the lowest side card against
     // an opponent's side card, low under the partner, or the lowest spade over an opponent's.
     if (ClubRuleApplies(state)) {
         if (HoldsClub(hand)) {
-            result = ForcedLowClub(hand, found, forced);
+            result = LowFromShortSuit(hand, SuitBit(Suit::Clubs), found);
+            forced = found;
         } else if (!winning.IsSpade() && !partnerWinning) {
             result = LowFromShortSuit(hand, spade, found);
         } else if (partnerWinning) {
@@ -64,7 +64,7 @@ Choice ChooseFourthHand(const TableState& state, int seat) {
         if (!found)
             PlayLowest(hand, suits, result, found);
     }
-    return choice;
+    return Choice{result, forced, false};
 }
 
 }  // namespace trickmere

@@ -8,15 +8,16 @@ namespace trickmere {
 
 Choice ChooseLead(const TableState& state, int seat) {
     const SeatHand hand(state, seat);
-    Choice choice;
-    Card& result = choice.Card;
-    bool& forced = choice.Forced;
+    Card result;
+    bool forced = false;
+    bool topSpade = false;
     bool found = false;
 
     // Lowest club first: the first trick opens with the lowest club, else the lowest side card.
     if (ClubRuleApplies(state)) {
         if (HoldsClub(hand)) {
-            result = ForcedLowClub(hand, found, forced);
+            result = LowFromShortSuit(hand, SuitBit(Suit::Clubs), found);
+            forced = found;
         } else {
             result = LowFromShortSuit(hand, kSpadeSuit, found);
         }
@@ -25,7 +26,7 @@ Choice ChooseLead(const TableState& state, int seat) {
     // Long spades: once spades are broken (or nothing else is left) a spade-heavy hand draws
     // trumps, the master first.
     if (!found && (state.SpadesBroken || hand.OnlySpades()) && hand.Owner().SpadeHeavy)
-        LeadTopSpade(hand, result, found, choice.TopSpadeLed);
+        topSpade = LeadTopSpade(hand, result, found);
 
     // Partner void: cash a master where the partner can ruff, else any master, else go low in
     // the partner's void suits so that the partner can ruff.
@@ -60,7 +61,7 @@ Choice ChooseLead(const TableState& state, int seat) {
         if (!found)
             result = LowFromShortSuit(hand, kAllSuits, found);
     }
-    return choice;
+    return Choice{result, forced, topSpade};
 }
 
 }  // namespace trickmere

@@ -15,13 +15,7 @@ void Take(Card card, Card& out, bool& found) {
 
 // The top card of each suit among cards.
 CardSet TopCards(const SeatHand& hand, CardSet cards) {
-    CardSet tops = 0;
-    for (int s = 0; s < kSuitCount; ++s) {
-        const Card highest = HighestInSuit(cards & CardsOfSuit(Suit(s)));
-        if (!highest.IsBlank() && IsTopCard(hand.State(), highest))
-            tops |= SetOf(highest);
-    }
-    return tops;
+    return cards & hand.Masters();
 }
 
 // Sets found, then takes the last card of list in the suit in which the seat's lowest card
@@ -75,25 +69,25 @@ void LeadFromSafeSuits(const SeatHand& hand, SuitSet unsafe, Card& out, bool& fo
     }
 }
 
-void LeadTopSpade(const SeatHand& hand, Card& out, bool& found, bool& toldTop) {
+bool LeadTopSpade(const SeatHand& hand, Card& out, bool& found) {
     const CardSet spades = hand.Held() & kSpades;
     const Card top = HighestInSuit(spades);
-    if (!top.IsBlank() && IsTopCard(hand.State(), top)) {
-        toldTop = true;
+    if (Contains(hand.Masters(), top)) {
         Take(top, out, found);
-        return;
+        return true;
     }
     Take(hand.LowestOf(spades), out, found);
+    return false;
 }
 
 void FirstTopCard(const SeatHand& hand, SuitSet suits, Card& out, bool& found) {
     const CardSet candidates = hand.FollowRange(suits) & CardsOfSuits(suits);
-    Take(hand.FirstTop(candidates, [&](Card c) { return IsTopCard(hand.State(), c); }), out, found);
+    Take(hand.FirstTop(candidates, [&](Card c) { return Contains(hand.Masters(), c); }), out, found);
 }
 
 void TopOrLowest(const SeatHand& hand, SuitSet suits, Card& out, bool& found) {
     TopElseLowest(
-        hand, suits, [&](Card c) { return IsTopCard(hand.State(), c); }, out, found);
+        hand, suits, [&](Card c) { return Contains(hand.Masters(), c); }, out, found);
 }
 
 void TopForTeamOrLowest(const SeatHand& hand, SuitSet suits, Card& out, bool& found) {
@@ -130,13 +124,6 @@ bool ClubRuleApplies(const TableState& state) {
 
 bool HoldsClub(const SeatHand& hand) {
     return hand.Held(SuitBit(Suit::Clubs)) != 0;
-}
-
-Card ForcedLowClub(const SeatHand& hand, bool& found, bool& forced) {
-    const Card club = LowFromShortSuit(hand, SuitBit(Suit::Clubs), found);
-    if (found)
-        forced = true;
-    return club;
 }
 
 }  // namespace trickmere

@@ -25,18 +25,15 @@ Card LowFromShortSuit(const SeatHand& hand, SuitSet suits, bool& found);
 bool ClubRuleApplies(const TableState& state);
 // The seat holds a club, which that rule then makes it play.
 bool HoldsClub(const SeatHand& hand);
-// That rule's club for a seat that holds one: low from the shortest of its clubs, and the
-// choice is then fixed (forced is set once a card is found).
-Card ForcedLowClub(const SeatHand& hand, bool& found, bool& forced);
 // A top card of one of suits: of several, the one in the suit where the seat's lowest card
 // is lowest.
 void LeadTopCard(const SeatHand& hand, SuitSet suits, Card& out, bool& found);
 // From the suits not in unsafe: a top card if any, else a low card, choosing the suit as
 // LeadTopCard does.
 void LeadFromSafeSuits(const SeatHand& hand, SuitSet unsafe, Card& out, bool& found);
-// The first top spade, else the lowest spade. toldTop is set when it is the top spade, which
-// the information log notes.
-void LeadTopSpade(const SeatHand& hand, Card& out, bool& found, bool& toldTop);
+// The first top spade, else the lowest spade. True when it took the top spade, which the
+// information log notes.
+bool LeadTopSpade(const SeatHand& hand, Card& out, bool& found);
 
 // ---------------------------------------------------------------------------------------
 // Following

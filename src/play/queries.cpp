@@ -8,6 +8,9 @@ namespace trickmere {
 Card SeatHand::LowestOf(CardSet cards) const {
     // Within a suit the lowest card is the last; across suits "not higher" lets the later
     // suit of the hand take a tie.
+    const Card highest = HighestInSuit(cards);
+    if (highest.IsBlank() || (cards & ~CardsOfSuit(highest.Suit())) == 0)
+        return LowestInSuit(cards);
     Card best;
     int bestValue = RankAt(1).Value;
     for (const Suit suit : player_.SuitOrder) {
@@ -36,13 +39,15 @@ SuitSet OpponentVoids(const SeatHand& hand) {
 }
 
 CardSet Above(CardSet cards, int value) {
+    // Values fall from the ace down, so the ranks above value are the first few of every suit.
+    int ranks = 0;
+    for (int r = 1; r <= kRankCount; ++r)
+        ranks += RankAt(r).Value > value;
+    const CardSet firstRanks = (CardSet(1) << ranks) - 1;
     CardSet above = 0;
-    for (CardSet rest = cards; rest != 0; rest &= rest - 1) {
-        const Card card = Card::FromId(std::countr_zero(rest));
-        if (card.Rank().Value > value)
-            above |= SetOf(card);
-    }
-    return above;
+    for (int s = 0; s < kSuitCount; ++s)
+        above |= firstRanks << (s * kRankCount);
+    return cards & above;
 }
 
 bool IsTopForTeam(const SeatHand& hand, Card card) {
@@ -71,6 +76,15 @@ std::optional<Suit> ChooseSuit(const SeatHand& hand, SuitSet suits, bool shortes
     const SuitSet qualifying =
         hand.OnlySpades() ? kAllSuits : SuitSet((suits == 0 ? kAllSuits : suits) & ~kSpadeSuit);
     const CardSet held = hand.Held() & CardsOfSuits(qualifying);
+    if (held == 0)
+        return std::nullopt;
+    // One suit alone has nothing to be compared with.
+    const Card highest = HighestInSuit(held);
+    if ((held & ~CardsOfSuit(highest.Suit())) == 0) {
+        if (shortest && Contains(hand.Masters(), LowestInSuit(held)))
+            return std::nullopt;
+        return highest.Suit();
+    }
 
     // A lone master is worth more kept; only the shortest of the other suits compete.
     int fewest = 0;
@@ -78,7 +92,8 @@ std::optional<Suit> ChooseSuit(const SeatHand& hand, SuitSet suits, bool shortes
         for (int s = 0; s < kSuitCount; ++s) {
             const CardSet cards = held & CardsOfSuit(Suit(s));
             const int count = CountCards(cards);
-            if (count > 0 && !IsTopCard(state, LowestInSuit(cards)) && (fewest == 0 || count < fewest))
+            if (count > 0 && !Contains(hand.Masters(), LowestInSuit(cards)) &&
+                (fewest == 0 || count < fewest))
                 fewest = count;
         }
         if (fewest == 0)
@@ -93,12 +108,12 @@ std::optional<Suit> ChooseSuit(const SeatHand& hand, SuitSet suits, bool shortes
         if (cards == 0)
             continue;
         const Card lowest = LowestInSuit(cards);
-        if (shortest && (CountCards(cards) != fewest || IsTopCard(state, lowest)))
+        if (shortest && (CountCards(cards) != fewest || Contains(hand.Masters(), lowest)))
             continue;
-        if (lowest.Rank().Value <= bestValue) {
-            best = state.Suits[n];
-            bestValue = lowest.Rank().Value;
-        }
+        const int value = lowest.Rank().Value;
+        const bool take = value <= bestValue;
+        best = take ? state.Suits[n] : best;
+        bestValue = take ? value : bestValue;
     }
     return best;
 }

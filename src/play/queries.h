@@ -19,13 +19,25 @@ namespace trickmere {
 // One seat's hand, for one choice
 // ---------------------------------------------------------------------------------------
 
+// The master of each suit: its highest card not gone in an earlier trick (a card in the
+// trick in progress is not gone). A card is a top card when it is its suit's master.
+inline CardSet Masters(CardSet gone) {
+    CardSet masters = 0;
+    for (int s = 0; s < kSuitCount; ++s) {
+        const CardSet out = ~gone & CardsOfSuit(Suit(s));
+        masters |= out & (0 - out);  // its lowest bit, the highest rank
+    }
+    return masters;
+}
+
 class SeatHand {
   public:
     SeatHand(const TableState& state, int seat)
         : state_(state),
           player_(state.Players[seat]),
           seat_(seat),
-          led_(state.LedSuit ? SuitBit(*state.LedSuit) : 0) {}
+          led_(state.LedSuit ? SuitBit(*state.LedSuit) : 0),
+          masters_(trickmere::Masters(state.Gone)) {}
 
     const TableState& State() const { return state_; }
     const Player& Owner() const { return player_; }
@@ -46,6 +58,8 @@ class SeatHand {
     bool Follows() const { return Held(led_) != 0; }
     // The card winning the trick in progress.
     Card Winning() const { return state_.Trick[state_.WinningSeat]; }
+    // Every suit's master (see Masters): the seat's top cards are its cards among them.
+    CardSet Masters() const { return masters_; }
 
     // The lowest card of cards by value, the later in hand order on a tie; blank for none.
     Card LowestOf(CardSet cards) const;
@@ -53,10 +67,13 @@ class SeatHand {
     // can be a top card, since the seat's own higher card is not gone.
     template <typename IsTop>
     Card FirstTop(CardSet cards, IsTop isTop) const {
+        const Card highest = HighestInSuit(cards);
+        if (highest.IsBlank() || (cards & ~CardsOfSuit(highest.Suit())) == 0)
+            return !highest.IsBlank() && isTop(highest) ? highest : Card();
         for (const Suit suit : player_.SuitOrder) {
-            const Card highest = HighestInSuit(cards & CardsOfSuit(suit));
-            if (!highest.IsBlank() && isTop(highest))
-                return highest;
+            const Card first = HighestInSuit(cards & CardsOfSuit(suit));
+            if (!first.IsBlank() && isTop(first))
+                return first;
         }
         return Card();
     }
@@ -66,6 +83,7 @@ class SeatHand {
     const Player& player_;
     int seat_;
     SuitSet led_;
+    CardSet masters_;
 };
 
 // ---------------------------------------------------------------------------------------

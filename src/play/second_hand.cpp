@@ -13,16 +13,16 @@ Choice ChooseSecondHand(const TableState& state, int seat) {
     const bool spadesLed = hand.Led() == spade;
     // The next seat, the leader's partner, has not shown out of the led suit.
     const bool nextSeatFollows = (NextVoids(state, seat).Set() & hand.Led()) == 0;
-    Choice choice;
-    Card& result = choice.Card;
-    bool& forced = choice.Forced;
+    Card result;
+    bool forced = false;
     bool found = false;
 
     // Lowest club first: a held club goes whatever was led; else the lowest side card, or
     // over a winning spade the lowest spade that beats it.
     if (ClubRuleApplies(state)) {
         if (HoldsClub(hand)) {
-            result = ForcedLowClub(hand, found, forced);
+            result = LowFromShortSuit(hand, SuitBit(Suit::Clubs), found);
+            forced = found;
         } else if (!hand.Winning().IsSpade()) {
             result = LowFromShortSuit(hand, spade, found);
         } else {
@@ -55,7 +55,7 @@ Choice ChooseSecondHand(const TableState& state, int seat) {
                 PlayLowest(hand, suits, result, found);
         }
     }
-    return choice;
+    return Choice{result, forced, false};
 }
 
 }  // namespace trickmere

@@ -17,16 +17,16 @@ Choice ChooseThirdHand(const TableState& state, int seat) {
     const bool partnerBoss = partnerWinning && IsTopForTeam(hand, winning);
     // The fourth seat has not shown out of the led suit.
     const bool fourthSeatSilent = (NextVoids(state, seat).Set() & hand.Led()) == 0;
-    Choice choice;
-    Card& result = choice.Card;
-    bool& forced = choice.Forced;
+    Card result;
+    bool forced = false;
     bool found = false;
 
     // Lowest club first: a held club goes whatever was led; else the lowest side card, or over
     // an opponent's winning spade the lowest spade that beats it, or low under the partner's.
     if (ClubRuleApplies(state)) {
         if (HoldsClub(hand)) {
-            result = ForcedLowClub(hand, found, forced);
+            result = LowFromShortSuit(hand, SuitBit(Suit::Clubs), found);
+            forced = found;
         } else if (!winning.IsSpade()) {
             result = LowFromShortSuit(hand, spade, found);
         } else if (!partnerWinning) {
@@ -75,7 +75,7 @@ Choice ChooseThirdHand(const TableState& state, int seat) {
             TopForTeamOrLowest(hand, suits, result, found);
         }
     }
-    return choice;
+    return Choice{result, forced, false};
 }
 
 }  // namespace trickmere

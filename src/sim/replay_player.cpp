@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/game_view.h"
 #include "core/seat_player.h"
 #include "core/tables.h"
+#include "expert/expert_player.h"
 #include "learning/table_learner.h"
 #include "learning/win_rate_table.h"
 #include "play/computer_player.h"
@@ -49,6 +51,27 @@ class ReplayPlayer final : public SeatPlayer {
     int ChooseBid(const Game&, int, int ratedBid, GameView&) override { return ratedBid; }
 
   private:
+    std::ostream& out_;
+};
+
+// An expert seat, with the first trick's forced choices printed as the learner's are: the
+// club rule holds every seat alike.
+class ReplayExpert final : public SeatPlayer {
+  public:
+    ReplayExpert(const WinRateTable& rates, std::uint64_t seed, std::ostream& out)
+        : expert_(rates, seed), out_(out) {}
+
+    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView&) override {
+        if (ChooseForPosition(game.State, seat, position).Forced)
+            out_ << "forced " << int(game.State.TrickNumber) << ' ' << seat << '\n';
+        return expert_.ChooseCard(game.State, seat, position);
+    }
+    int ChooseBid(const Game& game, int seat, int, GameView&) override {
+        return expert_.ChooseBid(game.State, seat);
+    }
+
+  private:
+    ExpertPlayer expert_;
     std::ostream& out_;
 };
 
@@ -155,8 +178,24 @@ std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& 
     ReplayPlayer player(out);
     PlayPrinter printer(out);
     GameContext context{view, learner, {&player, &player, &player, &player}, &printer};
+    std::array<std::unique_ptr<ReplayExpert>, kSeats + 1> experts;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        if (deal.Levels[std::size_t(seat)] == ComputerLevel::Expert) {
+            experts[std::size_t(seat)] =
+                std::make_unique<ReplayExpert>(table, deal.ExpertSeed * 8 + std::uint64_t(seat), out);
+            context.Players[seat] = experts[std::size_t(seat)].get();
+        }
+    }
     Game game(Random(1));
     TableState& state = game.State;
+    // As training plays: the options dialog's defaults with the computer at every seat.
+    state.Options = GameOptions::DialogDefaults();
+    state.Options.HumanPlays = false;
+    state.Options.LowestClubFirst = deal.LowestClubFirst;
+    state.Interactive = false;
+    state.Leader = std::uint8_t(deal.Leader);
+    state.FirstLeader = state.Leader;
+    state.TrickNumber = 1;
 
     LoadSeatNames(game);
     DealFromFile(state, deal);
@@ -169,20 +208,20 @@ std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& 
     }
     for (int seat = 1; seat <= kSeats; ++seat)
         state.Players[seat].SpadeHeavy = learner.CheckSpadeHeavy(state, seat);
+    // Each bid from the seat's own cards alone, as its player makes it.
+    std::array<int, kSeats + 1> bids{};
     for (int seat = 1; seat <= kSeats; ++seat)
-        state.Players[seat].Bid = std::uint8_t(learner.RateHand(state, seat));
+        bids[std::size_t(seat)] =
+            context.Players[seat]->ChooseBid(game, seat, learner.RateHand(state, seat), view);
+    for (int seat = 1; seat <= kSeats; ++seat)
+        state.Players[seat].Bid = std::uint8_t(bids[std::size_t(seat)]);
     for (int seat = 1; seat <= kSeats; ++seat)
         out << "heavy " << seat << ' ' << (state.Players[seat].SpadeHeavy ? 1 : 0) << '\n';
     for (int seat = 1; seat <= kSeats; ++seat)
         out << "bid " << seat << ' ' << int(state.Players[seat].Bid) << '\n';
 
-    state.Leader = std::uint8_t(deal.Leader);
-    state.FirstLeader = state.Leader;
-    state.TrickNumber = 1;
     state.NewGame = false;
     state.NewHand = false;
-    state.Interactive = false;
-    state.Options.LowestClubFirst = deal.LowestClubFirst;
     for (int trick = 1; trick <= kHandSize; ++trick) {
         const int winner = PlayTrick(game, context);
         if (fault)

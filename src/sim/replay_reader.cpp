@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -119,8 +120,9 @@ bool IsCardCode(std::string_view text) {
 // What one block has collected so far.
 struct Block {
     bool Any = false;
-    bool Suits = false, Leader = false, Option = false, Rates = false;
+    bool Suits = false, Leader = false, Option = false, Rates = false, ExpertSeed = false;
     std::array<bool, 4 + 1> Hand{};
+    std::array<bool, 4 + 1> Computer{};
     std::array<int, 52> CardLine{};  // the line that gave each card, 0 when none
 
     std::array<bool, 4 + 1> Plays{};
@@ -272,6 +274,30 @@ ReplayReader::Result ReplayReader::Next(ReplayDeal& deal) {
                 }
             }
             block.Hand[std::size_t(seat)] = true;
+        } else if (name == "computer") {
+            if (args != 2)
+                return wrongCount(2);
+            const int seat = ParseSeat(words[1]);
+            if (seat == 0)
+                return Fail(line_, "the seat must be from 1 to 4");
+            if (block.Computer[std::size_t(seat)])
+                return Fail(line_, "'computer " + std::to_string(seat) + "' given twice in one deal");
+            const std::optional<ComputerLevel> level = LevelNamed(words[2]);
+            if (!level)
+                return Fail(line_, "the computer level must be learner or expert");
+            deal.Levels[std::size_t(seat)] = *level;
+            block.Computer[std::size_t(seat)] = true;
+        } else if (name == "expert-seed") {
+            if (block.ExpertSeed)
+                return twice();
+            if (args != 1)
+                return wrongCount(1);
+            const std::string_view seed = words[1];
+            const auto [end, error] =
+                std::from_chars(seed.data(), seed.data() + seed.size(), deal.ExpertSeed);
+            if (seed.empty() || error != std::errc() || end != seed.data() + seed.size())
+                return Fail(line_, "the expert seed must be a whole number");
+            block.ExpertSeed = true;
         } else if (name == "go") {
             if (args != 0)
                 return wrongCount(0);

@@ -5,10 +5,12 @@
 // deals before a bad one can be played and nothing after it is read.
 
 #include <array>
+#include <cstdint>
 #include <istream>
 #include <string>
 
 #include "core/cards.h"
+#include "expert/computer_level.h"
 
 namespace trickmere::sim {
 
@@ -23,6 +25,8 @@ struct ReplayDeal {
     bool HasRates = false;
     std::array<float, 52 + 1> Rates{};                    // by StatIndex
     std::array<std::array<Card, 13 + 1>, 4 + 1> Hands{};  // seat, hand position
+    std::array<ComputerLevel, 4 + 1> Levels{};            // by seat; the learner unless given
+    std::uint64_t ExpertSeed = 1;                         // seeds every expert seat's sampling
     int GoLine = 0;                                       // the line of its "go"
     // "plays": the cards a seat is given, one a trick, and the line that gave them (0: the
     // seat's chooser plays).

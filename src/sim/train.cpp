@@ -155,6 +155,9 @@ int RunTrain(int argc, char** argv) {
     if (!args)
         return Usage();
 
+    // From the very start: a signal that comes while the table loads still ends the run with a save.
+    const ShutdownFlag shutdown;
+
     // The executable's folder comes from the application object on every platform.
     int appArgc = 1;
     char appName[] = "trickmere-sim";
@@ -175,7 +178,6 @@ int RunTrain(int argc, char** argv) {
     if (args->LowestClubFirst)
         run.Options().LowestClubFirst = *args->LowestClubFirst;
 
-    const ShutdownFlag shutdown;
     const Clock::time_point start = Clock::now();
     ProgressBar progress(args->Hands, start);
     const std::int64_t played = run.Play(args->Hands, [&](std::int64_t done) {

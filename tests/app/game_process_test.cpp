@@ -190,8 +190,8 @@ TEST_F(GameProcess, TheBoardDestroyedFromOutsideEndsTheGameAsClosingDoes) {
     Start();
     const std::string board = BoardWindow();
     ASSERT_FALSE(board.empty());
-    // "Start Game", at the top right of the table.
-    Xdotool("mousemove --window " + board + " 460 20 click 1");
+    // "Start Game", at the top right of the table, below the menu bar.
+    Xdotool("mousemove --window " + board + " 460 40 click 1");
     ASSERT_FALSE(WindowNamed("^Spades Options$").empty());
     ASSERT_TRUE(DestroyWindowFromOutside(display.Name(), std::uint32_t(std::stoul(board))));
     EXPECT_EQ(Wait(), 0) << Stderr();

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 
 #include "board/board_window.h"
 #include "board/image_widget.h"
@@ -33,14 +35,20 @@ class BoardLayout : public testing::Test {
 
 TEST_F(BoardLayout, TheWindowIsAFixedGreenTableWithTheVersionInItsTitle) {
     EXPECT_EQ(board.objectName(), "frmGameBoard");
-    EXPECT_EQ(board.size(), TwipsSize(10215, 8295));
+    board.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
+    // The table keeps its size; the menu bar sits above it and the window grows by the bar.
+    EXPECT_EQ(board.Table()->size(), TwipsSize(10215, 8295));
+    EXPECT_EQ(board.Table()->mapTo(&board, QPoint(0, 0)), QPoint(0, board.menuBar()->height()));
+    EXPECT_EQ(board.size(), TwipsSize(10215, 8295) + QSize(0, board.menuBar()->height()));
     EXPECT_EQ(board.minimumSize(), board.maximumSize());
     EXPECT_FALSE(board.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(
         QRegularExpression("^Trickmere v\\. \\d+\\.\\d+\\.\\d+$").match(board.windowTitle()).hasMatch())
         << board.windowTitle().toStdString();
-    EXPECT_FALSE(board.windowIcon().isNull());
-    const QImage shot = board.grab().toImage();
+    // The icon comes once the table is on the screen.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !board.windowIcon().isNull(); }));
+    const QImage shot = board.Table()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(TwipsPoint(5000, 6000)), QColor(0, 192, 0));
 }
 

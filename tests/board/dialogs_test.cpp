@@ -167,5 +167,19 @@ TEST(BidDialog, FourteenButtonsInARowAndTheSuggestionStandsOut) {
     }
 }
 
+TEST(BidDialog, ADigitGoesToItsBidAndEnterBidsIt) {
+    trickmere::HumanBidDialog dialog(7, true);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (int digit : {4, 0, 9, 2}) {
+        QTest::keyClick(dialog.focusWidget(), Qt::Key(Qt::Key_0 + digit));
+        EXPECT_TRUE(dialog.Button(digit)->hasFocus()) << digit;
+    }
+    EXPECT_TRUE(dialog.isVisible());  // a digit only moves the focus
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.Bid(), 2);
+}
+
 }  // namespace
 }  // namespace trickmere

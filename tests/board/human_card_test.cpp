@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <algorithm>
+
+#include "board/board_menu.h"
 #include "board/shape_widget.h"
 #include "board/twips.h"
 #include "core/trick.h"
@@ -28,6 +32,7 @@ class HumanCard : public testing::Test {
     HumanCard() : board(table, Random(3)) {
         board.SetDelayFactor(0.0);
         board.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&board));
         Game& game = board.GameState();
         game.State.Interactive = true;
         Player& p = game.State.Players[1];
@@ -41,6 +46,17 @@ class HumanCard : public testing::Test {
 
     Game& game() { return board.GameState(); }
     static Card Hand(const char* code) { return CardOfCode(code); }
+    void Key(Qt::Key key) { QTest::keyClick(&board, key); }
+
+    // The cards in the hand (not yet played) that are not in enabled.
+    std::vector<int> Complement(const std::vector<int>& enabled) {
+        std::vector<int> rest;
+        for (int k = 1; k <= 13; ++k)
+            if (HandImage(board, k)->isVisible() &&
+                std::find(enabled.begin(), enabled.end(), k) == enabled.end())
+                rest.push_back(k);
+        return rest;
+    }
     void Led(const char* letter) {
         if (*letter)
             game().State.LedSuit = SuitOfLetter(*letter);
@@ -116,13 +132,38 @@ TEST_P(EnabledSet, OnlyTheCardsThatMayBePlayedRespond) {
         expected.push_back(Position(code));
     std::sort(expected.begin(), expected.end());
 
-    const auto card = Turn(c.suggestion, std::string_view(c.led).empty(), c.forced,
-                           [&] { EXPECT_EQ(EnabledCards(board), expected); });
+    const auto card = Turn(c.suggestion, std::string_view(c.led).empty(), c.forced, [&] {
+        EXPECT_EQ(EnabledCards(board), expected);
+        // The veiled cards are exactly the ones in the hand that do not respond.
+        EXPECT_EQ(VeiledCards(board), Complement(expected));
+        // The keys step through the same cards, in hand order, and stop at the ends.
+        std::vector<int> rightward, leftward;
+        for (std::size_t i = 0; i <= expected.size(); ++i) {
+            Key(Qt::Key_Right);
+            rightward.push_back(board.RaisedCard());
+        }
+        for (std::size_t i = 0; i <= expected.size(); ++i) {
+            Key(Qt::Key_Left);
+            leftward.push_back(board.RaisedCard());
+        }
+        std::vector<int> wantRight = expected, wantLeft(expected.rbegin(), expected.rend());
+        wantRight.push_back(expected.back());
+        wantLeft.erase(wantLeft.begin());
+        wantLeft.push_back(expected.front());
+        wantLeft.push_back(expected.front());
+        EXPECT_EQ(rightward, wantRight);
+        EXPECT_EQ(leftward, wantLeft);
+        Key(Qt::Key_End);
+        EXPECT_EQ(board.RaisedCard(), expected.back());
+        Key(Qt::Key_Home);
+        EXPECT_EQ(board.RaisedCard(), expected.front());
+    });
     ASSERT_TRUE(card.has_value());
     EXPECT_EQ(card->Code().View(), c.suggestion);
-    // Between turns no card responds.
+    // Between turns no card responds, and none is veiled.
     for (int k = 1; k <= 13; ++k)
         EXPECT_FALSE(HandImage(board, k)->isEnabled());
+    EXPECT_TRUE(VeiledCards(board).empty());
 }
 
 const std::vector<const char*> kNonSpades = {"KH", "7H", "2H", "QC", "4C", "JD",
@@ -236,6 +277,98 @@ TEST_F(HumanCard, ClicksOutsideATurnDoNothing) {
     ClickCard(board, 1);
     EXPECT_EQ(board.RaisedCard(), 0);
     EXPECT_TRUE(board.HumanCard().IsBlank());
+}
+
+// --- The keys ----------------------------------------------------------------------------
+
+TEST_F(HumanCard, KeysRaiseAndPlayAndMixWithTheMouse) {
+    Led("H");  // KH, 7H and 2H may be played
+    const int kh = Position("KH"), h7 = Position("7H"), h2 = Position("2H");
+    const int base = TwipsToPixels(5160), raised = TwipsToPixels(5160 - 100);
+    const auto card = Turn(
+        "KH", false, false, [] {},
+        [&] {
+            // With none raised, Left starts from the right.
+            Key(Qt::Key_Left);
+            EXPECT_EQ(board.RaisedCard(), h2);
+            EXPECT_EQ(HandImage(board, h2)->y(), raised);
+            // The mouse raises another; the keys go on from there.
+            ClickCard(board, kh);
+            EXPECT_EQ(HandImage(board, h2)->y(), base);
+            Key(Qt::Key_Right);
+            EXPECT_EQ(board.RaisedCard(), h7);
+            EXPECT_EQ(HandImage(board, kh)->y(), base);
+            EXPECT_EQ(HandImage(board, h7)->y(), raised);
+            Key(Qt::Key_Space);
+        });
+    ASSERT_TRUE(card.has_value());
+    EXPECT_EQ(card->Code().View(), "7H");
+    EXPECT_EQ(board.RaisedCard(), 0);
+    EXPECT_EQ(HandImage(board, h7)->y(), base);
+    EXPECT_FALSE(HandImage(board, h7)->isVisible());
+
+    // A card raised by a key is played by the mouse, and Enter with nothing raised plays nothing.
+    const auto next = Turn(
+        "2H", false, false, [] {},
+        [&] {
+            Key(Qt::Key_Return);
+            EXPECT_TRUE(board.WaitingForCard());
+            Key(Qt::Key_End);
+            EXPECT_EQ(board.RaisedCard(), h2);
+            ClickCard(board, h2);
+        });
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(next->Code().View(), "2H");
+}
+
+TEST_F(HumanCard, AForcedCardIsTheOnlyOneThatRises) {
+    Led("D");
+    const int forced = Position("4C");
+    const auto card = Turn(
+        "4C", false, true, [] {},
+        [&] {
+            for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Home, Qt::Key_End, Qt::Key_Right}) {
+                Key(key);
+                EXPECT_EQ(board.RaisedCard(), forced);
+            }
+            Key(Qt::Key_Enter);
+        });
+    ASSERT_TRUE(card.has_value());
+    EXPECT_EQ(card->Code().View(), "4C");
+}
+
+TEST_F(HumanCard, KeysOutsideATurnDoNothing) {
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Home, Qt::Key_Return, Qt::Key_Space})
+        Key(key);
+    EXPECT_EQ(board.RaisedCard(), 0);
+    EXPECT_TRUE(board.HumanCard().IsBlank());
+    for (int k = 1; k <= 13; ++k)
+        EXPECT_EQ(HandImage(board, k)->y(), TwipsToPixels(5160));
+}
+
+TEST_F(HumanCard, TheVeilFollowsTheViewMenu) {
+    QAction* show = board.Menu().showLegalCards;
+    ASSERT_TRUE(show->isChecked());  // on by default
+    Led("C");                        // QC and 4C may be played
+    const std::vector<int> others = Complement({Position("QC"), Position("4C")});
+    Turn("QC", false, false, [&] {
+        EXPECT_EQ(VeiledCards(board), others);
+        show->trigger();
+        EXPECT_TRUE(VeiledCards(board).empty());
+        // Off, a card that may not be played still does not respond.
+        EXPECT_EQ(EnabledCards(board), (std::vector<int>{Position("QC"), Position("4C")}));
+        show->trigger();
+        EXPECT_EQ(VeiledCards(board), others);
+        show->trigger();
+    });
+    // Remembered for the next run: a new board starts with the veil off, until it is turned on.
+    {
+        GameBoard next(table, Random(4));
+        EXPECT_FALSE(next.Menu().showLegalCards->isChecked());
+        next.Menu().showLegalCards->trigger();
+    }
+    GameBoard again(table, Random(5));
+    EXPECT_TRUE(again.Menu().showLegalCards->isChecked());
 }
 
 }  // namespace

@@ -34,6 +34,15 @@ inline std::vector<int> EnabledCards(GameBoard& board) {
     return enabled;
 }
 
+// The hand positions whose cards are veiled now.
+inline std::vector<int> VeiledCards(GameBoard& board) {
+    std::vector<int> veiled;
+    for (int k = 1; k <= 13; ++k)
+        if (HandImage(board, k)->Veiled())
+            veiled.push_back(k);
+    return veiled;
+}
+
 // A click on the strip of card k that shows in the fanned hand (the last card shows whole).
 inline void ClickCard(GameBoard& board, int k) {
     QTest::mouseClick(HandImage(board, k), Qt::LeftButton, {}, QPoint(4, 20));

@@ -114,7 +114,7 @@ TEST(ScoreFormats, AsTheCardShowsThem) {
 
 TEST_F(ScoringFixture, GameEnd) {
     const std::string one = "CONGRATULATIONS TEAM ONE!|Ann \r\n\r\nYOU WON!";
-    const std::string two = "CONGRATULATIONS TEAM TWO!| \r\n\r\nYOU WON!";
+    const std::string two = "CONGRATULATIONS TEAM TWO!|Team Two won the game.";
     struct Case {
         int total1, total2;
         bool firstHand, tenForTwo;

@@ -190,17 +190,13 @@ TEST(Picks, LeadTopSpadeTellsTheLogOfATopSpade) {
     t.Hand(2, "QS 9S 4H").Gone("AS KS");
     Card out;
     bool found = false;
-    bool toldTop = false;
-    LeadTopSpade(t.Seat(2), out, found, toldTop);
+    EXPECT_TRUE(LeadTopSpade(t.Seat(2), out, found));
     EXPECT_EQ(CodeOf(out), "QS");
-    EXPECT_TRUE(toldTop);
 
     PlayTable low;
     low.Hand(2, "QS 9S 4H").Gone("AS");
-    toldTop = false;
-    LeadTopSpade(low.Seat(2), out, found, toldTop);
+    EXPECT_FALSE(LeadTopSpade(low.Seat(2), out, found));
     EXPECT_EQ(CodeOf(out), "9S");
-    EXPECT_FALSE(toldTop);
 }
 
 TEST(Picks, TheTopSpadeLeadIsWrittenToTheLogWithTheSeatsName) {

@@ -118,6 +118,18 @@ std::vector<std::string> LastRates(const std::string& out) {
     return values;
 }
 
+TEST(Replay, ComputerSeatsAtEitherLevelReplayAlike) {
+    const std::string experts = DealWith("go", "computer 1 expert\ncomputer 3 expert\nexpert-seed 8\ngo");
+    const Outcome first = Replay(experts);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(Count(first.out, "play "), 52);
+    EXPECT_EQ(Replay(experts).out, first.out);
+    // The learner is what a seat is without the directive.
+    EXPECT_EQ(Replay(DealWith("go", "computer 2 learner\ngo")).out, Replay(kDeal).out);
+    // The experts play their own cards: seat 1's plays differ from the learner's somewhere.
+    EXPECT_NE(first.out, Replay(kDeal).out);
+}
+
 TEST(Replay, RatesAreSinglePrecisionPrintedToNineDigits) {
     // A deal, a different one, and the first again: every card played three times.
     const std::string second = ReadFile(kData / "spade-heavy.txt");
@@ -178,6 +190,11 @@ TEST(Replay, BadInputNamesTheLineAndPrintsNothingOfTheDeal) {
         {"rate not a number", DealWith("go", RatesLine("nan") + "\ngo"), 8},
         {"negative rate", DealWith("go", RatesLine("-0") + "\ngo"), 8},
         {"hexadecimal rate", DealWith("go", RatesLine("0x1p-1") + "\ngo"), 8},
+        {"unknown computer level", DealWith("go", "computer 2 master\ngo"), 8},
+        {"computer seat outside 1..4", DealWith("go", "computer 0 expert\ngo"), 8},
+        {"computer given twice for a seat", DealWith("go", "computer 2 expert\ncomputer 2 learner\ngo"), 9},
+        {"expert seed not a number", DealWith("go", "expert-seed -3\ngo"), 8},
+        {"expert seed given twice", DealWith("go", "expert-seed 3\nexpert-seed 3\ngo"), 9},
         {"block not ended by go", DealWith("go", ""), 7, true},
     };
     for (Case& c : cases) {

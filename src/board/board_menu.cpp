@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/board_menu.h"
+
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+
+#include "board/board_controls.h"
+#include "board/help_pages.h"
+#include "board/help_window.h"
+
+namespace trickmere {
+
+namespace {
+
+constexpr char kShowLegalCardsKey[] = "View/ShowLegalCards";
+
+// The user's own choices of the view, in ~/.config/Trickmere/Trickmere.conf. The game's options
+// are not among them: those are asked for afresh every game.
+QSettings ViewSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Trickmere"),
+                     QStringLiteral("Trickmere"));
+}
+
+}  // namespace
+
+BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
+    : QObject(&window), window_(window), c_(controls) {
+    QMenuBar* bar = window.menuBar();
+    bar->setObjectName("menuBar");
+
+    QMenu* game = bar->addMenu(QStringLiteral("&Game"));
+    startGame = game->addAction(QStringLiteral("&Start Game"));
+    startGame->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    endGame = game->addAction(QStringLiteral("&End Game"));
+    endGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    viewAI = game->addAction(QStringLiteral("&View AI"));
+    game->addSeparator();
+    quit = game->addAction(QStringLiteral("&Quit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(startGame, &QAction::triggered, this, &BoardMenu::StartGameChosen);
+    connect(endGame, &QAction::triggered, this, &BoardMenu::EndGameChosen);
+    connect(viewAI, &QAction::triggered, this, &BoardMenu::ViewAIChosen);
+    connect(quit, &QAction::triggered, this, &BoardMenu::QuitChosen);
+
+    QMenu* view = bar->addMenu(QStringLiteral("&View"));
+    showLegalCards = view->addAction(QStringLiteral("Show &Legal Cards"));
+    showLegalCards->setCheckable(true);
+    showLegalCards->setChecked(ViewSettings().value(kShowLegalCardsKey, true).toBool());
+    connect(showLegalCards, &QAction::toggled, this, [this](bool show) {
+        ViewSettings().setValue(kShowLegalCardsKey, show);
+        emit ShowLegalCardsChanged(show);
+    });
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    howToPlay = help->addAction(QStringLiteral("&How to Play"));
+    howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
+    keys = help->addAction(QStringLiteral("&Keys"));
+    help->addSeparator();
+    about = help->addAction(QStringLiteral("&About Trickmere"));
+    connect(howToPlay, &QAction::triggered, this, [this] { ShowHelp(kHowToPlayPage); });
+    connect(keys, &QAction::triggered, this, [this] { ShowHelp(kKeysPage); });
+    connect(about, &QAction::triggered, this, [this] { ShowHelp(kAboutPage); });
+
+    // The shortcuts work in the window, with the menu closed.
+    for (QAction* action : {startGame, endGame, viewAI, quit, showLegalCards, howToPlay, keys, about})
+        window.addAction(action);
+
+    c_.cmdStartGame->installEventFilter(this);
+    c_.cmdViewAI->installEventFilter(this);
+    Sync();
+}
+
+bool BoardMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange)
+        Sync();
+    return QObject::eventFilter(watched, event);
+}
+
+void BoardMenu::Sync() {
+    const QPushButton* start = c_.cmdStartGame;
+    const bool startsGame = start->text() == QStringLiteral("Start Game");
+    startGame->setEnabled(start->isEnabled() && startsGame);
+    endGame->setEnabled(start->isEnabled() && !startsGame);
+    viewAI->setEnabled(c_.cmdViewAI->isEnabled());
+}
+
+bool BoardMenu::ShowsLegalCards() const {
+    return showLegalCards->isChecked();
+}
+
+HelpWindow* BoardMenu::Help() const {
+    return help_;
+}
+
+void BoardMenu::ShowHelp(int page) {
+    if (!help_) {
+        help_ = new HelpWindow(&window_);
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    help_->SetAboutPage(aboutPage_ ? aboutPage_() : QString());
+    help_->ShowPage(page);
+}
+
+}  // namespace trickmere

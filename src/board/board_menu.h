@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The menu bar above the card table: Game (Start Game, End Game, View AI, Quit), View (Show
+// Legal Cards, remembered between runs) and Help (How to Play, Keys, About). The game's items
+// stand for the board's two buttons: each is enabled exactly when its button would answer, and
+// choosing it does what a click would. The menu only says what was chosen; the board acts.
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QAction;
+class QMainWindow;
+
+namespace trickmere {
+
+struct BoardControls;
+class HelpWindow;
+
+class BoardMenu : public QObject {
+    Q_OBJECT
+  public:
+    BoardMenu(QMainWindow& window, BoardControls& controls);
+
+    // The About page, built when it is shown (the table grows as the game learns).
+    void SetAboutPage(std::function<QString()> page) { aboutPage_ = std::move(page); }
+    // Follows the buttons' captions and enabled states; called whenever a caption changes
+    // (enabled states are followed by themselves).
+    void Sync();
+
+    bool ShowsLegalCards() const;
+    // The help window on one of its pages, opened if need be.
+    void ShowHelp(int page);
+    HelpWindow* Help() const;
+
+    QAction* startGame = nullptr;
+    QAction* endGame = nullptr;
+    QAction* viewAI = nullptr;
+    QAction* quit = nullptr;
+    QAction* showLegalCards = nullptr;
+    QAction* howToPlay = nullptr;
+    QAction* keys = nullptr;
+    QAction* about = nullptr;
+
+  signals:
+    void StartGameChosen();
+    void EndGameChosen();
+    void ViewAIChosen();
+    void QuitChosen();
+    void ShowLegalCardsChanged(bool show);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QMainWindow& window_;
+    BoardControls& c_;
+    std::function<QString()> aboutPage_;
+    QPointer<HelpWindow> help_;
+};
+
+}  // namespace trickmere

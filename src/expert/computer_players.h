@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A computer player for a seat at a chosen level: what the game, the replayer and the match
+// seat wherever the computer plays.
+
+#include <cstdint>
+#include <memory>
+
+#include "core/seat_player.h"
+#include "expert/computer_level.h"
+#include "expert/expert_player.h"
+
+namespace trickmere {
+
+struct WinRateTable;
+
+// The learner (the rule-list choosers and the rated bid) or an Expert reading rates and
+// sampling from seed.
+std::unique_ptr<SeatPlayer> MakeComputerPlayer(ComputerLevel level, const WinRateTable& rates,
+                                               std::uint64_t seed, ExpertStrength strength = {});
+
+}  // namespace trickmere

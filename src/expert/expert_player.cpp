@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "expert/expert_player.h"
+
+#include <array>
+#include <bit>
+
+#include "core/game.h"
+#include "core/trick.h"
+#include "expert/deal_sampler.h"
+#include "expert/hand_outcome.h"
+#include "expert/seat_sight.h"
+#include "learning/bidding.h"
+#include "play/choosers.h"
+#include "play/legal_cards.h"
+#include "play/playout.h"
+
+namespace trickmere {
+
+namespace {
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t value) {
+    // splitmix64's finaliser over the running hash and the next value.
+    std::uint64_t z = h ^ (value + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// The generator of one decision: the player's seed and everything the seat has seen.
+Random DecisionRandom(std::uint64_t seed, const TableSight& sight, int position) {
+    std::uint64_t h = Mix(seed, std::uint64_t(sight.Seat) << 8 | std::uint64_t(position));
+    h = Mix(h, sight.Own);
+    for (int s = 1; s <= kSeats; ++s)
+        h = Mix(Mix(h, sight.Played[s]), sight.Voids[s]);
+    return Random(h);
+}
+
+HandRules RulesOf(const TableState& state) {
+    HandRules rules;
+    rules.Sandbags = state.Options.PlayWithSandbags;
+    rules.FirstHand = state.FirstHand;
+    rules.Unbid = state.FirstHand && state.Options.FirstHandBidsItself;
+    rules.TenForTwo = state.Options.TenForTwo;
+    rules.EndingScore = state.Options.EndingScore;
+    return rules;
+}
+
+GameTotals TotalsOf(const TableState& state, int seat) {
+    const int team = TeamOf(seat);
+    return {state.TeamScores[team].Total, state.TeamScores[3 - team].Total};
+}
+
+// What the hand played out on state came to for seat's team.
+double WorthOf(const TableState& state, int seat, const HandRules& rules, const GameTotals& totals) {
+    const Player& me = state.Players[seat];
+    const Player& partner = state.Players[PartnerOf(seat)];
+    const Player& next = state.Players[NextSeatOf(seat)];
+    const Player& prev = state.Players[PrevSeatOf(seat)];
+    const int ownTricks = me.Tricks + partner.Tricks;
+    return HandWorth(me.Bid + partner.Bid, ownTricks, next.Bid + prev.Bid, kHandSize - ownTricks, rules,
+                     totals);
+}
+
+// The legal cards worth trying: of cards of one suit with nothing between them but the
+// seat's own cards and cards gone in earlier tricks, only the lowest, since any of them takes
+// the same tricks. (A card in the trick in progress does part them.)
+CardSet DistinctCards(const TableState& state, int seat, CardSet legal) {
+    const CardSet mine = state.Players[seat].Hand;
+    CardSet kept = legal;
+    for (int s = 0; s < kSuitCount; ++s) {
+        CardSet cards = legal & CardsOfSuit(Suit(s));
+        // From the highest down: a card like the next lower one is dropped for it.
+        while (CountCards(cards) > 1) {
+            const CardSet high = cards & -cards;
+            const CardSet rest = cards & ~high;
+            const CardSet low = rest & -rest;
+            const CardSet between = (low - 1) & ~((high << 1) - 1);
+            if ((between & ~(mine | state.Gone)) == 0)
+                kept &= ~high;
+            cards = rest;
+        }
+    }
+    return kept;
+}
+
+// Plays card for seat into the trick in progress of state and the hand on to its end.
+void PlayOutWith(TableState& state, int seat, Card card) {
+    PlayCard(state, seat, card);
+    state.TurnSeat = std::uint8_t(NextSeatOf(seat));
+    if (CardsInTrick(state) == kSeats)
+        FinishTrick(state);
+    PlayOutHand(state);
+}
+
+}  // namespace
+
+ExpertPlayer::ExpertPlayer(const WinRateTable& rates, std::uint64_t seed, ExpertStrength strength)
+    : rates_(rates), seed_(seed), strength_(strength) {
+    bidSamples_.reserve(std::size_t(strength_.BidDeals));
+}
+
+std::optional<Card> ExpertPlayer::ChooseCard(const Game& game, int seat, int position, GameView&) {
+    return ChooseCard(game.State, seat, position);
+}
+
+int ExpertPlayer::ChooseBid(const Game& game, int seat, int, GameView&) {
+    return ChooseBid(game.State, seat);
+}
+
+Card ExpertPlayer::ChooseCard(const TableState& state, int seat, int position) {
+    // Nothing of the other hands is read from here on: only the seat's view of the table.
+    const TableState seen = AsSeenBy(state, seat);
+    // The first trick's club rule holds every seat alike.
+    const Choice rule = ChooseForPosition(seen, seat, position);
+    const CardSet candidates = DistinctCards(seen, seat, LegalCards(seen, seat, position, rule));
+    if (CountCards(candidates) <= 1)
+        return candidates ? Card::FromId(std::countr_zero(candidates)) : rule.Card;
+
+    const TableSight sight = SightOf(seen, seat);
+    const DealSampler sampler(sight);
+    Random rng = DecisionRandom(seed_, sight, position);
+    const HandRules rules = RulesOf(seen);
+    const GameTotals totals = TotalsOf(seen, seat);
+
+    std::array<double, kDeckSize> worth{};
+    for (int d = 0; d < strength_.CardDeals; ++d) {
+        TableState sample = seen;
+        FillOtherHands(sample, seat, sampler.Draw(rng), rates_, rng);
+        for (CardSet m = candidates; m != 0; m &= m - 1) {
+            const Card card = Card::FromId(std::countr_zero(m));
+            TableState played = sample;
+            PlayOutWith(played, seat, card);
+            worth[std::size_t(card.Id())] += WorthOf(played, seat, rules, totals);
+        }
+    }
+    // The best on average; of equals, the higher-ranked suit's card found first (lowest id).
+    Card best;
+    for (CardSet m = candidates; m != 0; m &= m - 1) {
+        const Card card = Card::FromId(std::countr_zero(m));
+        if (best.IsBlank() || worth[std::size_t(card.Id())] > worth[std::size_t(best.Id())])
+            best = card;
+    }
+    return best;
+}
+
+int ExpertPlayer::ChooseBid(const TableState& state, int seat) {
+    TableState seen = AsSeenBy(state, seat);
+    // The hand as it will start: nothing played, nothing taken, the first leader to lead.
+    StartTrick(seen);
+    seen.TrickNumber = 1;
+    seen.SpadesBroken = false;
+    for (int s = 1; s <= kSeats; ++s)
+        seen.Players[s].Tricks = 0;
+
+    const TableSight sight = SightOf(seen, seat);
+    const DealSampler sampler(sight);
+    Random rng = DecisionRandom(seed_, sight, 0);
+    bidSamples_.clear();
+    for (int d = 0; d < strength_.BidDeals; ++d) {
+        TableState sample = seen;
+        FillOtherHands(sample, seat, sampler.Draw(rng), rates_, rng);
+        // Every bid is made from the bidder's cards alone, all four as if at once.
+        BidSample result;
+        result.PartnerBid = RateHand(sample, rates_, PartnerOf(seat));
+        result.TheirBid =
+            RateHand(sample, rates_, NextSeatOf(seat)) + RateHand(sample, rates_, PrevSeatOf(seat));
+        PlayOutHand(sample);
+        result.OwnTricks = sample.Players[seat].Tricks + sample.Players[PartnerOf(seat)].Tricks;
+        bidSamples_.push_back(result);
+    }
+    HandRules rules = RulesOf(seen);
+    rules.Unbid = false;
+    return BestBid(bidSamples_, rules, TotalsOf(seen, seat));
+}
+
+}  // namespace trickmere

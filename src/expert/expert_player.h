@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The Expert: a computer player that plays each choice out. For a card, it deals the cards it
+// cannot see many times over, consistently with everything its seat has seen, plays every
+// card it may choose to the end of the hand on each deal with the rule-list choosers at every
+// seat, and takes the card worth most on average to its team. For a bid, it plays the hand out
+// on each deal and takes the bid worth most against what its team took.
+//
+// It sees only what its seat sees: the other hands are taken out of its copy of the table
+// before it reads anything. Its dealing is seeded by its own seed and by what it has seen, so
+// the same sight and seed give the same choice, whatever it chose before.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/seat_player.h"
+#include "core/table_state.h"
+#include "expert/bid_choice.h"
+
+namespace trickmere {
+
+struct WinRateTable;
+
+struct ExpertStrength {
+    // The deals sampled for a card; every card it may play is played out on each.
+    int CardDeals = 200;
+    // The deals sampled for a bid, each played out once.
+    int BidDeals = 400;
+};
+
+class ExpertPlayer final : public SeatPlayer {
+  public:
+    // rates: the table the game learns into, read for the other seats' bids and
+    // spade-strength tests on each sampled deal.
+    ExpertPlayer(const WinRateTable& rates, std::uint64_t seed, ExpertStrength strength = {});
+
+    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView& view) override;
+    int ChooseBid(const Game& game, int seat, int ratedBid, GameView& view) override;
+
+    // The card seat plays at position 1..4 of the trick in progress. When the first-trick club
+    // rule holds the seat to a card, that card.
+    Card ChooseCard(const TableState& state, int seat, int position);
+    // The seat's bid, 0..13.
+    int ChooseBid(const TableState& state, int seat);
+
+  private:
+    const WinRateTable& rates_;
+    std::uint64_t seed_;
+    ExpertStrength strength_;
+    std::vector<BidSample> bidSamples_;
+};
+
+}  // namespace trickmere

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A match between two levels of computer player: duplicate games in pairs, each pair dealt
+// from one seed with the teams in each other's seats the second time, every game from the
+// same starting table, played in parallel with results that do not depend on how many
+// threads play them.
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "expert/expert_player.h"
+#include "learning/win_rate_table.h"
+
+namespace trickmere::sim {
+
+struct MatchSettings {
+    int Games = 0;  // even: every game of every pair
+    std::uint64_t Seed = 0;
+    std::string Team1 = "learner";  // the level playing for team 1
+    std::string Team2 = "learner";
+    std::optional<std::string> Table;  // the starting table's file; trained afresh when absent
+    int EndingScore = 500;
+    int Jobs = 0;             // threads; 0 for every core
+    ExpertStrength Strength;  // the expert's, the default unless a test wants quick games
+};
+
+// The settings from the arguments after "match"; nothing when they do not parse, with the
+// reason in error.
+std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::string& error);
+
+// What one game of a match came to.
+struct GameResult {
+    int Team1Total = 0;  // the final totals of the level playing for team 1, and of the other
+    int Team2Total = 0;
+    int Hands = 0;
+    bool Team1Won = false;
+    // What the decisions of the seats timed cost (the expert's, when one plays).
+    std::int64_t Decisions = 0;
+    double DecisionMs = 0;
+    double SlowestMs = 0;
+};
+
+// Plays game number game (0-based) of a match from table, which it does not change.
+GameResult PlayMatchGame(const MatchSettings& settings, const WinRateTable& table, int game);
+
+// Plays the whole match, printing a line per game in game order and then the summary line.
+// Returns the games team 1 won.
+int PlayMatch(const MatchSettings& settings, const WinRateTable& table, std::ostream& out);
+
+}  // namespace trickmere::sim

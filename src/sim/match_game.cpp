@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One game of a match: four computer seats, scored as an interactive game is, until a team
+// wins.
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <memory>
+#include <string_view>
+
+#include "core/deal.h"
+#include "core/game.h"
+#include "core/game_loop.h"
+#include "core/game_observer.h"
+#include "core/game_view.h"
+#include "core/tables.h"
+#include "expert/computer_players.h"
+#include "learning/table_learner.h"
+#include "sim/match.h"
+
+namespace trickmere::sim {
+
+namespace {
+
+// Shows nothing and keeps no log; notes the totals when the victory messages come, since
+// the game loop clears them as the game ends.
+class MatchView final : public SilentView {
+  public:
+    explicit MatchView(const Game& game) : game_(game) {}
+
+    void ShowVictory(std::string_view title, std::string_view) override {
+        (title == "CONGRATULATIONS TEAM ONE!" ? TeamOneWon : TeamTwoWon) = true;
+        for (int t = 1; t <= 2; ++t)
+            Totals[std::size_t(t)] = game_.State.TeamScores[t].Total;
+    }
+
+    bool TeamOneWon = false;
+    bool TeamTwoWon = false;
+    std::array<int, 3> Totals{};
+
+  private:
+    const Game& game_;
+};
+
+// Counts the hands, and stops a game that goes on without end (none should).
+class HandCounter final : public GameObserver {
+  public:
+    bool HandCompleted(const Game&) override { return ++Hands < kMostHands; }
+
+    static constexpr int kMostHands = 1000;
+    int Hands = 0;
+};
+
+// A seat's player with each of its decisions timed.
+class TimedPlayer final : public SeatPlayer {
+  public:
+    TimedPlayer(SeatPlayer& inner, GameResult& result, bool timed)
+        : inner_(inner), result_(result), timed_(timed) {}
+
+    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView& view) override {
+        const auto start = Clock::now();
+        const std::optional<Card> card = inner_.ChooseCard(game, seat, position, view);
+        Count(start);
+        return card;
+    }
+    int ChooseBid(const Game& game, int seat, int ratedBid, GameView& view) override {
+        const auto start = Clock::now();
+        const int bid = inner_.ChooseBid(game, seat, ratedBid, view);
+        Count(start);
+        return bid;
+    }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+
+    void Count(Clock::time_point start) {
+        if (!timed_)
+            return;
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        result_.Decisions += 1;
+        result_.DecisionMs += ms;
+        result_.SlowestMs = std::max(result_.SlowestMs, ms);
+    }
+
+    SeatPlayer& inner_;
+    GameResult& result_;
+    bool timed_;
+};
+
+std::uint64_t PairSeed(std::uint64_t seed, int pair) {
+    // splitmix64 of the match seed and the pair: neighbouring pairs get unrelated deals.
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * std::uint64_t(pair + 1);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+}  // namespace
+
+GameResult PlayMatchGame(const MatchSettings& settings, const WinRateTable& start, int game) {
+    const int pair = game / 2;
+    // The second game of a pair has the teams in each other's seats.
+    const bool swapped = game % 2 == 1;
+    const ComputerLevel one = *LevelNamed(settings.Team1);
+    const ComputerLevel two = *LevelNamed(settings.Team2);
+    const ComputerLevel odd = swapped ? two : one;   // seats 1 and 3
+    const ComputerLevel even = swapped ? one : two;  // seats 2 and 4
+    const std::uint64_t seed = PairSeed(settings.Seed, pair);
+    // The expert's decisions are the ones timed when it plays at all.
+    const bool anyExpert = odd == ComputerLevel::Expert || even == ComputerLevel::Expert;
+
+    GameResult result;
+    WinRateTable table = start;
+    TableLearner learner(table);
+    std::array<std::unique_ptr<SeatPlayer>, kSeats + 1> players;
+    std::array<std::unique_ptr<TimedPlayer>, kSeats + 1> timed;
+    SeatArray<SeatPlayer*> seats;
+    for (int s = 1; s <= kSeats; ++s) {
+        const ComputerLevel level = s % 2 == 1 ? odd : even;
+        // The expert samples from a generator of its own, so that the seed deals the same
+        // cards whoever plays them.
+        players[std::size_t(s)] =
+            MakeComputerPlayer(level, table, seed * 8 + std::uint64_t(s), settings.Strength);
+        timed[std::size_t(s)] = std::make_unique<TimedPlayer>(*players[std::size_t(s)], result,
+                                                              !anyExpert || level == ComputerLevel::Expert);
+        seats[s] = timed[std::size_t(s)].get();
+    }
+
+    Game g{Random(seed)};
+    MatchView view(g);
+    HandCounter counter;
+    GameContext context{view, learner, seats, &counter};
+    // What the board does when it loads and when "Start Game" is pressed, with the options
+    // dialog's defaults and every seat played by the computer.
+    InitTables(g);
+    const GameOptions options = GameOptions::DialogDefaults();
+    g.State.Options = options;
+    g.State.Options.EndingScore = std::int16_t(settings.EndingScore);
+    g.HumanName = options.HumanName;
+    g.State.Interactive = true;
+    g.State.NewGame = true;
+    NewDeal(g, context);
+    PlayGame(g, context);
+
+    const int team1 = swapped ? 2 : 1;  // where the level of team 1 sat
+    result.Team1Total = view.Totals[std::size_t(team1)];
+    result.Team2Total = view.Totals[std::size_t(3 - team1)];
+    // Both messages come only for equal totals: a tie, which team 1 did not win.
+    const bool oneWon = swapped ? view.TeamTwoWon : view.TeamOneWon;
+    const bool twoWon = swapped ? view.TeamOneWon : view.TeamTwoWon;
+    result.Team1Won = oneWon && !twoWon;
+    result.Hands = counter.Hands;
+    return result;
+}
+
+}  // namespace trickmere::sim

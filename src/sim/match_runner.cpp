@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Running the games of a match on several threads and reporting them in order.
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "sim/match.h"
+#include "sim/match_summary.h"
+
+namespace trickmere::sim {
+
+namespace {
+
+std::string GameLine(int game, const GameResult& result) {
+    char line[160];
+    std::snprintf(line, sizeof line, "game %d: team1 %d, team2 %d, %d hands%s%s", game + 1, result.Team1Total,
+                  result.Team2Total, result.Hands, game % 2 == 1 ? " (teams swapped)" : "",
+                  result.Team1Won ? ", team1 won" : "");
+    return line;
+}
+
+}  // namespace
+
+int PlayMatch(const MatchSettings& settings, const WinRateTable& table, std::ostream& out) {
+    const int games = settings.Games;
+    const int jobs = std::max(
+        1, std::min(settings.Jobs > 0 ? settings.Jobs : int(std::thread::hardware_concurrency()), games));
+    std::vector<GameResult> results(static_cast<std::size_t>(games));
+    std::vector<char> done(static_cast<std::size_t>(games), 0);
+    std::atomic<int> next{0};
+    std::mutex lock;
+    std::condition_variable finished;
+
+    auto work = [&] {
+        for (int game = next++; game < games; game = next++) {
+            GameResult result = PlayMatchGame(settings, table, game);
+            const std::lock_guard<std::mutex> hold(lock);
+            results[std::size_t(game)] = result;
+            done[std::size_t(game)] = 1;
+            finished.notify_one();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int j = 0; j < jobs; ++j)
+        threads.emplace_back(work);
+
+    // Each game's line as soon as every game before it is done, so that the lines come in
+    // game order however the threads share the work.
+    int wins = 0;
+    std::int64_t decisions = 0;
+    double decisionMs = 0, slowestMs = 0;
+    for (int game = 0; game < games; ++game) {
+        std::unique_lock<std::mutex> hold(lock);
+        finished.wait(hold, [&] { return done[std::size_t(game)] != 0; });
+        const GameResult result = results[std::size_t(game)];
+        hold.unlock();
+        wins += result.Team1Won ? 1 : 0;
+        decisions += result.Decisions;
+        decisionMs += result.DecisionMs;
+        slowestMs = std::max(slowestMs, result.SlowestMs);
+        out << GameLine(game, result) << '\n' << std::flush;
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    out << SummaryLine(wins, games, decisions > 0 ? decisionMs / double(decisions) : 0.0, slowestMs) << '\n';
+    return wins;
+}
+
+}  // namespace trickmere::sim

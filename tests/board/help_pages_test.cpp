@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The help's pages say what the game does: the worked scoring example is scored here by the
+// game's own scoring, and the About page names the table and what it has learned.
+
+#include <gtest/gtest.h>
+
+#include "board/board_window.h"
+#include "board/help_pages.h"
+#include "core/scoring.h"
+#include "learning/win_rate_table.h"
+
+namespace trickmere {
+namespace {
+
+TEST(HelpPages, TheScoringExampleIsWhatTheGameScores) {
+    WinRateTable table;
+    GameBoard board(table, Random(2));
+    Game& game = board.GameState();
+    // The example: you 4 and your partner 3 (take 5 and 4), the opponents 2 and 3 (take 2 and 2).
+    const int bids[] = {0, 4, 2, 3, 3}, tricks[] = {0, 5, 2, 4, 2};
+    const QString page = HowToPlayPage();
+    for (const bool sandbags : {true, false}) {
+        game.State.TeamScores = {};
+        game.State.FirstHand = false;
+        game.State.Options.PlayWithSandbags = sandbags;
+        for (int s = 1; s <= 4; ++s) {
+            game.State.Players[s].Bid = std::uint8_t(bids[s]);
+            game.State.Players[s].Tricks = std::uint8_t(tricks[s]);
+        }
+        UpdateScoreCard(game, board, 0);
+        UpdateScoreCard(game, board, 1);
+        const int one = game.State.TeamScores[1].HandScore, two = game.State.TeamScores[2].HandScore;
+        EXPECT_EQ(game.State.TeamScores[1].Bid, 7);
+        EXPECT_EQ(game.State.TeamScores[2].Bid, 5);
+        if (sandbags)
+            EXPECT_TRUE(page.contains(QStringLiteral("with sandbags Team One scores %1").arg(one))) << one;
+        else
+            EXPECT_TRUE(page.contains(QStringLiteral("without\nthem %1").arg(one)) ||
+                        page.contains(QStringLiteral("without them %1").arg(one)))
+                << one;
+        EXPECT_TRUE(page.contains(QStringLiteral("Team Two scores %1").arg(two))) << two;
+    }
+}
+
+TEST(HelpPages, AboutNamesTheTableAndTheHandsItLearnedFrom) {
+    WinRateTable table;
+    for (int i = 1; i <= 52; ++i)
+        table(i).Plays = 30;  // thirty hands: every card played once a hand
+    table(1).Plays = 82;      // and a card or two more, which the count spreads over the pack
+    EXPECT_DOUBLE_EQ(HandsLearned(table), 31.0);
+    const QString page =
+        AboutPage(QStringLiteral("/home/ann/.local/share/Trickmere/Bidding.hst"), HandsLearned(table));
+    EXPECT_TRUE(page.contains("/home/ann/.local/share/Trickmere/Bidding.hst"));
+    EXPECT_TRUE(page.contains("31.0 hands"));
+    EXPECT_TRUE(page.contains("Trickmere v. "));
+    // A path is shown as written, whatever it holds.
+    EXPECT_TRUE(AboutPage(QStringLiteral("/tmp/<b>/Bidding.hst"), 0).contains("/tmp/&lt;b&gt;/Bidding.hst"));
+}
+
+TEST(HelpPages, TheKeysPageListsEveryKey) {
+    const QString page = KeysPage();
+    for (const char* key : {"F2", "Ctrl+N", "Ctrl+E", "Ctrl+Q", "F1", "Right", "Left", "Home", "End", "Enter",
+                            "Space", "0 to 9"})
+        EXPECT_TRUE(page.contains(QLatin1String(key))) << key;
+}
+
+}  // namespace
+}  // namespace trickmere

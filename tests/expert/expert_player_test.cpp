@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Expert chooses from what its seat has seen and nothing else: the same sight and seed
+// give the same card and bid however the unseen cards lie, and its cards are ones it may play.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/deal.h"
+#include "core/game.h"
+#include "core/game_loop.h"
+#include "core/game_observer.h"
+#include "core/game_view.h"
+#include "core/tables.h"
+#include "expert/deal_sampler.h"
+#include "expert/expert_player.h"
+#include "expert/seat_sight.h"
+#include "learning/table_learner.h"
+#include "learning/training.h"
+#include "learning/win_rate_table.h"
+#include "play/choosers.h"
+#include "play/computer_player.h"
+#include "play/legal_cards.h"
+
+namespace trickmere::tests {
+namespace {
+
+constexpr ExpertStrength kQuick{24, 40};
+
+const WinRateTable& Trained() {
+    static const WinRateTable table = [] {
+        WinRateTable t;
+        TrainingRun run(t, 5);
+        run.Play(3000);
+        return t;
+    }();
+    return table;
+}
+
+// The choosers at every seat, with a look at the table at one seat's turn in one trick.
+class Watching final : public SeatPlayer {
+  public:
+    Watching(int trick, int seat, std::function<void(const TableState&, int position)> look)
+        : trick_(trick), seat_(seat), look_(std::move(look)) {}
+
+    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView&) override {
+        if (game.State.TrickNumber == trick_ && seat == seat_)
+            look_(game.State, position);
+        return ChooseForPosition(game.State, seat, position).Card;
+    }
+    int ChooseBid(const Game&, int, int ratedBid, GameView&) override { return ratedBid; }
+
+  private:
+    int trick_, seat_;
+    std::function<void(const TableState&, int)> look_;
+};
+
+// Plays the first hand of a seeded game with the choosers and calls look at seat's turn in
+// trick.
+void AtTurn(std::uint64_t seed, int trick, int seat,
+            const std::function<void(const TableState&, int)>& look) {
+    WinRateTable table = Trained();
+    TableLearner learner(table);
+    Watching player(trick, seat, look);
+    SilentView view;
+    GameContext context{view, learner, {&player, &player, &player, &player}};
+    Game game{Random(seed)};
+    InitTables(game);
+    game.State.Options = GameOptions::DialogDefaults();
+    game.State.Options.HumanPlays = false;
+    game.State.Options.FirstHandBidsItself = false;
+    game.State.NewGame = true;
+    NewDeal(game, context);
+    for (int t = 1; t <= kHandSize; ++t)
+        PlayTrick(game, context);
+}
+
+// The table with the other seats' unplayed cards swapped between them wherever neither seat
+// has shown out of the other's suit, and their hands' order drawn afresh: a table seat cannot
+// tell from the real one.
+TableState Reshuffled(const TableState& state, int seat, Random& rng) {
+    TableState other = state;
+    auto nth = [](CardSet m, int n) {
+        while (n-- > 0)
+            m &= m - 1;
+        return m & -m;
+    };
+    for (int swap = 0; swap < 200; ++swap) {
+        const int a = rng.Between(1, 4), b = rng.Between(1, 4);
+        Player& pa = other.Players[a];
+        Player& pb = other.Players[b];
+        if (a == b || a == seat || b == seat || !pa.Hand || !pb.Hand)
+            continue;
+        const CardSet x = nth(pa.Hand, rng.Between(0, CountCards(pa.Hand) - 1));
+        const CardSet y = nth(pb.Hand, rng.Between(0, CountCards(pb.Hand) - 1));
+        if (HasSuit(pb.ShownOut.Set(), HighestInSuit(x).Suit()) ||
+            HasSuit(pa.ShownOut.Set(), HighestInSuit(y).Suit()))
+            continue;
+        pa.Hand ^= x | y;
+        pa.Dealt ^= x | y;
+        pb.Hand ^= x | y;
+        pb.Dealt ^= x | y;
+    }
+    for (int s = 1; s <= kSeats; ++s) {
+        if (s == seat)
+            continue;
+        auto& order = other.Players[s].SuitOrder;
+        std::swap(order[1], order[std::size_t(rng.Between(1, 3))]);
+        other.Players[s].SpadeHeavy = rng.Between(0, 1) == 1;
+    }
+    return other;
+}
+
+TEST(ExpertPlayer, TheCardDependsOnWhatTheSeatHasSeenAlone) {
+    struct Case {
+        std::uint64_t seed;
+        int trick, seat;
+    };
+    const Case cases[] = {{1, 2, 1}, {2, 3, 2},  {3, 5, 3}, {4, 7, 4},
+                          {5, 9, 1}, {6, 11, 2}, {7, 4, 3}, {8, 6, 4}};
+    int moved = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", trick " << c.trick << ", seat " << c.seat);
+        AtTurn(c.seed, c.trick, c.seat, [&](const TableState& state, int position) {
+            ExpertPlayer real(Trained(), 99, kQuick);
+            const Card chosen = real.ChooseCard(state, c.seat, position);
+            const Choice rule = ChooseForPosition(state, c.seat, position);
+            EXPECT_TRUE(Contains(LegalCards(state, c.seat, position, rule), chosen))
+                << chosen.Code().View() << " may not be played";
+
+            Random rng(c.seed);
+            const TableState other = Reshuffled(state, c.seat, rng);
+            for (int s = 1; s <= kSeats; ++s)
+                moved += other.Players[s].Hand != state.Players[s].Hand;
+            ExpertPlayer twin(Trained(), 99, kQuick);
+            EXPECT_EQ(twin.ChooseCard(other, c.seat, position).Code().View(), chosen.Code().View());
+        });
+    }
+    // The reshuffles did move cards, or the test proves nothing.
+    EXPECT_GT(moved, 8);
+}
+
+TEST(ExpertPlayer, DealsFromARealTableFitWhatTheSeatHasSeen) {
+    for (std::uint64_t seed = 40; seed < 52; ++seed) {
+        const int trick = 2 + int(seed % 11), seat = 1 + int(seed % 4);
+        AtTurn(seed, trick, seat, [&](const TableState& state, int) {
+            const TableState seen = AsSeenBy(state, seat);
+            const DealSampler sampler(SightOf(seen, seat));
+            Random rng(seed);
+            for (int d = 0; d < 20; ++d) {
+                TableState sample = seen;
+                FillOtherHands(sample, seat, sampler.Draw(rng), Trained(), rng);
+                for (int s = 1; s <= kSeats; ++s) {
+                    const Player& real = state.Players[s];
+                    const Player& dealt = sample.Players[s];
+                    SCOPED_TRACE(testing::Message() << "seed " << seed << ", seat " << s);
+                    EXPECT_EQ(CountCards(dealt.Hand), CountCards(real.Hand));
+                    EXPECT_EQ(dealt.Dealt & ~dealt.Hand, real.Dealt & ~real.Hand) << "the cards it played";
+                    EXPECT_EQ(dealt.Hand & state.Gone, 0u) << "a card gone in an earlier trick";
+                    for (const Card card : state.Trick)
+                        EXPECT_FALSE(Contains(dealt.Hand, card)) << "a card in the trick";
+                    EXPECT_EQ(SuitsIn(dealt.Hand) & real.ShownOut.Set(), 0) << "a suit it showed out of";
+                    if (s == seat) {
+                        EXPECT_EQ(dealt.Hand, real.Hand);
+                    }
+                }
+            }
+        });
+    }
+}
+
+TEST(ExpertPlayer, TheBidDependsOnTheSeatsOwnCardsAlone) {
+    for (std::uint64_t seed : {21u, 22u, 23u}) {
+        AtTurn(seed, 1, 1, [&](const TableState& state, int) {
+            // The table as it was bid: every card back in its hand.
+            TableState bidding = state;
+            for (int s = 1; s <= kSeats; ++s) {
+                bidding.Players[s].Hand = bidding.Players[s].Dealt;
+                bidding.Players[s].ShownOut = SuitList();
+            }
+            bidding.Trick.Fill(Card());
+            bidding.LedSuit.reset();
+            bidding.Gone = 0;
+            ExpertPlayer real(Trained(), 5, kQuick);
+            const int bid = real.ChooseBid(bidding, 2);
+            EXPECT_GE(bid, 0);
+            EXPECT_LE(bid, 13);
+
+            Random rng(seed);
+            ExpertPlayer twin(Trained(), 5, kQuick);
+            EXPECT_EQ(twin.ChooseBid(Reshuffled(bidding, 2, rng), 2), bid) << "seed " << seed;
+        });
+    }
+}
+
+// Every seat an Expert, every card checked before it is played.
+class CheckedExpert final : public SeatPlayer, public GameObserver {
+  public:
+    CheckedExpert(const WinRateTable& rates, std::uint64_t seed)
+        : expert_(rates, seed, ExpertStrength{4, 6}) {}
+
+    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView& view) override {
+        const std::optional<Card> card = expert_.ChooseCard(game, seat, position, view);
+        const Choice rule = ChooseForPosition(game.State, seat, position);
+        EXPECT_TRUE(card && Contains(LegalCards(game.State, seat, position, rule), *card))
+            << "trick " << int(game.State.TrickNumber) << ", seat " << seat;
+        ++cards;
+        return card;
+    }
+    int ChooseBid(const Game& game, int seat, int ratedBid, GameView& view) override {
+        const int bid = expert_.ChooseBid(game, seat, ratedBid, view);
+        EXPECT_TRUE(bid >= 0 && bid <= 13) << bid;
+        return bid;
+    }
+    bool HandCompleted(const Game&) override {
+        ++hands;
+        return true;
+    }
+
+    int cards = 0;
+    int hands = 0;
+
+  private:
+    ExpertPlayer expert_;
+};
+
+TEST(ExpertPlayer, PlaysWholeGamesByTheRules) {
+    for (std::uint64_t seed : {31u, 32u}) {
+        WinRateTable table = Trained();
+        TableLearner learner(table);
+        CheckedExpert expert(table, seed);
+        SilentView view;
+        GameContext context{view, learner, {&expert, &expert, &expert, &expert}, &expert};
+        Game game{Random(seed)};
+        InitTables(game);
+        game.State.Options = GameOptions::DialogDefaults();
+        game.State.Interactive = true;
+        game.State.NewGame = true;
+        NewDeal(game, context);
+        PlayGame(game, context);
+        EXPECT_EQ(expert.cards, 52 * expert.hands);
+        EXPECT_GT(expert.hands, 1);
+    }
+}
+
+}  // namespace
+}  // namespace trickmere::tests

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The match: its arguments, duplicate pairs, and results that do not depend on the threads.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "learning/training.h"
+#include "sim/match.h"
+
+namespace trickmere::sim {
+namespace {
+
+const WinRateTable& Trained() {
+    static const WinRateTable table = [] {
+        WinRateTable t;
+        TrainingRun run(t, 3);
+        run.Play(3000);
+        return t;
+    }();
+    return table;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The summary line without its timings, which are the one thing allowed to change.
+std::string WithoutTimes(const std::string& line) {
+    return line.substr(0, line.find("; mean decision"));
+}
+
+TEST(Match, TheResultDoesNotDependOnTheThreads) {
+    MatchSettings settings;
+    settings.Games = 6;
+    settings.Seed = 17;
+    settings.Team1 = "expert";
+    settings.Team2 = "learner";
+    settings.Strength = {6, 10};
+    std::vector<std::string> runs[2];
+    int wins[2];
+    for (int i = 0; i < 2; ++i) {
+        settings.Jobs = i == 0 ? 1 : 4;
+        std::ostringstream out;
+        wins[i] = PlayMatch(settings, Trained(), out);
+        runs[i] = Lines(out.str());
+    }
+    ASSERT_EQ(runs[0].size(), 7u);
+    ASSERT_EQ(runs[1].size(), 7u);
+    EXPECT_EQ(wins[0], wins[1]);
+    for (int l = 0; l < 6; ++l)
+        EXPECT_EQ(runs[0][std::size_t(l)], runs[1][std::size_t(l)]);
+    EXPECT_EQ(WithoutTimes(runs[0][6]), WithoutTimes(runs[1][6]));
+    EXPECT_EQ(runs[0][6].rfind("team1 won " + std::to_string(wins[0]) + " of 6 games (", 0), 0u)
+        << runs[0][6];
+}
+
+TEST(Match, TwoEqualTeamsSplitEveryPair) {
+    // The same level on both sides plays each deal the same way from either seat, so each
+    // pair's two games mirror each other.
+    MatchSettings settings;
+    settings.Games = 8;
+    settings.Seed = 4;
+    settings.Jobs = 2;
+    std::ostringstream out;
+    EXPECT_EQ(PlayMatch(settings, Trained(), out), 4);
+    const std::vector<std::string> lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 9u);
+    for (int g = 0; g < 8; g += 2) {
+        const GameResult first = PlayMatchGame(settings, Trained(), g);
+        const GameResult second = PlayMatchGame(settings, Trained(), g + 1);
+        EXPECT_EQ(first.Team1Total, second.Team2Total) << "pair " << g / 2;
+        EXPECT_EQ(first.Team2Total, second.Team1Total) << "pair " << g / 2;
+        EXPECT_EQ(first.Hands, second.Hands);
+        EXPECT_GT(first.Hands, 0);
+    }
+}
+
+TEST(Match, ArgumentsAreCheckedBeforeAnyGame) {
+    struct Case {
+        std::vector<const char*> args;
+        bool ok;
+    };
+    const Case cases[] = {
+        {{"--games", "10", "--seed", "1", "--team1", "expert", "--team2", "learner"}, true},
+        {{"--games", "2", "--seed", "1", "--ending-score", "250", "--jobs", "3", "--table", "t.hst"}, true},
+        {{"--games", "9", "--seed", "1"}, false},  // not pairs
+        {{"--games", "0", "--seed", "1"}, false},
+        {{"--games", "10"}, false},  // no seed
+        {{"--games", "10", "--seed", "1", "--team1", "master"}, false},
+        {{"--games", "10", "--seed", "1", "--ending-score", "300"}, false},  // not a dialog choice
+        {{"--games", "10", "--seed", "1", "--jobs", "0"}, false},
+        {{"--games", "10", "--seed", "1", "--jobs"}, false},  // no value
+        {{"--games", "10", "--seed", "1", "--rounds", "3"}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<char*> argv;
+        for (const char* a : c.args)
+            argv.push_back(const_cast<char*>(a));
+        std::string error;
+        const auto settings = ParseMatchArguments(int(argv.size()), argv.data(), error);
+        EXPECT_EQ(settings.has_value(), c.ok) << c.args.size() << " arguments, " << error;
+        EXPECT_EQ(error.empty(), c.ok) << error;
+    }
+}
+
+}  // namespace
+}  // namespace trickmere::sim
