@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
     observers.Add(&statistics);
     observers.Add(&recorder);
     board.SetGameObserver(&observers);
+    board.SetRecords(&statistics, &recorder);
     board.SetCloseHandler([&] {
         int status = 0;
         ending = true;

@@ -38,6 +38,12 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
     endGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     viewAI = game->addAction(QStringLiteral("&View AI"));
     game->addSeparator();
+    // What the program keeps of the games played (RecordsMenu enables and answers them).
+    statistics = game->addAction(QStringLiteral("S&tatistics"));
+    saveHandAs = game->addAction(QStringLiteral("Save &Hand As..."));
+    reviewLastHand = game->addAction(QStringLiteral("&Review Last Hand"));
+    reviewLastHand->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    game->addSeparator();
     quit = game->addAction(QStringLiteral("&Quit"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(startGame, &QAction::triggered, this, &BoardMenu::StartGameChosen);
@@ -65,7 +71,8 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
     connect(about, &QAction::triggered, this, [this] { ShowHelp(kAboutPage); });
 
     // The shortcuts work in the window, with the menu closed.
-    for (QAction* action : {startGame, endGame, viewAI, quit, showLegalCards, howToPlay, keys, about})
+    for (QAction* action : {startGame, endGame, viewAI, statistics, saveHandAs, reviewLastHand, quit,
+                            showLegalCards, howToPlay, keys, about})
         window.addAction(action);
 
     c_.cmdStartGame->installEventFilter(this);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The menu bar above the card table: Game (Start Game, End Game, View AI, Quit), View (Show
-// Legal Cards, remembered between runs) and Help (How to Play, Keys, About). The game's items
-// stand for the board's two buttons: each is enabled exactly when its button would answer, and
-// choosing it does what a click would. The menu only says what was chosen; the board acts.
+// The menu bar above the card table: Game (Start Game, End Game, View AI; Statistics, Save Hand
+// As..., Review Last Hand; Quit), View (Show Legal Cards, remembered between runs) and Help (How
+// to Play, Keys, About). The game's first items stand for the board's two buttons: each is
+// enabled exactly when its button would answer, and choosing it does what a click would. The
+// menu only says what was chosen; the board acts (the records' items through RecordsMenu).
 
 #include <QObject>
 #include <QPointer>
@@ -36,6 +37,9 @@ class BoardMenu : public QObject {
     QAction* startGame = nullptr;
     QAction* endGame = nullptr;
     QAction* viewAI = nullptr;
+    QAction* statistics = nullptr;
+    QAction* saveHandAs = nullptr;
+    QAction* reviewLastHand = nullptr;
     QAction* quit = nullptr;
     QAction* showLegalCards = nullptr;
     QAction* howToPlay = nullptr;

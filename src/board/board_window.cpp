@@ -23,6 +23,7 @@
 #include "board/image_widget.h"
 #include "board/info_log.h"
 #include "board/options_dialog.h"
+#include "board/records_menu.h"
 #include "board/score_grid.h"
 #include "board/shape_widget.h"
 #include "board/twips.h"
@@ -31,6 +32,7 @@
 #include "core/game_loop.h"
 #include "core/tables.h"
 #include "learning/win_rate_table.h"
+#include "records/hand_recorder.h"
 #include "trickmere_version.h"
 
 namespace trickmere {
@@ -76,6 +78,12 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     c_ = std::make_unique<BoardControls>(content_);
     turn_ = new HumanTurn(*c_, waits_, *this);
     menu_ = new BoardMenu(*this, *c_);
+    records_ = new RecordsMenu(*this, {menu_->statistics, menu_->saveHandAs, menu_->reviewLastHand}, [this] {
+        SeatArray<QString> names;
+        for (int seat = 1; seat <= kSeats; ++seat)
+            names[seat] = QString::fromStdString(game_.Names[seat]);
+        return names;
+    });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(c_->cmdStartGame, &QPushButton::clicked, this, &GameBoard::cmdStartGame_Click);
     connect(c_->cmdViewAI, &QPushButton::clicked, this, &GameBoard::cmdViewAI_Click);
@@ -120,6 +128,12 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     game_.State.Interactive = true;
     game_.State.NewGame = true;
     c_->flexScoreCard->Show(game_.Sheet);
+}
+
+void GameBoard::SetRecords(StatisticsKeeper* keeper, HandRecorder* recorder) {
+    records_->SetRecords(keeper, recorder);
+    if (recorder)
+        recorder->SetHandKept([this] { records_->HandKept(); });
 }
 
 GameBoard::~GameBoard() {

@@ -30,6 +30,9 @@ namespace trickmere {
 
 class AIAnalyzer;
 class BoardMenu;
+class HandRecorder;
+class RecordsMenu;
+class StatisticsKeeper;
 class HumanTurn;
 class ImageWidget;
 class ShapeWidget;
@@ -61,6 +64,9 @@ class GameBoard : public QMainWindow, public GameView, public SeatPlayer {
     void SetDelayFactor(double factor) { delayFactor_ = factor; }
     // Follows every game from now on (main saves the table after hands from here).
     void SetGameObserver(GameObserver* observer) { context_.Observer = observer; }
+    // What the Game menu's Statistics, Save Hand As... and Review Last Hand answer from; either
+    // may be null (its items stay disabled). The recorder tells the board of each hand kept.
+    void SetRecords(StatisticsKeeper* keeper, HandRecorder* recorder);
 
     // --- What tests and tools look at ------------------------------------------------
     Game& GameState() { return game_; }
@@ -76,6 +82,7 @@ class GameBoard : public QMainWindow, public GameView, public SeatPlayer {
     // The table without the menu bar.
     QWidget* Table() const { return content_; }
     BoardMenu& Menu() const { return *menu_; }
+    RecordsMenu& Records() const { return *records_; }
 
     // --- GameView ----------------------------------------------------------------------
     void ShowHands(const Game& game) override;
@@ -158,6 +165,7 @@ class GameBoard : public QMainWindow, public GameView, public SeatPlayer {
     HumanTurn* turn_ = nullptr;
     std::uint8_t humanBid_ = 0;  // kept from bid to bid
     BoardMenu* menu_ = nullptr;
+    RecordsMenu* records_ = nullptr;
 };
 
 }  // namespace trickmere

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QMenu>
 #include <QMessageBox>
 #include <QWidget>
 #include <span>
@@ -20,23 +19,14 @@
 
 namespace trickmere {
 
-RecordsMenu::RecordsMenu(QWidget& window, QMenu& menu, QAction* before, SeatNames names)
-    : QObject(&window), window_(window), names_(std::move(names)) {
-    statistics = new QAction(QStringLiteral("S&tatistics..."), &menu);
-    saveHandAs = new QAction(QStringLiteral("Save &Hand As..."), &menu);
-    reviewLastHand = new QAction(QStringLiteral("&Review Last Hand"), &menu);
-    reviewLastHand->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    // A group of their own, after the game's items.
-    if (before)
-        menu.insertSeparator(before);
-    else
-        menu.addSeparator();
-    menu.insertActions(before, {statistics, saveHandAs, reviewLastHand});
-    for (QAction* action : {statistics, saveHandAs, reviewLastHand})
-        window.addAction(action);
-    connect(statistics, &QAction::triggered, this, &RecordsMenu::ShowStatistics);
-    connect(saveHandAs, &QAction::triggered, this, &RecordsMenu::SaveHandAs);
-    connect(reviewLastHand, &QAction::triggered, this, &RecordsMenu::ReviewLastHand);
+RecordsMenu::RecordsMenu(QWidget& window, Items items, SeatNames names)
+    : QObject(&window), window_(window), items_(items), names_(std::move(names)) {
+    // As the board's own items: answered once the menu or shortcut has been dealt with, for the
+    // file dialog waits in a nested event loop.
+    connect(items_.Statistics, &QAction::triggered, this, &RecordsMenu::ShowStatistics, Qt::QueuedConnection);
+    connect(items_.SaveHandAs, &QAction::triggered, this, &RecordsMenu::SaveHandAs, Qt::QueuedConnection);
+    connect(items_.ReviewLastHand, &QAction::triggered, this, &RecordsMenu::ReviewLastHand,
+            Qt::QueuedConnection);
     choosePath_ = [](QWidget* parent, const QString& suggested) {
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Hand As"), suggested,
                                             QStringLiteral("Replay files (*.txt);;All files (*)"));
@@ -52,9 +42,9 @@ void RecordsMenu::SetRecords(StatisticsKeeper* keeper, HandRecorder* recorder) {
 
 void RecordsMenu::Sync() {
     const bool hand = recorder_ && recorder_->LastHand();
-    statistics->setEnabled(keeper_ != nullptr);
-    saveHandAs->setEnabled(hand);
-    reviewLastHand->setEnabled(hand);
+    items_.Statistics->setEnabled(keeper_ != nullptr);
+    items_.SaveHandAs->setEnabled(hand);
+    items_.ReviewLastHand->setEnabled(hand);
 }
 
 void RecordsMenu::HandKept() {
@@ -125,5 +115,13 @@ bool RecordsMenu::SaveLastHand(const QString& path) {
 }
 
 RecordsMenu::~RecordsMenu() = default;
+
+StatisticsDialog* RecordsMenu::Statistics() const {
+    return statisticsDialog_;
+}
+
+HandReviewWindow* RecordsMenu::Review() const {
+    return review_;
+}
 
 }  // namespace trickmere

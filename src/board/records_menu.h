@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Game menu's items for what the program keeps of the games played: Statistics, Save Hand
-// As... and Review Last Hand. The two hand items are enabled once a hand has been played out
-// in this run. Their windows do not block the game.
+// What the Game menu's items for the games kept do: Statistics, Save Hand As... and Review Last
+// Hand. The two hand items are enabled once a hand has been played out in this run. Their
+// windows do not block the game.
 
 #include <QObject>
 #include <QPointer>
@@ -13,7 +13,6 @@
 #include "core/seats.h"
 
 class QAction;
-class QMenu;
 class QWidget;
 
 namespace trickmere {
@@ -31,9 +30,15 @@ class RecordsMenu : public QObject {
     using PathChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
     using SeatNames = std::function<SeatArray<QString>()>;
 
-    // Adds the items to menu, before `before` (at the end when it is null); their shortcuts
-    // work in window. names: the seats' names as the review shows them.
-    RecordsMenu(QWidget& window, QMenu& menu, QAction* before, SeatNames names);
+    struct Items {
+        QAction* Statistics;
+        QAction* SaveHandAs;
+        QAction* ReviewLastHand;
+    };
+
+    // Answers the items, whose windows belong to window. names: the seats' names as the review
+    // shows them.
+    RecordsMenu(QWidget& window, Items items, SeatNames names);
     ~RecordsMenu() override;
 
     // What the items show; either may be null (nothing kept: the items stay disabled).
@@ -49,17 +54,15 @@ class RecordsMenu : public QObject {
     // nothing was written.
     bool SaveLastHand(const QString& path);
 
-    StatisticsDialog* Statistics() const { return statisticsDialog_; }
-    HandReviewWindow* Review() const { return review_; }
-
-    QAction* statistics = nullptr;
-    QAction* saveHandAs = nullptr;
-    QAction* reviewLastHand = nullptr;
+    // The windows while they are open.
+    StatisticsDialog* Statistics() const;
+    HandReviewWindow* Review() const;
 
   private:
     void Sync();
 
     QWidget& window_;
+    Items items_;
     std::unique_ptr<CardArt> art_;  // the review's card faces, painted when first shown
     SeatNames names_;
     StatisticsKeeper* keeper_ = nullptr;

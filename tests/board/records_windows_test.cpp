@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "board/board_menu.h"
 #include "board/card_art.h"
 #include "board/hand_review.h"
 #include "board/image_widget.h"
@@ -189,37 +190,39 @@ TEST(HandReview, AHandPlayedWithoutBiddingShowsNoBids) {
 class RecordsMenuTest : public testing::Test {
   protected:
     RecordsMenuTest() {
-        quit_ = game_.addAction("Quit");
-        menu_.emplace(window_, game_, quit_, Names);
+        statistics_ = game_.addAction("Statistics");
+        saveHandAs_ = game_.addAction("Save Hand As...");
+        review_ = game_.addAction("Review Last Hand");
+        menu_.emplace(window_, RecordsMenu::Items{statistics_, saveHandAs_, review_}, Names);
+    }
+    // An item chosen: answered once the menu has been dealt with.
+    static void Choose(QAction* item) {
+        item->trigger();
+        QCoreApplication::processEvents();
     }
 
     ScratchFolder folder_;
     QWidget window_;
     QMenu game_;
-    QAction* quit_ = nullptr;
+    QAction* statistics_ = nullptr;
+    QAction* saveHandAs_ = nullptr;
+    QAction* review_ = nullptr;
     WinRateTable table_;
     HandRecorder recorder_{table_, std::nullopt, [] { return std::int64_t(1740824102); }, {}};
     std::optional<RecordsMenu> menu_;
 };
 
 TEST_F(RecordsMenuTest, TheHandItemsWaitForAHandAndSaveItsRecord) {
-    EXPECT_FALSE(menu_->statistics->isEnabled());
+    EXPECT_FALSE(statistics_->isEnabled());
     menu_->SetRecords(nullptr, &recorder_);
-    EXPECT_FALSE(menu_->saveHandAs->isEnabled());
-    EXPECT_FALSE(menu_->reviewLastHand->isEnabled());
-    // The items stand together before Quit.
-    const QList<QAction*> items = game_.actions();
-    ASSERT_EQ(items.size(), 5);
-    EXPECT_TRUE(items[0]->isSeparator());
-    EXPECT_EQ(items[1], menu_->statistics);
-    EXPECT_EQ(items[3], menu_->reviewLastHand);
-    EXPECT_EQ(items[4], quit_);
+    EXPECT_FALSE(saveHandAs_->isEnabled());
+    EXPECT_FALSE(review_->isEnabled());
 
     PlayedGame played(table_, InteractiveOptions(), 43);
     recorder_.SetHandKept([&] { menu_->HandKept(); });
     played.Play(&recorder_);
-    EXPECT_TRUE(menu_->saveHandAs->isEnabled());
-    EXPECT_TRUE(menu_->reviewLastHand->isEnabled());
+    EXPECT_TRUE(saveHandAs_->isEnabled());
+    EXPECT_TRUE(review_->isEnabled());
 
     QString suggested;
     const std::filesystem::path chosen = folder_ / "report.txt";
@@ -227,14 +230,14 @@ TEST_F(RecordsMenuTest, TheHandItemsWaitForAHandAndSaveItsRecord) {
         suggested = s;
         return QString::fromStdString(chosen.string());
     });
-    menu_->saveHandAs->trigger();
+    Choose(saveHandAs_);
     EXPECT_TRUE(suggested.endsWith(".txt")) << suggested.toStdString();
     EXPECT_EQ(ReadBytes(chosen), ReplayText(*recorder_.LastHand()));
 
     // Cancelled: nothing written.
     menu_->SetPathChooser([](QWidget*, const QString&) { return QString(); });
     std::filesystem::remove(chosen);
-    menu_->saveHandAs->trigger();
+    Choose(saveHandAs_);
     EXPECT_FALSE(std::filesystem::exists(chosen));
 
     // A folder that is not there: told in a box, nothing written.
@@ -244,7 +247,7 @@ TEST_F(RecordsMenuTest, TheHandItemsWaitForAHandAndSaveItsRecord) {
     EXPECT_TRUE(box->text().contains("could not be saved"));
     box->close();
 
-    menu_->reviewLastHand->trigger();
+    Choose(review_);
     ASSERT_NE(menu_->Review(), nullptr);
     EXPECT_TRUE(menu_->Review()->isVisible());
     EXPECT_EQ(menu_->Review()->Trick(), 1);
@@ -310,6 +313,9 @@ TEST(BoardRecords, AGameOnTheBoardLeavesReplayableRecordsAndIsCounted) {
     GameBoard board(table, Random(9));
     board.SetDelayFactor(0);
     board.SetGameObserver(&observers);
+    board.SetRecords(&keeper, &recorder);
+    EXPECT_TRUE(board.Menu().statistics->isEnabled());
+    EXPECT_FALSE(board.Menu().reviewLastHand->isEnabled());
     board.show();
     TableDriver driver(board);
     driver.Start();
@@ -339,6 +345,24 @@ TEST(BoardRecords, AGameOnTheBoardLeavesReplayableRecordsAndIsCounted) {
     EXPECT_EQ(keeper.Stats().Hands, int(files.size()));
     EXPECT_EQ(keeper.Stats().LastGames.back().Hands, int(files.size()));
     EXPECT_EQ(StatisticsFile(folder / kStatisticsFileName, false, {}).Load(), keeper.Stats());
+
+    // The Game menu's items: Ctrl+R reviews the last hand, Statistics shows the game counted.
+    EXPECT_TRUE(board.Menu().saveHandAs->isEnabled());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
+    // The last box of the game took the activation with it.
+    board.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
+    QWidget* focus = board.focusWidget();
+    QTest::keyClick(focus && focus->window() == &board ? focus : &board, Qt::Key_R, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    HandReviewWindow* review = board.Records().Review();
+    ASSERT_NE(review, nullptr);
+    EXPECT_TRUE(review->isVisible());
+    EXPECT_TRUE(review->Heading().startsWith("Trick 1 of 13, led by "));
+    board.Menu().statistics->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(board.Records().Statistics(), nullptr);
+    EXPECT_EQ(board.Records().Statistics()->Value("Games played"), "1");
 }
 
 }  // namespace
