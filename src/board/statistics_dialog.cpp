@@ -54,7 +54,7 @@ StatisticsDialog::StatisticsDialog(StatisticsKeeper& keeper, QWidget* parent)
                    this);
     note->setWordWrap(true);
     layout->addWidget(note);
-    auto* caption = new QLabel(QStringLiteral("Last games (your team first):"), this);
+    auto* caption = new QLabel(QStringLiteral("The last 100 games, newest first:"), this);
     layout->addWidget(caption);
     games_ = new QTableWidget(0, 4, this);
     games_->setObjectName("tblLastGames");
