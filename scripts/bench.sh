@@ -14,6 +14,12 @@
 #   bench.sh idle [SECONDS]                        (default 10)
 #       what the board costs the processor while it waits for the user's card (goal: well
 #       under 1% of one core), under Xvfb when it is installed, offscreen otherwise
+#   bench.sh startup [N]                           (default 20)
+#       the game's start to its first frame beside a bare Qt window of the same size, both on
+#       one virtual X server, alternately N times: both medians and their ratio (goal: at most
+#       1.3). The first frame is the moment Qt flushes the window's first picture: both
+#       programs run with Qt's painting log on, and the clock stops at its first "Flushing top
+#       level" line
 set -euo pipefail
 
 # shellcheck source=scripts/common.sh
@@ -22,7 +28,7 @@ set -euo pipefail
 what=engine
 if [ $# -gt 0 ]; then
   case "$1" in
-    engine | board | idle)
+    engine | board | idle | startup)
       what="$1"
       shift
       ;;
@@ -90,6 +96,49 @@ board() {
 idle() {
   build_quietly trickmere_card_wait_idle_cost
   on_display "$(find_binary trickmere_card_wait_idle_cost)" "${1:-10}"
+}
+
+startup() {
+  command -v xvfb-run >/dev/null || {
+    echo "bench.sh startup needs xvfb-run" >&2
+    exit 1
+  }
+  build_quietly trickmere trickmere_bare_window
+  mkdir -m 700 "$scratch/runtime"
+  cat >"$scratch/measure.py" <<'PY'
+import statistics, subprocess, sys, time
+
+runs, game, bare = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+
+def first_frame(program):
+    start = time.perf_counter()
+    p = subprocess.Popen([program], stderr=subprocess.PIPE, stdout=subprocess.DEVNULL)
+    try:
+        for line in p.stderr:
+            if line.startswith(b"Flushing top level"):
+                return (time.perf_counter() - start) * 1000.0
+        raise SystemExit(f"{program} ended without a frame")
+    finally:
+        p.terminate()
+        p.wait()
+
+# One unmeasured start each warms the disk cache and the X server.
+first_frame(game); first_frame(bare)
+times = {game: [], bare: []}
+for _ in range(runs):
+    for program in (game, bare):
+        times[program].append(first_frame(program))
+g, b = statistics.median(times[game]), statistics.median(times[bare])
+print(f"runs: {runs} each, alternating")
+print(f"game, start to first frame: median {g:.1f} ms")
+print(f"bare window of the same size: median {b:.1f} ms")
+print(f"ratio: {g / b:.2f}")
+PY
+  # The game's own files (the learned table, the settings) go to the scratch folder.
+  XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" \
+    QT_LOGGING_RULES="qt.widgets.painting=true" QT_MESSAGE_PATTERN="%{message}" \
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+    python3 "$scratch/measure.py" "${1:-20}" "$(find_binary trickmere)" "$(find_binary trickmere_bare_window)"
 }
 
 "$what" "$@"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the game's start: a Qt window of the board's size with nothing on it, started
-// the same way. scripts/startup-time.sh times both to their first frame.
+// the same way. `scripts/bench.sh startup` times both to their first frame.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/board_menu.h"
 
+#include <QActionGroup>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -16,6 +17,7 @@ namespace trickmere {
 namespace {
 
 constexpr char kShowLegalCardsKey[] = "View/ShowLegalCards";
+constexpr char kComputerPlayersKey[] = "Game/ComputerPlayers";
 
 // The user's own choices of the view, in ~/.config/Trickmere/Trickmere.conf. The game's options
 // are not among them: those are asked for afresh every game.
@@ -37,6 +39,23 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
     endGame = game->addAction(QStringLiteral("&End Game"));
     endGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     viewAI = game->addAction(QStringLiteral("&View AI"));
+    game->addSeparator();
+    // Chosen between games; a game in play keeps the players it was started with.
+    QMenu* players = game->addMenu(QStringLiteral("&Computer Players"));
+    players->setObjectName("menuComputerPlayers");
+    auto* levels = new QActionGroup(this);
+    learnerPlayers = players->addAction(QStringLiteral("&Learner"));
+    expertPlayers = players->addAction(QStringLiteral("&Expert"));
+    for (QAction* level : {learnerPlayers, expertPlayers}) {
+        level->setCheckable(true);
+        levels->addAction(level);
+    }
+    const QString saved = ViewSettings().value(kComputerPlayersKey).toString();
+    (LevelNamed(saved.toStdString()) == ComputerLevel::Expert ? expertPlayers : learnerPlayers)
+        ->setChecked(true);
+    connect(levels, &QActionGroup::triggered, this, [this] {
+        ViewSettings().setValue(kComputerPlayersKey, QString::fromUtf8(LevelName(ComputerPlayers()).data()));
+    });
     game->addSeparator();
     // What the program keeps of the games played (RecordsMenu enables and answers them).
     statistics = game->addAction(QStringLiteral("S&tatistics"));
@@ -91,7 +110,13 @@ void BoardMenu::Sync() {
     const bool startsGame = start->text() == QStringLiteral("Start Game");
     startGame->setEnabled(start->isEnabled() && startsGame);
     endGame->setEnabled(start->isEnabled() && !startsGame);
+    learnerPlayers->setEnabled(startsGame);
+    expertPlayers->setEnabled(startsGame);
     viewAI->setEnabled(c_.cmdViewAI->isEnabled());
+}
+
+ComputerLevel BoardMenu::ComputerPlayers() const {
+    return expertPlayers->isChecked() ? ComputerLevel::Expert : ComputerLevel::Learner;
 }
 
 bool BoardMenu::ShowsLegalCards() const {

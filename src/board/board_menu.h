@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The menu bar above the card table: Game (Start Game, End Game, View AI; Statistics, Save Hand
-// As..., Review Last Hand; Quit), View (Show Legal Cards, remembered between runs) and Help (How
+// The menu bar above the card table: Game (Start Game, End Game, View AI; Computer Players;
+// Statistics, Save Hand As..., Review Last Hand; Quit), View (Show Legal Cards, remembered between runs) and Help (How
 // to Play, Keys, About). The game's first items stand for the board's two buttons: each is
 // enabled exactly when its button would answer, and choosing it does what a click would. The
 // menu only says what was chosen; the board acts (the records' items through RecordsMenu).
@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+
+#include "expert/computer_level.h"
 
 class QAction;
 class QMainWindow;
@@ -30,6 +32,8 @@ class BoardMenu : public QObject {
     void Sync();
 
     bool ShowsLegalCards() const;
+    // The level of the partner and the opponents in the next game, remembered between runs.
+    ComputerLevel ComputerPlayers() const;
     // The help window on one of its pages, opened if need be.
     void ShowHelp(int page);
     HelpWindow* Help() const;
@@ -41,6 +45,8 @@ class BoardMenu : public QObject {
     QAction* saveHandAs = nullptr;
     QAction* reviewLastHand = nullptr;
     QAction* quit = nullptr;
+    QAction* learnerPlayers = nullptr;
+    QAction* expertPlayers = nullptr;
     QAction* showLegalCards = nullptr;
     QAction* howToPlay = nullptr;
     QAction* keys = nullptr;

@@ -31,6 +31,7 @@
 #include "core/deal.h"
 #include "core/game_loop.h"
 #include "core/tables.h"
+#include "expert/computer_players.h"
 #include "learning/win_rate_table.h"
 #include "records/hand_recorder.h"
 #include "trickmere_version.h"
@@ -41,6 +42,9 @@ namespace {
 
 const QString kStartCaption = QStringLiteral("Start Game");
 const QString kEndCaption = QStringLiteral("End Game");
+// The Expert's choices follow from what its seat has seen and this seed: the same table plays
+// the same way, in this run and in the next.
+constexpr std::uint64_t kExpertSeed = 1;
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -114,7 +118,11 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     connect(menu_, &BoardMenu::QuitChosen, this, &QWidget::close, Qt::QueuedConnection);
     connect(menu_, &BoardMenu::ShowLegalCardsChanged, turn_, &HumanTurn::SetShowLegalCards);
     turn_->SetShowLegalCards(menu_->ShowsLegalCards());
-    menu_->SetAboutPage([this] { return AboutPage(tableLocation_, HandsLearned(table_)); });
+    menu_->SetAboutPage([this] {
+        const bool expert = menu_->ComputerPlayers() == ComputerLevel::Expert;
+        return AboutPage(tableLocation_, HandsLearned(table_),
+                         expert ? QStringLiteral("Expert") : QStringLiteral("Learner"));
+    });
 
     // Nothing the first picture of the table does not show is drawn before it: the icon and
     // the flow arrows (hidden until the first card is played) are painted once it is up.
@@ -466,8 +474,17 @@ void GameBoard::StartGame() {
     }
     SetStartCaption(kEndCaption);
     EnableControls(true);
-    // The user plays seat 1, or the computer does in training.
+    // The user plays seat 1, or the computer does in training. Training always plays the
+    // learner, whose table it fills; the Expert sits at the other seats only when asked for.
     context_.Players[1] = options.HumanPlays ? static_cast<SeatPlayer*>(this) : &computer_;
+    SeatPlayer* others = &computer_;
+    if (options.HumanPlays && menu_->ComputerPlayers() == ComputerLevel::Expert) {
+        if (!expert_)
+            expert_ = MakeComputerPlayer(ComputerLevel::Expert, table_, kExpertSeed);
+        others = expert_.get();
+    }
+    for (int s = 2; s <= kSeats; ++s)
+        context_.Players[s] = others;
     PlayGame(game_, context_);
 }
 

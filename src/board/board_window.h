@@ -163,6 +163,9 @@ class GameBoard : public QMainWindow, public GameView, public SeatPlayer {
     QWidget* content_ = nullptr;
     std::unique_ptr<BoardControls> c_;
     HumanTurn* turn_ = nullptr;
+    // The partner and the opponents when the menu asks for the Expert; made at the first such
+    // game.
+    std::unique_ptr<SeatPlayer> expert_;
     std::uint8_t humanBid_ = 0;  // kept from bid to bid
     BoardMenu* menu_ = nullptr;
     RecordsMenu* records_ = nullptr;

@@ -100,20 +100,22 @@ above.</p>
 )");
 }
 
-QString AboutPage(const QString& tableLocation, double handsLearned) {
+QString AboutPage(const QString& tableLocation, double handsLearned, const QString& computerPlayers) {
     const QString where =
         tableLocation.isEmpty() ? QStringLiteral("not kept in a file") : tableLocation.toHtmlEscaped();
     return QStringLiteral(R"(<h2>Trickmere v. %1.%2.%3</h2>
 <p>A game of Spades whose computer players learn to bid.</p>
 <p><b>The learned table:</b> %4</p>
 <p><b>Learned from:</b> %5 hands</p>
+<p><b>Computer players:</b> %6</p>
 <p>Trickmere is free software under the GNU General Public License, version 3 or later.</p>
 )")
         .arg(kVersionMajor)
         .arg(kVersionMinor)
         .arg(kVersionRevision)
         .arg(where)
-        .arg(QString::number(handsLearned, 'f', 1));
+        .arg(QString::number(handsLearned, 'f', 1))
+        .arg(computerPlayers.toHtmlEscaped());
 }
 
 double HandsLearned(const WinRateTable& table) {

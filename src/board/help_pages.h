@@ -16,7 +16,9 @@ inline constexpr int kAboutPage = 2;
 QString HowToPlayPage();
 QString KeysPage();
 // tableLocation: where the learned table is kept; handsLearned: how many hands it has seen.
-QString AboutPage(const QString& tableLocation, double handsLearned);
+// computerPlayers is the level the partner and the opponents play at ("Learner", "Expert").
+QString AboutPage(const QString& tableLocation, double handsLearned,
+                  const QString& computerPlayers = QStringLiteral("Learner"));
 
 // Every card of a hand counts one play, so the plays over 52 are the hands played.
 double HandsLearned(const WinRateTable& table);

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Game > Computer Players: the level of the partner and the opponents, remembered between runs,
+// told on the About page, chosen between games only, and never the one that trains.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+
+#include "board/board_menu.h"
+#include "board/help_pages.h"
+#include "board/help_window.h"
+#include "core/game_loop.h"
+#include "expert/expert_player.h"
+#include "learning/win_rate_table.h"
+#include "table_driver.h"
+
+namespace trickmere::tests {
+namespace {
+
+class ComputerPlayersMenu : public testing::Test {
+  protected:
+    ComputerPlayersMenu() : board(table, Random(21)), driver(board) {
+        board.SetDelayFactor(0.0);
+        board.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&board));
+        QTimer::singleShot(20000, &board, [this] {
+            ADD_FAILURE() << "the game did not end";
+            board.close();
+        });
+    }
+    ~ComputerPlayersMenu() override { board.Menu().learnerPlayers->trigger(); }
+
+    // Starts a game and gives who sat at seats 1 to 4 at the user's first turn.
+    SeatArray<SeatPlayer*> SeatsOfAGame(bool training) {
+        SeatArray<SeatPlayer*> seats{};
+        if (training)
+            driver.OnOptions = [](OptionsDialog& dialog) {
+                dialog.findChild<QCheckBox*>("chkBuildAI")->setChecked(true);
+                QTest::mouseClick(dialog.findChild<QPushButton*>("cmdStart"), Qt::LeftButton);
+            };
+        driver.Watch = [&](GameBoard& b) {
+            if (!training && !b.WaitingForCard())
+                return false;
+            if (!b.GameState().State.Running)
+                return false;
+            seats = b.Context().Players;
+            levelsEnabled = b.Menu().learnerPlayers->isEnabled() || b.Menu().expertPlayers->isEnabled();
+            QTimer::singleShot(0, &b, &QWidget::close);
+            return true;
+        };
+        driver.Start();
+        board.Menu().startGame->trigger();
+        QCoreApplication::sendPostedEvents(&board, QEvent::MetaCall);
+        driver.Stop();
+        return seats;
+    }
+
+    WinRateTable table;
+    GameBoard board;
+    TableDriver driver;
+    bool levelsEnabled = true;  // in the game SeatsOfAGame played
+};
+
+TEST_F(ComputerPlayersMenu, TheLevelIsRememberedAndToldOnTheAboutPage) {
+    BoardMenu& menu = board.Menu();
+    ASSERT_TRUE(menu.learnerPlayers->isChecked());  // the learner by default
+    EXPECT_EQ(menu.ComputerPlayers(), ComputerLevel::Learner);
+    menu.expertPlayers->trigger();
+    EXPECT_FALSE(menu.learnerPlayers->isChecked());
+    menu.about->trigger();
+    ASSERT_NE(menu.Help(), nullptr);
+    GameBoard next(table, Random(22));
+    EXPECT_TRUE(next.Menu().expertPlayers->isChecked());
+    EXPECT_EQ(next.Menu().ComputerPlayers(), ComputerLevel::Expert);
+    EXPECT_TRUE(AboutPage({}, 0, QStringLiteral("Expert")).contains(QStringLiteral("Expert")));
+}
+
+TEST_F(ComputerPlayersMenu, TheExpertSitsAtTheOtherSeatsOfAnInteractiveGameOnly) {
+    board.Menu().expertPlayers->trigger();
+    const SeatArray<SeatPlayer*> seats = SeatsOfAGame(false);
+    ASSERT_NE(seats[2], nullptr);
+    EXPECT_EQ(seats[1], static_cast<SeatPlayer*>(&board));
+    EXPECT_EQ(seats[2], seats[3]);
+    EXPECT_EQ(seats[3], seats[4]);
+    EXPECT_NE(dynamic_cast<ExpertPlayer*>(seats[2]), nullptr);
+    // While the game runs the level cannot change.
+    EXPECT_FALSE(levelsEnabled);
+}
+
+TEST_F(ComputerPlayersMenu, TrainingPlaysTheLearnerWhateverTheMenuSays) {
+    board.Menu().expertPlayers->trigger();
+    const SeatArray<SeatPlayer*> seats = SeatsOfAGame(true);
+    ASSERT_NE(seats[1], nullptr);
+    for (int s = 1; s <= 4; ++s)
+        EXPECT_EQ(dynamic_cast<ExpertPlayer*>(seats[s]), nullptr) << s;
+}
+
+}  // namespace
+}  // namespace trickmere::tests
