@@ -21,10 +21,10 @@ class ImageWidget;
 class HandReviewWindow : public QWidget {
     Q_OBJECT
   public:
-    // names: the seats' names, by seat.
+    // art: the card faces, kept by the owner.
     HandReviewWindow(CardArt& art, QWidget* parent = nullptr);
 
-    // Shows record from its first trick.
+    // Shows record from its first trick; names: the seats' names, by seat.
     void SetHand(const HandRecord& record, const SeatArray<QString>& names);
     // Trick 1..13.
     void ShowTrick(int trick);

@@ -24,7 +24,7 @@ class StatisticsDialog : public QDialog {
     // The figures as they are now.
     void Refresh();
 
-    // The rows of figures, as shown: (name, value).
+    // The figure shown beside name ("Games played", "Win rate"...).
     QString Value(const QString& name) const;
     QTableWidget* LastGames() const { return games_; }
     QPushButton* ResetButton() const { return reset_; }
