@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu bar above the card table: Game (Start Game, End Game, View AI; Computer Players;
-// Statistics, Save Hand As..., Review Last Hand; Quit), View (Show Legal Cards, remembered between runs) and Help (How
-// to Play, Keys, About). The game's first items stand for the board's two buttons: each is
-// enabled exactly when its button would answer, and choosing it does what a click would. The
-// menu only says what was chosen; the board acts (the records' items through RecordsMenu).
+// Statistics, Save Hand As..., Review Last Hand; Quit), View (Show Legal Cards, remembered
+// between runs) and Help (How to Play, Keys, About). The game's first items stand for the
+// board's two buttons: each is enabled exactly when its button would answer, and choosing it
+// does what a click would. The menu only says what was chosen; the board acts (the records'
+// items through RecordsMenu).
 
 #include <QObject>
 #include <QPointer>
