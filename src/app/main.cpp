@@ -11,8 +11,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
@@ -22,6 +24,7 @@
 #include "board/board_window.h"
 #include "board/exit_message.h"
 #include "core/game_observer.h"
+#include "core/observer_list.h"
 #include "core/random.h"
 #include "host/last_chance_save.h"
 #include "host/shutdown_signals.h"
@@ -29,6 +32,9 @@
 #include "host/window_destroyed_watch.h"
 #include "learning/table_file.h"
 #include "learning/win_rate_table.h"
+#include "records/hand_recorder.h"
+#include "records/statistics_file.h"
+#include "records/statistics_keeper.h"
 #include "savegame/resumed_table.h"
 #include "savegame/save_file.h"
 
@@ -99,20 +105,31 @@ int main(int argc, char** argv) {
         }
     });
 
+    // The statistics and the hands' records live beside the table, and only the copy that
+    // holds the table's lock writes them.
+    const std::filesystem::path dataFolder =
+        QFile::encodeName(QFileInfo(file.Path()).absolutePath()).toStdString();
+    const bool keepsFiles = !file.MemoryOnly();
+    const auto report = [](const std::string& message) { ReportInBox(QString::fromStdString(message)); };
+    trickmere::StatisticsFile statisticsFile(dataFolder / trickmere::kStatisticsFileName, keepsFiles, report);
+    trickmere::StatisticsKeeper statistics(statisticsFile, trickmere::SecondsNow);
+    std::optional<trickmere::HandsFolder> hands;
+    if (keepsFiles)
+        hands.emplace(dataFolder / trickmere::HandsFolder::kFolderName);
+    trickmere::HandRecorder recorder(table, hands, trickmere::SecondsNow, report);
+
     // The game kept by the last run, if this copy may keep one.
     std::optional<trickmere::GameSaveFile> saveFile;
     std::optional<trickmere::SavedGame> resumed;
-    if (!file.MemoryOnly()) {
-        const std::filesystem::path folder = QFileInfo(file.Path()).absolutePath().toStdString();
-        saveFile.emplace(folder / trickmere::kSaveFileName,
-                         [&ending](const std::string& message) {
-                             if (!ending) {
-                                 ReportInBox(QString::fromStdString(message));
-                             } else {
-                                 std::fprintf(stderr, "trickmere: %s\n", message.c_str());
-                                 std::fflush(stderr);
-                             }
-                         });
+    if (keepsFiles) {
+        saveFile.emplace(dataFolder / trickmere::kSaveFileName, [&ending](const std::string& message) {
+            if (!ending) {
+                ReportInBox(QString::fromStdString(message));
+            } else {
+                std::fprintf(stderr, "trickmere: %s\n", message.c_str());
+                std::fflush(stderr);
+            }
+        });
         resumed = saveFile->Load();
         // Only an interactive game the board can show is played on.
         if (resumed &&
@@ -140,7 +157,12 @@ int main(int argc, char** argv) {
     board.SetClearTableHandler([&] { file.ClearWinRates(table); });
     board.SetTableLocation(file.DisplayPath());
     AutosaveAfterHands autosave(file, table);
-    board.SetGameObserver(&autosave);
+    trickmere::ObserverList observers;
+    observers.Add(&autosave);
+    observers.Add(&statistics);
+    observers.Add(&recorder);
+    board.SetGameObserver(&observers);
+    board.SetRecords(&statistics, &recorder);
     board.SetCloseHandler([&] {
         board.Keeper().WriteAgain();
         int status = 0;

@@ -61,6 +61,12 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
         ViewSettings().setValue(kComputerPlayersKey, QString::fromUtf8(LevelName(ComputerPlayers()).data()));
     });
     game->addSeparator();
+    // What the program keeps of the games played (RecordsMenu enables and answers them).
+    statistics = game->addAction(QStringLiteral("S&tatistics"));
+    saveHandAs = game->addAction(QStringLiteral("Save &Hand As..."));
+    reviewLastHand = game->addAction(QStringLiteral("&Review Last Hand"));
+    reviewLastHand->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    game->addSeparator();
     quit = game->addAction(QStringLiteral("&Quit"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(startGame, &QAction::triggered, this, &BoardMenu::StartGameChosen);
@@ -89,7 +95,8 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
     connect(about, &QAction::triggered, this, [this] { ShowHelp(kAboutPage); });
 
     // The shortcuts work in the window, with the menu closed.
-    for (QAction* action : {startGame, endGame, undo, viewAI, quit, showLegalCards, howToPlay, keys, about})
+    for (QAction* action : {startGame, endGame, undo, viewAI, statistics, saveHandAs, reviewLastHand, quit,
+                            showLegalCards, howToPlay, keys, about})
         window.addAction(action);
 
     c_.cmdStartGame->installEventFilter(this);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The menu bar above the card table: Game (Start Game, End Game, Undo, View AI, Quit), View (Show
-// Legal Cards, remembered between runs) and Help (How to Play, Keys, About). The game's items
-// stand for the board's two buttons: each is enabled exactly when its button would answer, and
-// choosing it does what a click would. The menu only says what was chosen; the board acts.
+// The menu bar above the card table: Game (Start Game, End Game, Undo, View AI; Computer Players;
+// Statistics, Save Hand As..., Review Last Hand; Quit), View (Show Legal Cards, remembered
+// between runs) and Help (How to Play, Keys, About). The game's first items stand for the
+// board's two buttons: each is enabled exactly when its button would answer, and choosing it
+// does what a click would. The menu only says what was chosen; the board acts (the records'
+// items through RecordsMenu).
 
 #include <QObject>
 #include <QPointer>
@@ -43,6 +45,9 @@ class BoardMenu : public QObject {
     // Takes the user's last card back; the board enables it only at the user's turn with a card
     // of the hand to take back.
     QAction* undo = nullptr;
+    QAction* statistics = nullptr;
+    QAction* saveHandAs = nullptr;
+    QAction* reviewLastHand = nullptr;
     QAction* quit = nullptr;
     QAction* learnerPlayers = nullptr;
     QAction* expertPlayers = nullptr;

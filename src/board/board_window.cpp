@@ -24,6 +24,7 @@
 #include "board/image_widget.h"
 #include "board/info_log.h"
 #include "board/options_dialog.h"
+#include "board/records_menu.h"
 #include "board/score_grid.h"
 #include "board/shape_widget.h"
 #include "board/twips.h"
@@ -33,6 +34,7 @@
 #include "core/tables.h"
 #include "expert/computer_players.h"
 #include "learning/win_rate_table.h"
+#include "records/hand_recorder.h"
 #include "trickmere_version.h"
 
 namespace trickmere {
@@ -62,9 +64,11 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
       table_(table),
       learner_(table),
       game_(rng),
-      context_{*this, learner_, {this, &computer_, &computer_, &computer_}, this},
+      context_{*this, learner_, {this, &computer_, &computer_, &computer_}, &observers_},
       art_(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0) {
     setObjectName("frmGameBoard");
+    // The board hears each trick begin first, to keep the game before its bidding.
+    observers_.Add(this);
     setFont(UiFont());
     setWindowTitle(
         QStringLiteral("Trickmere v. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
@@ -81,6 +85,12 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     c_ = std::make_unique<BoardControls>(content_);
     turn_ = new HumanTurn(*c_, waits_, *this);
     menu_ = new BoardMenu(*this, *c_);
+    records_ = new RecordsMenu(*this, {menu_->statistics, menu_->saveHandAs, menu_->reviewLastHand}, [this] {
+        SeatArray<QString> names;
+        for (int seat = 1; seat <= kSeats; ++seat)
+            names[seat] = QString::fromStdString(game_.Names[seat]);
+        return names;
+    });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(c_->cmdStartGame, &QPushButton::clicked, this, &GameBoard::cmdStartGame_Click);
     connect(c_->cmdViewAI, &QPushButton::clicked, this, &GameBoard::cmdViewAI_Click);
@@ -130,6 +140,12 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     game_.State.Interactive = true;
     game_.State.NewGame = true;
     c_->flexScoreCard->Show(game_.Sheet);
+}
+
+void GameBoard::SetRecords(StatisticsKeeper* keeper, HandRecorder* recorder) {
+    records_->SetRecords(keeper, recorder);
+    if (recorder)
+        recorder->SetHandKept([this] { records_->HandKept(); });
 }
 
 GameBoard::~GameBoard() {
@@ -612,17 +628,6 @@ void GameBoard::RefreshAnalyzer() {
 void GameBoard::TrickStarting(const Game& game) {
     if (game.State.NewGame || game.State.NewHand)
         beforeSetUp_ = game;
-    if (observer_)
-        observer_->TrickStarting(game);
-}
-
-void GameBoard::CardPlayed(const Game& game, int seat, Card card) {
-    if (observer_)
-        observer_->CardPlayed(game, seat, card);
-}
-
-bool GameBoard::HandCompleted(const Game& game) {
-    return !observer_ || observer_->HandCompleted(game);
 }
 
 BoardPicture GameBoard::Picture() const {

@@ -22,6 +22,7 @@
 #include "core/game_loop.h"
 #include "core/game_observer.h"
 #include "core/game_view.h"
+#include "core/observer_list.h"
 #include "core/seat_player.h"
 #include "learning/table_learner.h"
 #include "play/computer_player.h"
@@ -34,6 +35,9 @@ namespace trickmere {
 
 class AIAnalyzer;
 class BoardMenu;
+class HandRecorder;
+class RecordsMenu;
+class StatisticsKeeper;
 class HumanTurn;
 class ImageWidget;
 class ShapeWidget;
@@ -65,7 +69,7 @@ class GameBoard : public QMainWindow, public GameView, public SeatPlayer, privat
     // Scales every pause of the table; tests set 0 to play without waiting.
     void SetDelayFactor(double factor) { delayFactor_ = factor; }
     // Follows every game from now on (main saves the table after hands from here).
-    void SetGameObserver(GameObserver* observer) { observer_ = observer; }
+    void SetGameObserver(GameObserver* observer) { observers_.Add(observer); }
     // Keeps the interactive game at every wait for the user; main gives it the file to write.
     GameKeeper& Keeper() { return keeper_; }
 
@@ -81,6 +85,11 @@ class GameBoard : public QMainWindow, public GameView, public SeatPlayer, privat
     // What the board shows beyond the game's state, as a kept moment records it.
     BoardPicture Picture() const;
 
+    // --- The records -----------------------------------------------------------------
+    // What the Game menu's Statistics, Save Hand As... and Review Last Hand answer from; either
+    // may be null (its items stay disabled). The recorder tells the board of each hand kept.
+    void SetRecords(StatisticsKeeper* keeper, HandRecorder* recorder);
+
     // --- What tests and tools look at ------------------------------------------------
     Game& GameState() { return game_; }
     const Game& GameState() const { return game_; }
@@ -95,6 +104,7 @@ class GameBoard : public QMainWindow, public GameView, public SeatPlayer, privat
     // The table without the menu bar.
     QWidget* Table() const { return content_; }
     BoardMenu& Menu() const { return *menu_; }
+    RecordsMenu& Records() const { return *records_; }
 
     // --- GameView ----------------------------------------------------------------------
     void ShowHands(const Game& game) override;
@@ -139,8 +149,6 @@ class GameBoard : public QMainWindow, public GameView, public SeatPlayer, privat
   private:
     // --- GameObserver ------------------------------------------------------------------
     void TrickStarting(const Game& game) override;
-    void CardPlayed(const Game& game, int seat, Card card) override;
-    bool HandCompleted(const Game& game) override;
 
     // --- The game's two buttons --------------------------------------------------------
     void StartGame();
@@ -201,12 +209,14 @@ class GameBoard : public QMainWindow, public GameView, public SeatPlayer, privat
     // --- Keeping the game ----------------------------------------------------------------
     BoardPicture picture_;  // what the board shows beyond the game, but the log (kept by the log)
     GameKeeper keeper_;
-    GameObserver* observer_ = nullptr;
+    ObserverList observers_;  // the board itself first, then whoever main adds
     // The game as its trick began, before the set-up's bidding: a bid is resumed from there.
     std::optional<Game> beforeSetUp_;
     // A card taken back: the game unwinds, then plays on from this moment.
     std::optional<SavePoint> goBackTo_;
     bool userTurn_ = false;  // the user's card is being waited for
+
+    RecordsMenu* records_ = nullptr;
 };
 
 }  // namespace trickmere

@@ -78,6 +78,7 @@ QString KeysPage() {
 <tr><td><b>F2</b> or <b>Ctrl+N</b></td><td>Start Game (when no game is in progress)</td></tr>
 <tr><td><b>Ctrl+E</b></td><td>End Game (you are asked first)</td></tr>
 <tr><td><b>Ctrl+Z</b></td><td>Undo: at your turn, take back your last card and every card after it, in this hand</td></tr>
+<tr><td><b>Ctrl+R</b></td><td>Review Last Hand (the arrow keys step through its tricks)</td></tr>
 <tr><td><b>Ctrl+Q</b></td><td>Quit (what was learned is saved, as when the window is closed)</td></tr>
 <tr><td><b>F1</b></td><td>This help</td></tr>
 </table>

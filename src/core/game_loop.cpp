@@ -31,6 +31,8 @@ void CollectBids(Game& game, GameContext& context) {
         const int rated = context.Learning.RateHand(game.State, seat);
         const int bid = context.Players[seat]->ChooseBid(game, seat, rated, context.View);
         game.State.Players[seat].Bid = std::uint8_t(bid);
+        if (context.Observer)
+            context.Observer->BidMade(game, seat, rated, bid);
     }
 }
 
@@ -147,8 +149,11 @@ void PlayGame(Game& game, GameContext& context) {
         }
         NewDeal(game, context);
         state.NewHand = true;
-        if (CheckGameOver(game, view))
+        const bool gameOver = CheckGameOver(game, view);
+        if (gameOver)
             state.StopGame = true;
+        if (state.Interactive && context.Observer)
+            context.Observer->HandScored(game, gameOver);
         state.FirstHand = false;
         if (state.StopGame)
             break;

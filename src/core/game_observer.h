@@ -13,6 +13,10 @@ class GameObserver {
   public:
     virtual ~GameObserver() = default;
 
+    // A hand has been dealt and sorted, with the learned rates of this moment.
+    virtual void HandDealt(const Game&) {}
+    // A seat has bid: ratedBid is what its hand's rates add up to (the user's suggestion).
+    virtual void BidMade(const Game&, int /*seat*/, int /*ratedBid*/, int /*bid*/) {}
     // A trick is about to begin, with its game's or hand's set-up first when one is due: the
     // bidding has not started, so a game kept from here bids again exactly as it would have.
     virtual void TrickStarting(const Game&) {}
@@ -20,6 +24,10 @@ class GameObserver {
     virtual void CardPlayed(const Game&, int /*seat*/, Card) {}
     // A hand has been played out. False asks the game to end after this hand.
     virtual bool HandCompleted(const Game&) { return true; }
+    // An interactive hand has been scored (TableState::TeamScores hold its bids, tricks and
+    // totals; the next hand is already dealt). gameOver: the game-end test ended the game, so
+    // the totals are final.
+    virtual void HandScored(const Game&, bool /*gameOver*/) {}
 };
 
 }  // namespace trickmere

@@ -19,6 +19,7 @@
 #include "learning/table_learner.h"
 #include "learning/win_rate_table.h"
 #include "play/computer_player.h"
+#include "play/legal_cards.h"
 #include "sim/replay_reader.h"
 #include "storage/regular_file.h"
 
@@ -122,9 +123,52 @@ void PrintRates(const WinRateTable& table, std::ostream& out) {
     out << '\n';
 }
 
+// A seat that plays the cards its "plays" line gives, one a trick. Its own player still chooses
+// each time, so what the chooser prints is printed as without the line; then the given card is
+// played if the seat may play it, and otherwise the deal ends with a fault naming the line.
+class GivenPlays final : public SeatPlayer {
+  public:
+    GivenPlays(SeatPlayer& chooser, const ReplayDeal& deal, int seat, std::optional<ReplayFault>& fault)
+        : chooser_(chooser),
+          cards_(deal.Plays[std::size_t(seat)]),
+          line_(deal.PlaysLine[std::size_t(seat)]),
+          fault_(fault) {}
+
+    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView& view) override {
+        if (!chooser_.ChooseCard(game, seat, position, view))
+            return std::nullopt;
+        const TableState& state = game.State;
+        const int trick = state.TrickNumber;
+        const Card card = cards_[std::size_t(trick)];
+        const Choice rule = ChooseForPosition(state, seat, position);
+        if (Contains(LegalCards(state, seat, position, rule), card))
+            return card;
+        std::string why;
+        if (rule.Forced) {
+            why = "the lowest club rule holds it to " + std::string(rule.Card.Code().View());
+        } else if (position == 1) {
+            why = "a spade may not be led before spades are broken while the seat holds another suit";
+        } else {
+            why = "the seat holds the led suit, " + std::string(InfoOf(*state.LedSuit).Name);
+        }
+        fault_ = ReplayFault{line_, "trick " + std::to_string(trick) + ": seat " + std::to_string(seat) +
+                                        " may not play " + std::string(card.Code().View()) + ": " + why};
+        return std::nullopt;
+    }
+    int ChooseBid(const Game& game, int seat, int ratedBid, GameView& view) override {
+        return chooser_.ChooseBid(game, seat, ratedBid, view);
+    }
+
+  private:
+    SeatPlayer& chooser_;
+    const std::array<Card, 13 + 1>& cards_;
+    int line_;
+    std::optional<ReplayFault>& fault_;
+};
+
 }  // namespace
 
-void PlayReplayDeal(const ReplayDeal& deal, WinRateTable& table, std::ostream& out) {
+std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& table, std::ostream& out) {
     if (deal.HasRates) {
         for (int k = 1; k <= 52; ++k)
             table(k) = CardStat{0, 0, deal.Rates[std::size_t(k)]};
@@ -155,6 +199,13 @@ void PlayReplayDeal(const ReplayDeal& deal, WinRateTable& table, std::ostream& o
 
     LoadSeatNames(game);
     DealFromFile(state, deal);
+    std::optional<ReplayFault> fault;
+    std::array<std::optional<GivenPlays>, kSeats + 1> given;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        if (deal.PlaysLine[std::size_t(seat)] != 0)
+            context.Players[seat] =
+                &given[std::size_t(seat)].emplace(*context.Players[seat], deal, seat, fault);
+    }
     for (int seat = 1; seat <= kSeats; ++seat)
         state.Players[seat].SpadeHeavy = learner.CheckSpadeHeavy(state, seat);
     // Each bid from the seat's own cards alone, as its player makes it.
@@ -173,10 +224,13 @@ void PlayReplayDeal(const ReplayDeal& deal, WinRateTable& table, std::ostream& o
     state.NewHand = false;
     for (int trick = 1; trick <= kHandSize; ++trick) {
         const int winner = PlayTrick(game, context);
+        if (fault)
+            return fault;
         out << "won " << trick << ' ' << winner << '\n';
     }
     PrintRates(table, out);
     out << "end\n";
+    return std::nullopt;
 }
 
 int ReplayStream(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err) {
@@ -185,9 +239,17 @@ int ReplayStream(std::istream& in, std::string_view name, std::ostream& out, std
     ReplayDeal deal;
     for (;;) {
         switch (reader.Next(deal)) {
-            case ReplayReader::Result::Deal:
-                PlayReplayDeal(deal, table, out);
+            case ReplayReader::Result::Deal: {
+                // A deal prints all its events or, when a given card cannot be played, none.
+                std::ostringstream events;
+                if (const auto fault = PlayReplayDeal(deal, table, events)) {
+                    out.flush();
+                    err << name << ':' << fault->Line << ": " << fault->Message << '\n';
+                    return 2;
+                }
+                out << events.str();
                 break;
+            }
             case ReplayReader::Result::End:
                 out.flush();
                 return 0;

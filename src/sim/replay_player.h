@@ -4,7 +4,9 @@
 // choosers, nothing drawn, the win-rate table learning from each trick.
 
 #include <istream>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace trickmere {
@@ -15,8 +17,16 @@ namespace trickmere::sim {
 
 struct ReplayDeal;
 
-// Plays one validated deal with table (updated in place) and prints its events to out.
-void PlayReplayDeal(const ReplayDeal& deal, WinRateTable& table, std::ostream& out);
+// A deal that cannot be played out as given: a card its "plays" line gives that the seat may
+// not play when its turn comes.
+struct ReplayFault {
+    int Line = 0;
+    std::string Message;
+};
+
+// Plays one validated deal with table (updated in place) and prints its events to out. A fault
+// ends the deal where it is found; what was printed of it then means nothing.
+std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& table, std::ostream& out);
 
 // Reads and plays every deal of in, one after the other, with one table that carries over from
 // deal to deal. A fault is reported on err as "name:line: message" and gives status 2; the bad

@@ -124,6 +124,8 @@ struct Block {
     std::array<bool, 4 + 1> Hand{};
     std::array<bool, 4 + 1> Computer{};
     std::array<int, 52> CardLine{};  // the line that gave each card, 0 when none
+
+    std::array<bool, 4 + 1> Plays{};
 };
 
 }  // namespace
@@ -206,6 +208,28 @@ ReplayReader::Result ReplayReader::Next(ReplayDeal& deal) {
             }
             deal.HasRates = true;
             block.Rates = true;
+        } else if (name == "plays") {
+            if (args != 14)
+                return wrongCount(14);
+            const int seat = ParseSeat(words[1]);
+            if (seat == 0)
+                return Fail(line_, "the seat must be from 1 to 4");
+            if (block.Plays[std::size_t(seat)])
+                return Fail(line_, "'plays " + std::to_string(seat) + "' given twice in one deal");
+            auto& plays = deal.Plays[std::size_t(seat)];
+            for (std::size_t k = 1; k <= 13; ++k) {
+                const std::string_view code = words[k + 1];
+                if (!IsCardCode(code))
+                    return Fail(line_, "'" + std::string(code) + "' is not a card code");
+                plays[k] = CardOfCode(code);
+                for (std::size_t j = 1; j < k; ++j) {
+                    if (plays[j] == plays[k])
+                        return Fail(line_, "card " + std::string(code) + " played twice, in tricks " +
+                                               std::to_string(j) + " and " + std::to_string(k));
+                }
+            }
+            deal.PlaysLine[std::size_t(seat)] = line_;
+            block.Plays[std::size_t(seat)] = true;
         } else if (name == "hand") {
             if (args != 14)
                 return wrongCount(14);
@@ -286,6 +310,20 @@ ReplayReader::Result ReplayReader::Next(ReplayDeal& deal) {
             for (int seat = 1; seat <= 4; ++seat) {
                 if (!block.Hand[std::size_t(seat)])
                     return Fail(line_, "the deal has no 'hand " + std::to_string(seat) + "' line");
+            }
+            // A seat's given cards are its own: each of the thirteen, in some order.
+            for (std::size_t seat = 1; seat <= 4; ++seat) {
+                if (!block.Plays[seat])
+                    continue;
+                for (std::size_t k = 1; k <= 13; ++k) {
+                    const Card card = deal.Plays[seat][k];
+                    const auto& hand = deal.Hands[seat];
+                    if (std::find(hand.begin() + 1, hand.end(), card) == hand.end())
+                        return Fail(deal.PlaysLine[seat], "card " + std::string(card.Code().View()) +
+                                                              " of trick " + std::to_string(k) +
+                                                              " is not in seat " + std::to_string(seat) +
+                                                              "'s hand");
+                }
             }
             deal.GoLine = line_;
             ++deals_;

@@ -28,6 +28,10 @@ struct ReplayDeal {
     std::array<ComputerLevel, 4 + 1> Levels{};            // by seat; the learner unless given
     std::uint64_t ExpertSeed = 1;                         // seeds every expert seat's sampling
     int GoLine = 0;                                       // the line of its "go"
+    // "plays": the cards a seat is given, one a trick, and the line that gave them (0: the
+    // seat's chooser plays).
+    std::array<std::array<Card, 13 + 1>, 4 + 1> Plays{};  // seat, trick
+    std::array<int, 4 + 1> PlaysLine{};
 };
 
 // ---------------------------------------------------------------------------------------

@@ -300,5 +300,75 @@ TEST(Replay, CommentsBlankLinesAndLineEndingsAreIgnored) {
     EXPECT_EQ(run.out, Replay(kDeal).out);
 }
 
+// Seat 1's cards in kDeal as its own chooser plays them.
+const char* const kChoosersPlays = "2D 3D 9H AH KD QD 4H AC 8D 3S AS 5D 7S";
+
+std::string WithPlays(const std::string& plays) {
+    return DealWith("go", plays + "\ngo");
+}
+
+TEST(ReplayPlays, TheChoosersOwnCardsPrintWhatTheDealPrintsWithoutThem) {
+    const Outcome plain = Replay(kDeal);
+    const Outcome given = Replay(WithPlays(std::string("plays 1 ") + kChoosersPlays));
+    ASSERT_EQ(given.status, 0) << given.err;
+    EXPECT_EQ(given.out, plain.out);
+}
+
+TEST(ReplayPlays, TheSeatPlaysTheGivenCardsAndItsChooserStillPrints) {
+    // 4H follows the hearts of trick 3 where the chooser played 9H; the seat keeps 9H for later.
+    const Outcome run = Replay(WithPlays("plays 1 2D 3D 4H AH KD QD 9H AC 8D 3S AS 5D 7S"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string seatOne;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("play ", 0) == 0 && line.substr(line.find(' ', 5) + 1, 1) == "1")
+            seatOne += line.substr(line.size() - 2) + " ";
+    }
+    EXPECT_EQ(seatOne, "2D 3D 4H AH KD QD 9H AC 8D 3S AS 5D 7S ");
+    // The club rule still forces every seat in trick 1, seat 1 too, and it is printed.
+    EXPECT_EQ(Count(run.out, "forced 1 "), 4);
+    EXPECT_EQ(Count(run.out, "forced 1 1\n"), 1);
+    EXPECT_EQ(Count(run.out, "won "), 13);
+}
+
+TEST(ReplayPlays, ACardTheSeatMayNotPlayNamesTheLine) {
+    struct Case {
+        const char* what;
+        std::string plays;
+        const char* message;  // a part of the message
+    } cases[] = {
+        {"wrong count", "plays 1 2D 3D 9H AH KD QD 4H AC 8D 3S AS 5D", "takes 14 values"},
+        {"seat outside 1..4", "plays 0 2D 3D 9H AH KD QD 4H AC 8D 3S AS 5D 7S", "seat must be"},
+        {"not a card code", "plays 1 2D 3D 9H AH KD QD 4H AC 8D 3S AS 5D 7s", "not a card code"},
+        {"a card twice", "plays 1 2D 3D 9H AH KD QD 4H AC 8D 3S AS 5D 2D",
+         "played twice, in tricks 1 and 13"},
+        {"not in the seat's hand", "plays 1 2D 3D 9H AH KD QD 4H AC 8D 3S AS 5D 6S",
+         "6S of trick 13 is not in seat 1"},
+        {"given twice", std::string("plays 1 ") + kChoosersPlays + "\nplays 1 " + kChoosersPlays,
+         "given twice"},
+        {"not the card the club rule holds it to", "plays 1 AC 3D 9H AH KD QD 4H 2D 8D 3S AS 5D 7S",
+         "trick 1: seat 1 may not play AC: the lowest club rule holds it to 2D"},
+        {"not following the led suit while holding it", "plays 1 2D 9H 3D AH KD QD 4H AC 8D 3S AS 5D 7S",
+         "trick 2: seat 1 may not play 9H: the seat holds the led suit, Diamonds"},
+        {"a spade led before spades are broken", "plays 1 2D 3D 9H AS KD QD 4H AC 8D 3S AH 5D 7S",
+         "trick 4: seat 1 may not play AS: a spade may not be led"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The plays line is line 8 of the bad deal, after a good deal of 8 lines; the last
+        // "given twice" case names its second line.
+        const int line = 8 + 8 + (std::string(c.what) == "given twice" ? 1 : 0);
+        const Outcome run = Replay(std::string(kDeal) + WithPlays(c.plays) + kDeal);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.rfind("deals.txt:" + std::to_string(line) + ": ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(Count(run.err, "\n"), 1);
+        // The good deal before has printed its events; the bad one, even the tricks before its
+        // fault, and the one after nothing.
+        EXPECT_EQ(Count(run.out, "heavy 1 "), 1);
+        EXPECT_EQ(Count(run.out, "end\n"), 1);
+    }
+}
+
 }  // namespace
 }  // namespace trickmere::sim

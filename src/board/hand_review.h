@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Game > Review Last Hand: the last hand played, trick by trick. Each step shows who led, the
+// four cards in seat order with the trick's winner framed, and every seat's bid and tricks
+// after that trick. The arrow keys (and Home, End) step; it does not block the game.
+
+#include <QWidget>
+#include <array>
+
+#include "records/hand_record.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace trickmere {
+
+class CardArt;
+class ImageWidget;
+
+class HandReviewWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // art: the card faces, kept by the owner.
+    HandReviewWindow(CardArt& art, QWidget* parent = nullptr);
+
+    // Shows record from its first trick; names: the seats' names, by seat.
+    void SetHand(const HandRecord& record, const SeatArray<QString>& names);
+    // Trick 1..13.
+    void ShowTrick(int trick);
+    int Trick() const { return trick_; }
+
+    // --- What tests look at ----------------------------------------------------------
+    QString Heading() const;
+    ImageWidget* CardImage(int seat) const { return cards_[std::size_t(seat)]; }
+    bool IsMarkedWinner(int seat) const;
+    QTableWidget* Scores() const { return scores_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    CardArt& art_;
+    HandRecord record_;
+    SeatArray<QString> names_;
+    int trick_ = 1;
+    QLabel* heading_ = nullptr;
+    std::array<QLabel*, kSeats + 1> seatNames_{};
+    std::array<QWidget*, kSeats + 1> frames_{};
+    std::array<ImageWidget*, kSeats + 1> cards_{};
+    QTableWidget* scores_ = nullptr;
+    QPushButton* previous_ = nullptr;
+    QPushButton* next_ = nullptr;
+};
+
+}  // namespace trickmere

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/hand_record.h"
+
+#include <cstdio>
+
+#include "core/game.h"
+#include "learning/win_rate_table.h"
+
+namespace trickmere {
+
+HandRecord RecordDeal(const Game& game, const WinRateTable& table) {
+    const TableState& state = game.State;
+    HandRecord record;
+    record.Suits = state.Suits;
+    for (int k = 1; k <= kStatEntries; ++k)
+        record.Rates[std::size_t(k)] = table(k).Rate;
+    for (int seat = 1; seat <= kSeats; ++seat)
+        record.Hands[seat] = HandInOrder(state.Players[seat]);
+    return record;
+}
+
+void RecordTrick(HandRecord& record, const Game& game) {
+    if (record.TricksPlayed >= kHandSize)
+        return;
+    const TableState& state = game.State;
+    if (record.TricksPlayed == 0) {
+        record.Leader = state.Leader;
+        record.LowestClubFirst = state.Options.LowestClubFirst;
+    }
+    TrickRecord& trick = record.Tricks[++record.TricksPlayed];
+    trick.Leader = state.Leader;
+    trick.Cards = state.Trick;
+    trick.Winner = state.WinningSeat;
+}
+
+int TricksAfter(const HandRecord& record, int seat, int t) {
+    int won = 0;
+    for (int i = 1; i <= t && i <= record.TricksPlayed; ++i)
+        won += record.Tricks[i].Winner == seat ? 1 : 0;
+    return won;
+}
+
+std::string ReplayText(const HandRecord& record) {
+    std::string text = "# Trickmere: hand " + std::to_string(record.HandNumber) + " of its game";
+    if (record.Bid) {
+        text += "; bids";
+        for (int seat = 1; seat <= kSeats; ++seat)
+            text += ' ' + std::to_string(record.Bids[seat]);
+    } else {
+        text += ", played without bidding";
+    }
+    text += "\n# The deal as it was dealt, and seat 1's cards as they were played.\n";
+    text += "suits";
+    for (int n = 1; n <= kSuitCount; ++n)
+        text += std::string(" ") + LetterOf(record.Suits[n]);
+    text += "\nleader " + std::to_string(record.Leader);
+    text += std::string("\nlowest-club-first ") + (record.LowestClubFirst ? "1" : "0");
+    text += "\nrates";
+    char number[32];
+    for (int k = 1; k <= kStatEntries; ++k) {
+        // Nine significant digits tell every single-precision number from its neighbours.
+        std::snprintf(number, sizeof number, " %.9g", double(record.Rates[std::size_t(k)]));
+        text += number;
+    }
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        text += "\nhand " + std::to_string(seat);
+        for (const Card card : record.Hands[seat])
+            text += ' ' + std::string(card.Code().View());
+    }
+    text += "\nplays 1";
+    for (int t = 1; t <= record.TricksPlayed; ++t)
+        text += ' ' + std::string(record.Tricks[t].Cards[1].Code().View());
+    text += "\ngo\n";
+    return text;
+}
+
+}  // namespace trickmere

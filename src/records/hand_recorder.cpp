@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/hand_recorder.h"
+
+#include "core/game.h"
+#include "core/trick.h"
+
+namespace trickmere {
+
+HandRecorder::HandRecorder(const WinRateTable& table, std::optional<HandsFolder> folder, Clock clock,
+                           Reporter report)
+    : table_(table), folder_(std::move(folder)), clock_(std::move(clock)), report_(std::move(report)) {}
+
+void HandRecorder::HandDealt(const Game& game) {
+    // The rates of this moment are the ones the deal's spade-strength tests read.
+    inPlay_ = RecordDeal(game, table_);
+}
+
+void HandRecorder::BidMade(const Game&, int seat, int, int bid) {
+    if (!inPlay_)
+        return;
+    inPlay_->Bid = true;
+    inPlay_->Bids[seat] = bid;
+}
+
+void HandRecorder::CardPlayed(const Game& game, int, Card) {
+    if (inPlay_ && CardsInTrick(game.State) == kSeats)
+        RecordTrick(*inPlay_, game);
+}
+
+bool HandRecorder::HandCompleted(const Game& game) {
+    const TableState& state = game.State;
+    std::optional<HandRecord> record = std::move(inPlay_);
+    inPlay_.reset();
+    if (!state.Interactive || !record || record->TricksPlayed != kHandSize)
+        return true;
+    // The score card holds the first hand's row, then two rows for each later hand, then the
+    // bids of the hand in play.
+    record->HandNumber = state.FirstHand ? 1 : (game.Sheet.Rows() - 1) / 2 + 1;
+    record->Finished = clock_();
+    last_ = std::move(record);
+    if (folder_) {
+        std::filesystem::path path;
+        if (const auto error = folder_->Add(ReplayText(*last_), last_->Finished, path)) {
+            if (!writeFailing_ && report_)
+                report_("The record of the hand could not be written to \"" + folder_->Folder().string() +
+                        "\" (" + error->Reason + ").");
+            writeFailing_ = true;
+        } else {
+            writeFailing_ = false;
+        }
+    }
+    if (kept_)
+        kept_();
+    return true;
+}
+
+}  // namespace trickmere

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Records every interactive hand as it is played and, once it is played out, keeps it as the
+// last hand (for saving elsewhere and for review) and writes it into the hands folder. A hand
+// is recorded only when this run saw it dealt; training hands never are.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/game_observer.h"
+#include "records/hand_record.h"
+#include "records/hands_folder.h"
+
+namespace trickmere {
+
+struct WinRateTable;
+
+class HandRecorder final : public GameObserver {
+  public:
+    using Clock = std::function<std::int64_t()>;
+    using Reporter = std::function<void(const std::string& message)>;
+
+    // folder: where the records go; nothing when this run may not write there (another copy
+    // holds the table's lock). table: the learned rates, read as each hand is dealt.
+    HandRecorder(const WinRateTable& table, std::optional<HandsFolder> folder, Clock clock, Reporter report);
+
+    // The last hand played out in this run.
+    const std::optional<HandRecord>& LastHand() const { return last_; }
+    // Called once a hand has been played out and kept.
+    void SetHandKept(std::function<void()> kept) { kept_ = std::move(kept); }
+
+    void HandDealt(const Game& game) override;
+    void BidMade(const Game& game, int seat, int ratedBid, int bid) override;
+    void CardPlayed(const Game& game, int seat, Card card) override;
+    bool HandCompleted(const Game& game) override;
+
+  private:
+    const WinRateTable& table_;
+    std::optional<HandsFolder> folder_;
+    Clock clock_;
+    Reporter report_;
+    std::function<void()> kept_;
+    std::optional<HandRecord> inPlay_;
+    std::optional<HandRecord> last_;
+    bool writeFailing_ = false;
+};
+
+}  // namespace trickmere

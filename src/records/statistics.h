@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// How the user has done over every interactive game: games won and lost, hands, the team's
+// bids made and set, how often the user's bid was the suggested one, sandbags, the final
+// totals, and the last games one by one. Training games never count.
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+namespace trickmere {
+
+struct GameSummary {
+    std::int64_t Finished = 0;  // seconds since 1970 (UTC)
+    int TeamOne = 0;            // final totals
+    int TeamTwo = 0;
+    int Hands = 0;
+
+    bool operator==(const GameSummary&) const = default;
+};
+
+// A scored hand, from the user's side: Team One's bid (none for a first hand played without
+// bidding) and tricks, and the user's own bid beside its suggestion.
+struct HandOutcome {
+    bool Bid = false;
+    int TeamBid = 0;
+    int TeamTricks = 0;
+    int UserBid = 0;
+    int SuggestedBid = 0;
+};
+
+struct Statistics {
+    static constexpr std::size_t kLastGames = 100;
+
+    int GamesWon = 0;
+    int GamesLost = 0;
+    int Hands = 0;
+    int BidsMade = 0;  // Team One took at least the tricks it bid
+    int BidsSet = 0;
+    int BidsAsSuggested = 0;          // the user bid the suggestion
+    int Sandbags = 0;                 // Team One's tricks over its bids
+    std::optional<int> HighestTotal;  // Team One's final totals
+    std::optional<int> LowestTotal;
+    std::deque<GameSummary> LastGames;  // oldest first
+
+    bool operator==(const Statistics&) const = default;
+
+    int GamesPlayed() const { return GamesWon + GamesLost; }
+    int BidHands() const { return BidsMade + BidsSet; }
+
+    void CountHand(const HandOutcome& hand);
+    // A game the game-end test ended; won when Team One's victory was told.
+    void CountGame(const GameSummary& game, bool won);
+};
+
+// The fraction part / whole, nothing for a whole of 0.
+std::optional<double> Ratio(int part, int whole);
+
+// The stored form: a small text of our own, one value a line, headed by its name and version
+// and ended by "end", so that a file cut short is told from a whole one.
+std::string EncodeStatistics(const Statistics& stats);
+// Nothing when the text is not a whole statistics file of this version.
+std::optional<Statistics> DecodeStatistics(const std::string& text);
+
+}  // namespace trickmere

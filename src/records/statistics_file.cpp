@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/statistics_file.h"
+
+#include <cerrno>
+#include <vector>
+
+#include "storage/atomic_file.h"
+#include "storage/regular_file.h"
+#include "storage/set_aside.h"
+
+namespace trickmere {
+
+namespace {
+
+// Larger than a file of a hundred games can be by far; anything bigger is not ours.
+constexpr std::size_t kMostBytes = 64 * 1024;
+
+}  // namespace
+
+StatisticsFile::StatisticsFile(std::filesystem::path path, bool writable, Reporter report)
+    : path_(std::move(path)), writable_(writable), report_(std::move(report)) {}
+
+void StatisticsFile::Report(const std::string& message) {
+    if (report_)
+        report_(message);
+}
+
+Statistics StatisticsFile::Load() {
+    if (writable_)
+        RemoveLeftoverTemporaries(path_);
+    std::vector<unsigned char> bytes;
+    if (const auto error = ReadRegularFile(path_, bytes, kMostBytes + 1)) {
+        // Nothing kept yet, or something we cannot read, which is never written over.
+        if (error->Code != ENOENT) {
+            Report("The statistics \"" + path_.string() + "\" cannot be read (" + error->Reason +
+                   "). They start afresh for this run and the file is left as it is.");
+            writable_ = false;
+        }
+        return Statistics{};
+    }
+    std::optional<Statistics> stats;
+    if (bytes.size() <= kMostBytes)
+        stats = DecodeStatistics(std::string(bytes.begin(), bytes.end()));
+    if (stats)
+        return *stats;
+    if (!writable_) {
+        Report("The statistics \"" + path_.string() +
+               "\" are damaged. This copy of the game leaves the file alone and counts nothing.");
+        return Statistics{};
+    }
+    std::filesystem::path moved;
+    if (const auto error = SetAside(path_, moved)) {
+        Report("The statistics \"" + path_.string() + "\" are damaged and could not be set aside (" +
+               error->Reason + "). They start afresh for this run and the file is left as it is.");
+        writable_ = false;
+    } else {
+        Report("The statistics \"" + path_.string() +
+               "\" were damaged. They start afresh; the old file is kept as \"" + moved.string() + "\".");
+    }
+    return Statistics{};
+}
+
+bool StatisticsFile::Save(const Statistics& stats) {
+    if (!writable_)
+        return false;
+    const std::string text = EncodeStatistics(stats);
+    const auto error = WriteFileAtomically(
+        path_, std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
+    if (error) {
+        if (!saveFailing_)
+            Report("The statistics could not be saved to \"" + path_.string() + "\" (" + error->Reason +
+                   "). The file keeps what it held before.");
+        saveFailing_ = true;
+        return false;
+    }
+    saveFailing_ = false;
+    return true;
+}
+
+}  // namespace trickmere

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A hand recorded from a played game, replayed by the simulator: the same cards in the same
+// order, the same winners and the same learned rates.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/observer_list.h"
+#include "learning/training.h"
+#include "played_game.h"
+#include "records/hand_recorder.h"
+#include "sim/replay_player.h"
+
+namespace trickmere::tests {
+namespace {
+
+// A trained table with its counts dropped and its rates kept: what a table file whose counts
+// and rates disagree loads as. The replay format carries only rates, so only from a table
+// with no counts do the game and the replay learn the same rates.
+WinRateTable RatesWithoutCounts(std::uint64_t seed) {
+    WinRateTable table;
+    TrainingRun(table, seed).Play(300);
+    for (int k = 1; k <= kStatEntries; ++k)
+        table(k).Wins = table(k).Plays = 0;
+    return table;
+}
+
+// Drops the counts again as each hand is dealt (the rates stay), so that every hand of the
+// game, not only the first, starts as its replay does.
+class ForgetCounts final : public GameObserver {
+  public:
+    explicit ForgetCounts(WinRateTable& table) : table_(table) {}
+    void HandDealt(const Game&) override {
+        for (int k = 1; k <= kStatEntries; ++k)
+            table_(k).Wins = table_(k).Plays = 0;
+    }
+
+  private:
+    WinRateTable& table_;
+};
+
+std::string RatesLine(const WinRateTable& table) {
+    std::string line = "rates";
+    char number[32];
+    for (int k = 1; k <= kStatEntries; ++k) {
+        std::snprintf(number, sizeof number, " %.9g", double(table(k).Rate));
+        line += number;
+    }
+    return line;
+}
+
+// The "play" and "won" lines the record's tricks say the replay must print.
+std::string ExpectedPlays(const HandRecord& record) {
+    std::string text;
+    for (int t = 1; t <= record.TricksPlayed; ++t) {
+        const TrickRecord& trick = record.Tricks[t];
+        for (int k = 0, s = trick.Leader; k < kSeats; ++k, s = NextSeatOf(s))
+            text += "play " + std::to_string(t) + ' ' + std::to_string(s) + ' ' +
+                    std::string(trick.Cards[s].Code().View()) + '\n';
+        text += "won " + std::to_string(t) + ' ' + std::to_string(trick.Winner) + '\n';
+    }
+    return text;
+}
+
+std::string Lines(const std::string& text, const std::vector<std::string>& starts) {
+    std::istringstream in(text);
+    std::string kept;
+    for (std::string line; std::getline(in, line);)
+        for (const std::string& start : starts)
+            if (line.rfind(start, 0) == 0)
+                kept += line + '\n';
+    return kept;
+}
+
+TEST(HandRecordReplay, EveryHandOfAGameReplaysToTheSamePlaysAndRates) {
+    struct Case {
+        const char* what;
+        bool lowestClubFirst;
+        bool firstHandBidsItself;
+        std::uint64_t seed;
+    } cases[] = {
+        {"the dialog's defaults", true, true, 11},
+        {"no club rule, every hand bid", false, false, 12},
+        {"the club rule, every hand bid", true, false, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WinRateTable table = RatesWithoutCounts(c.seed);
+        RuleOptions options = InteractiveOptions();
+        options.LowestClubFirst = c.lowestClubFirst;
+        options.FirstHandBidsItself = c.firstHandBidsItself;
+        PlayedGame played(table, options, c.seed);
+
+        struct Kept {
+            HandRecord record;
+            std::string ratesAfter;
+        };
+        std::vector<Kept> hands;
+        ForgetCounts forget(table);
+        HandRecorder recorder(table, std::nullopt, [] { return std::int64_t(0); }, {});
+        recorder.SetHandKept([&] { hands.push_back({*recorder.LastHand(), RatesLine(table)}); });
+        ObserverList observers;
+        observers.Add(&forget);
+        observers.Add(&recorder);
+        played.Play(&observers);
+
+        ASSERT_GE(hands.size(), 2u);
+        for (std::size_t h = 0; h < hands.size(); ++h) {
+            SCOPED_TRACE("hand " + std::to_string(h + 1));
+            const std::string text = ReplayText(hands[h].record);
+            std::istringstream in(text);
+            std::ostringstream out, err;
+            ASSERT_EQ(sim::ReplayStream(in, "hand.txt", out, err), 0) << err.str() << text;
+            EXPECT_EQ(Lines(out.str(), {"play ", "won "}), ExpectedPlays(hands[h].record));
+            EXPECT_EQ(Lines(out.str(), {"rates "}), hands[h].ratesAfter + '\n');
+            EXPECT_EQ(hands[h].record.HandNumber, int(h + 1));
+        }
+    }
+}
+
+// Each rate goes out with nine significant digits and reads back as the very same single.
+TEST(HandRecordReplay, RatesReadBackExactly) {
+    const float odd[] = {1.0f / 3, 0.1f, 1e-7f, 0.99999994f, 1.0f, 0.0f, 2.0f / 7, 1e-30f};
+    WinRateTable table;
+    for (int k = 1; k <= kStatEntries; ++k)
+        table(k).Rate = odd[std::size_t(k) % std::size(odd)] * (k % 2 ? 1.0f : 0.5f);
+    Game game(Random(5));
+    InitTables(game);
+    DealHand(game.State, NoLearning());
+    const HandRecord record = RecordDeal(game, table);
+    const std::string text = ReplayText(record);
+    const std::size_t at = text.find("\nrates ") + 7;
+    std::istringstream rates(text.substr(at, text.find('\n', at) - at));
+    for (int k = 1; k <= kStatEntries; ++k) {
+        std::string word;
+        rates >> word;
+        EXPECT_EQ(std::strtof(word.c_str(), nullptr), record.Rates[std::size_t(k)]) << k << ' ' << word;
+    }
+}
+
+}  // namespace
+}  // namespace trickmere::tests
