@@ -20,14 +20,18 @@ HandRecord RecordDeal(const Game& game, const WinRateTable& table) {
 }
 
 void RecordTrick(HandRecord& record, const Game& game) {
-    if (record.TricksPlayed >= kHandSize)
-        return;
     const TableState& state = game.State;
-    if (record.TricksPlayed == 0) {
+    // Kept by its number, not in the order heard: a trick played again after the user took
+    // cards back replaces the one taken back, and the tricks after it are to be played again.
+    const int number = state.TrickNumber;
+    if (number < 1 || number > kHandSize)
+        return;
+    if (number == 1) {
         record.Leader = state.Leader;
         record.LowestClubFirst = state.Options.LowestClubFirst;
     }
-    TrickRecord& trick = record.Tricks[++record.TricksPlayed];
+    record.TricksPlayed = number;
+    TrickRecord& trick = record.Tricks[number];
     trick.Leader = state.Leader;
     trick.Cards = state.Trick;
     trick.Winner = state.WinningSeat;
