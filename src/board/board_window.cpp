@@ -144,6 +144,7 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
 
 void GameBoard::SetRecords(StatisticsKeeper* keeper, HandRecorder* recorder) {
     records_->SetRecords(keeper, recorder);
+    recorder_ = recorder;
     if (recorder)
         recorder->SetHandKept([this] { records_->HandKept(); });
 }
@@ -534,20 +535,21 @@ void GameBoard::StartGame() {
     // learner, whose table it fills; the Expert sits at the other seats only when asked for.
     context_.Players[1] = options.HumanPlays ? static_cast<SeatPlayer*>(this) : &computer_;
     picture_.Expert = options.HumanPlays && menu_->ComputerPlayers() == ComputerLevel::Expert;
-    SeatPlayer* others = ComputerAt(picture_.Expert);
-    for (int s = 2; s <= kSeats; ++s)
-        context_.Players[s] = others;
+    SeatTheComputers();
     // A training game is never kept; nor is anything from before this game.
     keeper_.Forget();
     RunGame();
 }
 
-SeatPlayer* GameBoard::ComputerAt(bool expert) {
-    if (!expert)
-        return &computer_;
-    if (!expert_)
-        expert_ = MakeComputerPlayer(ComputerLevel::Expert, table_, kExpertSeed);
-    return expert_.get();
+void GameBoard::SeatTheComputers() {
+    for (int s = 2; s <= kSeats; ++s) {
+        if (picture_.Expert && !experts_[s])
+            experts_[s] = MakeComputerPlayer(ComputerLevel::Expert, table_, ExpertSeatSeed(kExpertSeed, s));
+        context_.Players[s] = picture_.Expert ? experts_[s].get() : &computer_;
+    }
+    if (recorder_)
+        recorder_->SetExpertPlayers(picture_.Expert ? std::optional<std::uint64_t>(kExpertSeed)
+                                                    : std::nullopt);
 }
 
 void GameBoard::RunGame() {
@@ -658,9 +660,7 @@ void GameBoard::ShowSavePoint(const SavePoint& point) {
     SetStartCaption(kEndCaption);
     EnableControls(true);
     context_.Players[1] = this;
-    SeatPlayer* others = ComputerAt(picture_.Expert);
-    for (int s = 2; s <= kSeats; ++s)
-        context_.Players[s] = others;
+    SeatTheComputers();
     // The table holds the keyboard focus, as after any dialog of the game.
     content_->setFocus(Qt::OtherFocusReason);
 }

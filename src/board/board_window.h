@@ -154,8 +154,9 @@ class GameBoard : public QMainWindow, public GameView, public SeatPlayer, privat
     void StartGame();
     void AskEndGame();
     void SetStartCaption(const QString& caption);
-    // The partner's and the opponents' player for a game at level.
-    SeatPlayer* ComputerAt(bool expert);
+    // Seats 2 to 4 played by the learner, or by the Expert (picture_.Expert), and the hand
+    // records told which.
+    void SeatTheComputers();
     // Plays the game, and plays it again from a kept moment whenever a card is taken back.
     void RunGame();
 
@@ -201,9 +202,10 @@ class GameBoard : public QMainWindow, public GameView, public SeatPlayer, privat
     QWidget* content_ = nullptr;
     std::unique_ptr<BoardControls> c_;
     HumanTurn* turn_ = nullptr;
-    // The partner and the opponents when the menu asks for the Expert; made at the first such
-    // game.
-    std::unique_ptr<SeatPlayer> expert_;
+    // The partner and the opponents when the menu asks for the Expert, one for each seat, as
+    // the replayer and the match seat them; made at the first such game.
+    SeatArray<std::unique_ptr<SeatPlayer>> experts_;
+    HandRecorder* recorder_ = nullptr;
     BoardMenu* menu_ = nullptr;
 
     // --- Keeping the game ----------------------------------------------------------------

@@ -14,6 +14,13 @@ namespace trickmere {
 
 struct WinRateTable;
 
+// The seed of the Expert at seat when a table's Experts sample from seed: each seat its own,
+// the same in the game, the replayer and the match, so that a hand played in one plays the
+// same in the others.
+constexpr std::uint64_t ExpertSeatSeed(std::uint64_t seed, int seat) {
+    return seed * 8 + std::uint64_t(seat);
+}
+
 // The learner (the rule-list choosers and the rated bid) or an Expert reading rates and
 // sampling from seed.
 std::unique_ptr<SeatPlayer> MakeComputerPlayer(ComputerLevel level, const WinRateTable& rates,

@@ -53,7 +53,15 @@ std::string ReplayText(const HandRecord& record) {
     } else {
         text += ", played without bidding";
     }
-    text += "\n# The deal as it was dealt, and seat 1's cards as they were played.\n";
+    if (record.ExpertPlayers) {
+        // The Expert weighs what the replay format does not carry (the bids, the scores, the
+        // options), so its cards are given as seat 1's are: the replay plays the same hand.
+        text += "\n# Computer players: Expert (seed " + std::to_string(record.ExpertSeed) + ")";
+        text += "\n# The deal as it was dealt, and every seat's cards as they were played.\n";
+    } else {
+        text += "\n# Computer players: Learner";
+        text += "\n# The deal as it was dealt, and seat 1's cards as they were played.\n";
+    }
     text += "suits";
     for (int n = 1; n <= kSuitCount; ++n)
         text += std::string(" ") + LetterOf(record.Suits[n]);
@@ -71,9 +79,11 @@ std::string ReplayText(const HandRecord& record) {
         for (const Card card : record.Hands[seat])
             text += ' ' + std::string(card.Code().View());
     }
-    text += "\nplays 1";
-    for (int t = 1; t <= record.TricksPlayed; ++t)
-        text += ' ' + std::string(record.Tricks[t].Cards[1].Code().View());
+    for (int seat = 1; seat <= (record.ExpertPlayers ? kSeats : 1); ++seat) {
+        text += "\nplays " + std::to_string(seat);
+        for (int t = 1; t <= record.TricksPlayed; ++t)
+            text += ' ' + std::string(record.Tricks[t].Cards[seat].Code().View());
+    }
     text += "\ngo\n";
     return text;
 }

@@ -41,6 +41,10 @@ struct HandRecord {
     // --- Where it belongs -------------------------------------------------------------
     int HandNumber = 0;         // 1 for the first hand of its game
     std::int64_t Finished = 0;  // seconds since 1970 (UTC)
+    // Seats 2 to 4 were played by the Expert, each sampling from ExpertSeatSeed(ExpertSeed, seat);
+    // then every seat's cards are written out as given plays.
+    bool ExpertPlayers = false;
+    std::uint64_t ExpertSeed = 0;
 
     bool operator==(const HandRecord&) const = default;
 };
@@ -59,7 +63,8 @@ int TricksAfter(const HandRecord& record, int seat, int t);
 
 // The record as a deal of the replay format: comments, then suits, leader, lowest-club-first,
 // rates (each rate printed so that it reads back to the very same single-precision number),
-// the four hands, "plays 1" with the user's cards in the order played, and "go".
+// the four hands, "plays 1" with the user's cards in the order played (and "plays 2" to
+// "plays 4" when the Expert played those seats), and "go".
 std::string ReplayText(const HandRecord& record);
 
 }  // namespace trickmere

@@ -37,6 +37,8 @@ bool HandRecorder::HandCompleted(const Game& game) {
     // bids of the hand in play.
     record->HandNumber = state.FirstHand ? 1 : (game.Sheet.Rows() - 1) / 2 + 1;
     record->Finished = clock_();
+    record->ExpertPlayers = expertSeed_.has_value();
+    record->ExpertSeed = expertSeed_.value_or(0);
     last_ = std::move(record);
     if (folder_) {
         std::filesystem::path path;

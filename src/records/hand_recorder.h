@@ -30,6 +30,9 @@ class HandRecorder final : public GameObserver {
     const std::optional<HandRecord>& LastHand() const { return last_; }
     // Called once a hand has been played out and kept.
     void SetHandKept(std::function<void()> kept) { kept_ = std::move(kept); }
+    // Who plays seats 2 to 4 from now on: the learner (nothing), or Experts sampling from
+    // ExpertSeatSeed(seed, seat). Told in each record, which replays with them.
+    void SetExpertPlayers(std::optional<std::uint64_t> seed) { expertSeed_ = seed; }
 
     void HandDealt(const Game& game) override;
     void BidMade(const Game& game, int seat, int ratedBid, int bid) override;
@@ -41,6 +44,7 @@ class HandRecorder final : public GameObserver {
     std::optional<HandsFolder> folder_;
     Clock clock_;
     Reporter report_;
+    std::optional<std::uint64_t> expertSeed_;
     std::function<void()> kept_;
     std::optional<HandRecord> inPlay_;
     std::optional<HandRecord> last_;

@@ -120,7 +120,7 @@ GameResult PlayMatchGame(const MatchSettings& settings, const WinRateTable& star
         // The expert samples from a generator of its own, so that the seed deals the same
         // cards whoever plays them.
         players[std::size_t(s)] =
-            MakeComputerPlayer(level, table, seed * 8 + std::uint64_t(s), settings.Strength);
+            MakeComputerPlayer(level, table, ExpertSeatSeed(seed, s), settings.Strength);
         timed[std::size_t(s)] = std::make_unique<TimedPlayer>(*players[std::size_t(s)], result,
                                                               !anyExpert || level == ComputerLevel::Expert);
         seats[s] = timed[std::size_t(s)].get();

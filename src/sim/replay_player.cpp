@@ -15,6 +15,7 @@
 #include "core/game_view.h"
 #include "core/seat_player.h"
 #include "core/tables.h"
+#include "expert/computer_players.h"
 #include "expert/expert_player.h"
 #include "learning/table_learner.h"
 #include "learning/win_rate_table.h"
@@ -182,7 +183,7 @@ std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& 
     for (int seat = 1; seat <= kSeats; ++seat) {
         if (deal.Levels[std::size_t(seat)] == ComputerLevel::Expert) {
             experts[std::size_t(seat)] =
-                std::make_unique<ReplayExpert>(table, deal.ExpertSeed * 8 + std::uint64_t(seat), out);
+                std::make_unique<ReplayExpert>(table, ExpertSeatSeed(deal.ExpertSeed, seat), out);
             context.Players[seat] = experts[std::size_t(seat)].get();
         }
     }

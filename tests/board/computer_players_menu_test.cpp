@@ -81,9 +81,12 @@ TEST_F(ComputerPlayersMenu, TheExpertSitsAtTheOtherSeatsOfAnInteractiveGameOnly)
     const SeatArray<SeatPlayer*> seats = SeatsOfAGame(false);
     ASSERT_NE(seats[2], nullptr);
     EXPECT_EQ(seats[1], static_cast<SeatPlayer*>(&board));
-    EXPECT_EQ(seats[2], seats[3]);
-    EXPECT_EQ(seats[3], seats[4]);
-    EXPECT_NE(dynamic_cast<ExpertPlayer*>(seats[2]), nullptr);
+    // An Expert of its own at each seat, seeded as the replayer seeds one, so that the hand's
+    // record plays again the same.
+    for (int s = 2; s <= 4; ++s)
+        EXPECT_NE(dynamic_cast<ExpertPlayer*>(seats[s]), nullptr) << s;
+    EXPECT_NE(seats[2], seats[3]);
+    EXPECT_NE(seats[3], seats[4]);
     // While the game runs the level cannot change.
     EXPECT_FALSE(levelsEnabled);
 }

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/observer_list.h"
+#include "expert/computer_players.h"
 #include "learning/training.h"
 #include "played_game.h"
 #include "records/hand_recorder.h"
@@ -119,6 +121,45 @@ TEST(HandRecordReplay, EveryHandOfAGameReplaysToTheSamePlaysAndRates) {
             EXPECT_EQ(Lines(out.str(), {"rates "}), hands[h].ratesAfter + '\n');
             EXPECT_EQ(hands[h].record.HandNumber, int(h + 1));
         }
+    }
+}
+
+// With the Expert as partner and opponents, the record names them and gives every seat's cards:
+// the replay plays the same hand again, card for card, and learns the same rates.
+TEST(HandRecordReplay, AHandAgainstTheExpertReplaysWithTheExpert) {
+    constexpr std::uint64_t kSeed = 1;
+    WinRateTable table = RatesWithoutCounts(21);
+    PlayedGame played(table, InteractiveOptions(), 21);
+    SeatArray<std::unique_ptr<SeatPlayer>> experts;
+    for (int s = 2; s <= kSeats; ++s) {
+        experts[s] = MakeComputerPlayer(ComputerLevel::Expert, table, ExpertSeatSeed(kSeed, s));
+        played.context.Players[s] = experts[s].get();
+    }
+    struct Kept {
+        HandRecord record;
+        std::string ratesAfter;
+    };
+    std::vector<Kept> hands;
+    ForgetCounts forget(table);
+    HandRecorder recorder(table, std::nullopt, [] { return std::int64_t(0); }, {});
+    recorder.SetExpertPlayers(kSeed);
+    recorder.SetHandKept([&] { hands.push_back({*recorder.LastHand(), RatesLine(table)}); });
+    ObserverList observers;
+    observers.Add(&forget);
+    observers.Add(&recorder);
+    played.Play(&observers);
+
+    ASSERT_GE(hands.size(), 1u);
+    for (std::size_t h = 0; h < hands.size(); ++h) {
+        SCOPED_TRACE("hand " + std::to_string(h + 1));
+        const std::string text = ReplayText(hands[h].record);
+        EXPECT_NE(text.find("# Computer players: Expert (seed 1)\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("\nplays 4 "), std::string::npos) << text;
+        std::istringstream in(text);
+        std::ostringstream out, err;
+        ASSERT_EQ(sim::ReplayStream(in, "hand.txt", out, err), 0) << err.str() << text;
+        EXPECT_EQ(Lines(out.str(), {"play ", "won "}), ExpectedPlays(hands[h].record));
+        EXPECT_EQ(Lines(out.str(), {"rates "}), hands[h].ratesAfter + '\n');
     }
 }
 
