@@ -119,20 +119,9 @@ class ProbedBoard : public GameBoard {
     }
 };
 
-WinRateTable LearnedTable() {
-    WinRateTable table;
-    for (int i = 1; i <= 52; ++i) {
-        const int rank = (i - 1) % 13;
-        table(i).Plays = 40;
-        table(i).Wins = i <= 13 ? 40 - 3 * rank : std::max(0, 36 - 6 * rank);
-        table(i).Rate = float(table(i).Wins) / float(table(i).Plays);
-    }
-    return table;
-}
-
 class GamePlay : public testing::Test {
   protected:
-    GamePlay() : table(LearnedTable()), board(table, Random(7)), driver(board) {
+    GamePlay() : table(SomewhatLearnedTable()), board(table, Random(7)), driver(board) {
         // A few milliseconds for the pause after a trick, so that the driver sees it.
         board.SetDelayFactor(0.002);
         board.show();
@@ -437,11 +426,11 @@ TEST_P(ClosingTheWindow, SavesTheTableAndEndsTheGame) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = QDir(dir.path()).filePath("Bidding.hst");
-    WinRateTable table = LearnedTable();
+    WinRateTable table = SomewhatLearnedTable();
     auto file = std::make_unique<TableFile>(
         path, [](const QString& message) { ADD_FAILURE() << message.toStdString(); });
     file->LoadWinRates(table);
-    table = LearnedTable();
+    table = SomewhatLearnedTable();
 
     ProbedBoard board(table, Random(11));
     board.SetDelayFactor(0.002);
@@ -512,7 +501,7 @@ TEST_P(ClosingTheWindow, SavesTheTableAndEndsTheGame) {
     }
     if (moment == Moment::CardWait || moment == Moment::Pause || moment == Moment::Training) {
         int learned = 0;
-        const WinRateTable start = LearnedTable();
+        const WinRateTable start = SomewhatLearnedTable();
         for (int i = 1; i <= 52; ++i)
             learned += table(i).Plays - start(i).Plays;
         EXPECT_GE(learned, 8);  // two tricks at least

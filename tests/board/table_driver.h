@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "board/bid_dialog.h"
 #include "board/board_window.h"
 #include "board/image_widget.h"
 #include "board/options_dialog.h"
+#include "learning/win_rate_table.h"
 
 namespace trickmere::tests {
 
@@ -46,6 +48,19 @@ inline std::vector<int> VeiledCards(GameBoard& board) {
 // A click on the strip of card k that shows in the fanned hand (the last card shows whole).
 inline void ClickCard(GameBoard& board, int k) {
     QTest::mouseClick(HandImage(board, k), Qt::LeftButton, {}, QPoint(4, 20));
+}
+
+// Rates a table could have learned: high cards and spades win more often, so that the seats
+// bid and the score card fills as in a real game.
+inline WinRateTable SomewhatLearnedTable() {
+    WinRateTable table;
+    for (int i = 1; i <= 52; ++i) {
+        const int rank = (i - 1) % 13;
+        table(i).Plays = 40;
+        table(i).Wins = i <= 13 ? 40 - 3 * rank : std::max(0, 36 - 6 * rank);
+        table(i).Rate = float(table(i).Wins) / float(table(i).Plays);
+    }
+    return table;
 }
 
 class TableDriver : public QObject {

@@ -19,20 +19,9 @@
 namespace trickmere::tests {
 namespace {
 
-WinRateTable SomewhatLearned() {
-    WinRateTable table;
-    for (int i = 1; i <= 52; ++i) {
-        const int rank = (i - 1) % 13;
-        table(i).Plays = 40;
-        table(i).Wins = i <= 13 ? 40 - 3 * rank : std::max(0, 36 - 6 * rank);
-        table(i).Rate = float(table(i).Wins) / float(table(i).Plays);
-    }
-    return table;
-}
-
 class TableTexts : public testing::Test {
   protected:
-    TableTexts() : table(SomewhatLearned()), board(table, Random(21)), driver(board) {
+    TableTexts() : table(SomewhatLearnedTable()), board(table, Random(21)), driver(board) {
         board.SetDelayFactor(0.0);
         board.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&board));
