@@ -41,6 +41,8 @@ struct HandRecord {
     // --- Where it belongs -------------------------------------------------------------
     int HandNumber = 0;         // 1 for the first hand of its game
     std::int64_t Finished = 0;  // seconds since 1970 (UTC)
+    bool ExpertPlayers = false;
+    std::uint64_t ExpertSeed = 0;
 
     bool operator==(const HandRecord&) const = default;
 };

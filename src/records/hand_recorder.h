@@ -31,6 +31,10 @@ class HandRecorder final : public GameObserver {
     // Called once a hand has been played out and kept.
     void SetHandKept(std::function<void()> kept) { kept_ = std::move(kept); }
 
+    // The record of the hand in play so far; set again when a kept game plays on.
+    const std::optional<HandRecord>& InPlay() const { return inPlay_; }
+    void SetInPlay(std::optional<HandRecord> record) { inPlay_ = std::move(record); }
+
     void HandDealt(const Game& game) override;
     void BidMade(const Game& game, int seat, int ratedBid, int bid) override;
     void CardPlayed(const Game& game, int seat, Card card) override;
