@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 namespace trickmere {
 
@@ -251,7 +252,7 @@ TableState ReadState(Reader& r) {
     return s;
 }
 
-// --- The score card ----------------------------------------------------------------------------
+// --- The score card ------------------------------------------------------------------------
 
 void WriteSheet(Writer& w, const ScoreCard& card) {
     w.U32(std::uint32_t(card.Rows()));
@@ -282,7 +283,7 @@ ScoreCard ReadSheet(Reader& r) {
     return card;
 }
 
-// --- The records of the hand in play ----------------------------------------------------------
+// --- The records of the hand in play -------------------------------------------------------
 
 void WriteRecord(Writer& w, const HandRecord& record) {
     for (const Suit suit : record.Suits)
@@ -310,7 +311,7 @@ void WriteRecord(Writer& w, const HandRecord& record) {
     w.U64(record.ExpertSeed);
 }
 
-// The record of the deal game holds: every seat's cards as it was dealt them.
+// A record of the deal the game holds: every seat's cards are the ones it was dealt.
 HandRecord ReadRecord(Reader& r, const TableState& game) {
     HandRecord record;
     SuitSet suits = 0;
@@ -347,7 +348,7 @@ HandRecord ReadRecord(Reader& r, const TableState& game) {
     record.TricksPlayed = r.U8();
     r.Check(record.TricksPlayed <= kHandSize);
     const std::uint32_t hand = r.U32();
-    r.Check(hand <= kMaxSaveBytes);
+    r.Check(hand <= std::uint32_t(std::numeric_limits<int>::max()));
     record.HandNumber = int(hand);
     record.Finished = std::int64_t(r.U64());
     record.ExpertPlayers = r.Flag();

@@ -2,8 +2,8 @@
 #pragma once
 // A moment the game waited for the user, kept whole: the game (its table's state with the
 // random generator, the names and the score card), the learned table as it stood then, what
-// the records held of the hand in play, and what the board showed, which only the board reads. Playing on
-// from a kept point does exactly what the game would have done from that moment.
+// the records held of the hand in play, and what the board showed, which only the board reads.
+// Playing on from a kept point does exactly what the game would have done from that moment.
 
 #include <string>
 #include <vector>
