@@ -35,6 +35,7 @@
 #include "expert/computer_players.h"
 #include "learning/win_rate_table.h"
 #include "records/hand_recorder.h"
+#include "records/statistics_keeper.h"
 #include "trickmere_version.h"
 
 namespace trickmere {
@@ -144,6 +145,7 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
 
 void GameBoard::SetRecords(StatisticsKeeper* keeper, HandRecorder* recorder) {
     records_->SetRecords(keeper, recorder);
+    statistics_ = keeper;
     recorder_ = recorder;
     if (recorder)
         recorder->SetHandKept([this] { records_->HandKept(); });
@@ -641,7 +643,13 @@ BoardPicture GameBoard::Picture() const {
 void GameBoard::KeepWaiting(const Game& game, bool cardChoice) {
     if (!game.State.Interactive)
         return;
-    keeper_.Waiting(SavePoint(game, table_, EncodeBoardPicture(Picture())), cardChoice);
+    SavePoint point(game, table_, EncodeBoardPicture(Picture()));
+    // At a bid the records are as the hand's set-up left them: the user bids first.
+    if (recorder_)
+        point.Records.Record = recorder_->InPlay();
+    if (statistics_)
+        point.Records.Bid = statistics_->BidInPlay();
+    keeper_.Waiting(std::move(point), cardChoice);
 }
 
 void GameBoard::ResumeGame(const SavedGame& saved) {
@@ -655,6 +663,12 @@ void GameBoard::ResumeGame(const SavedGame& saved) {
 void GameBoard::ShowSavePoint(const SavePoint& point) {
     game_ = point.GameAt;
     table_ = point.Table;
+    // The hand is recorded and counted on as it was then: a resumed hand is written whole, and
+    // the tricks taken back are played again into the record.
+    if (recorder_)
+        recorder_->SetInPlay(point.Records.Record);
+    if (statistics_)
+        statistics_->SetBidInPlay(point.Records.Bid);
     beforeSetUp_.reset();
     ShowPicture(game_, DecodeBoardPicture(point.Board).value_or(BoardPicture{}));
     SetStartCaption(kEndCaption);

@@ -88,6 +88,7 @@ class GameBoard : public QMainWindow, public GameView, public SeatPlayer, privat
     // --- The records -----------------------------------------------------------------
     // What the Game menu's Statistics, Save Hand As... and Review Last Hand answer from; either
     // may be null (its items stay disabled). The recorder tells the board of each hand kept.
+    // What both hold of the hand in play is kept with every moment the game waits at.
     void SetRecords(StatisticsKeeper* keeper, HandRecorder* recorder);
 
     // --- What tests and tools look at ------------------------------------------------
@@ -205,7 +206,6 @@ class GameBoard : public QMainWindow, public GameView, public SeatPlayer, privat
     // The partner and the opponents when the menu asks for the Expert, one for each seat, as
     // the replayer and the match seat them; made at the first such game.
     SeatArray<std::unique_ptr<SeatPlayer>> experts_;
-    HandRecorder* recorder_ = nullptr;
     BoardMenu* menu_ = nullptr;
 
     // --- Keeping the game ----------------------------------------------------------------
@@ -219,6 +219,8 @@ class GameBoard : public QMainWindow, public GameView, public SeatPlayer, privat
     bool userTurn_ = false;  // the user's card is being waited for
 
     RecordsMenu* records_ = nullptr;
+    StatisticsKeeper* statistics_ = nullptr;
+    HandRecorder* recorder_ = nullptr;
 };
 
 }  // namespace trickmere

@@ -34,6 +34,10 @@ class HandRecorder final : public GameObserver {
     // ExpertSeatSeed(seed, seat). Told in each record, which replays with them.
     void SetExpertPlayers(std::optional<std::uint64_t> seed) { expertSeed_ = seed; }
 
+    // The record of the hand in play so far; set again when a kept game plays on.
+    const std::optional<HandRecord>& InPlay() const { return inPlay_; }
+    void SetInPlay(std::optional<HandRecord> record) { inPlay_ = std::move(record); }
+
     void HandDealt(const Game& game) override;
     void BidMade(const Game& game, int seat, int ratedBid, int bid) override;
     void CardPlayed(const Game& game, int seat, Card card) override;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/game_observer.h"
+#include "records/hand_in_play.h"
 #include "records/statistics.h"
 
 namespace trickmere {
@@ -26,6 +27,10 @@ class StatisticsKeeper final : public GameObserver {
     // Everything back to nothing, saved at once.
     void Reset();
 
+    // The user's bid in the hand in play; set again when a kept game plays on.
+    const std::optional<UserBid>& BidInPlay() const { return userBid_; }
+    void SetBidInPlay(std::optional<UserBid> bid) { userBid_ = bid; }
+
     void BidMade(const Game& game, int seat, int ratedBid, int bid) override;
     void HandScored(const Game& game, bool gameOver) override;
 
@@ -35,10 +40,6 @@ class StatisticsKeeper final : public GameObserver {
     Statistics stats_;
     // The user's bid in the hand in play and its suggestion, kept as the bidding gave them:
     // by the time the hand is scored the next one is dealt.
-    struct UserBid {
-        int Suggested = 0;
-        int Chosen = 0;
-    };
     std::optional<UserBid> userBid_;
 };
 

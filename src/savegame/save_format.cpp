@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+#include <limits>
 
 namespace trickmere {
 
@@ -250,7 +252,7 @@ TableState ReadState(Reader& r) {
     return s;
 }
 
-// --- A point ---------------------------------------------------------------------------------
+// --- The score card ------------------------------------------------------------------------
 
 void WriteSheet(Writer& w, const ScoreCard& card) {
     w.U32(std::uint32_t(card.Rows()));
@@ -281,6 +283,106 @@ ScoreCard ReadSheet(Reader& r) {
     return card;
 }
 
+// --- The records of the hand in play -------------------------------------------------------
+
+void WriteRecord(Writer& w, const HandRecord& record) {
+    for (const Suit suit : record.Suits)
+        w.U8(unsigned(suit));
+    for (const float rate : record.Rates)
+        w.U32(std::bit_cast<std::uint32_t>(rate));
+    for (const auto& hand : record.Hands)
+        for (const Card card : hand)
+            WriteCard(w, card);
+    w.U8(unsigned(record.Leader));
+    w.Flag(record.LowestClubFirst);
+    w.Flag(record.Bid);
+    for (const int bid : record.Bids)
+        w.U8(unsigned(bid));
+    for (const TrickRecord& trick : record.Tricks) {
+        w.U8(unsigned(trick.Leader));
+        for (const Card card : trick.Cards)
+            WriteCard(w, card);
+        w.U8(unsigned(trick.Winner));
+    }
+    w.U8(unsigned(record.TricksPlayed));
+    w.U32(std::uint32_t(record.HandNumber));
+    w.U64(std::uint64_t(record.Finished));
+    w.Flag(record.ExpertPlayers);
+    w.U64(record.ExpertSeed);
+}
+
+// A record of the deal the game holds: every seat's cards are the ones it was dealt.
+HandRecord ReadRecord(Reader& r, const TableState& game) {
+    HandRecord record;
+    SuitSet suits = 0;
+    for (Suit& suit : record.Suits) {
+        suit = ReadSuit(r);
+        suits |= SuitBit(suit);
+    }
+    r.Check(suits == kAllSuits);
+    // As the learned table's own file holds them: every bit pattern is a rate read back.
+    for (float& rate : record.Rates)
+        rate = std::bit_cast<float>(r.U32());
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        CardSet cards = 0;
+        for (Card& card : record.Hands[seat]) {
+            card = ReadCard(r);
+            if (r.Ok() && !card.IsBlank())
+                cards |= SetOf(card);
+        }
+        r.Check(cards == game.Players[seat].Dealt);
+    }
+    record.Leader = ReadSeatOrNone(r);
+    record.LowestClubFirst = r.Flag();
+    record.Bid = r.Flag();
+    for (int& bid : record.Bids) {
+        bid = r.U8();
+        r.Check(bid <= kHandSize);
+    }
+    for (TrickRecord& trick : record.Tricks) {
+        trick.Leader = ReadSeatOrNone(r);
+        for (Card& card : trick.Cards)
+            card = ReadCard(r);
+        trick.Winner = ReadSeatOrNone(r);
+    }
+    record.TricksPlayed = r.U8();
+    r.Check(record.TricksPlayed <= kHandSize);
+    const std::uint32_t hand = r.U32();
+    r.Check(hand <= std::uint32_t(std::numeric_limits<int>::max()));
+    record.HandNumber = int(hand);
+    record.Finished = std::int64_t(r.U64());
+    record.ExpertPlayers = r.Flag();
+    record.ExpertSeed = r.U64();
+    return record;
+}
+
+void WriteRecords(Writer& w, const HandInPlay& records) {
+    w.Flag(records.Record.has_value());
+    if (records.Record)
+        WriteRecord(w, *records.Record);
+    w.Flag(records.Bid.has_value());
+    if (records.Bid) {
+        w.U8(unsigned(records.Bid->Suggested));
+        w.U8(unsigned(records.Bid->Chosen));
+    }
+}
+
+HandInPlay ReadRecords(Reader& r, const TableState& game) {
+    HandInPlay records;
+    if (r.Flag())
+        records.Record = ReadRecord(r, game);
+    if (r.Flag()) {
+        UserBid bid;
+        bid.Suggested = r.U8();
+        bid.Chosen = r.U8();
+        r.Check(bid.Suggested <= kHandSize && bid.Chosen <= kHandSize);
+        records.Bid = bid;
+    }
+    return records;
+}
+
+// --- A point ---------------------------------------------------------------------------------
+
 void WritePoint(Writer& w, const SavePoint& point) {
     const Game& game = point.GameAt;
     WriteState(w, game.State);
@@ -289,6 +391,7 @@ void WritePoint(Writer& w, const SavePoint& point) {
     w.Text(game.HumanName);
     WriteSheet(w, game.Sheet);
     w.Bytes(EncodeWinRates(point.Table));
+    WriteRecords(w, point.Records);
     w.Text(point.Board);
 }
 
@@ -301,6 +404,7 @@ SavePoint ReadPoint(Reader& r) {
     game.Sheet = ReadSheet(r);
     const auto table = r.Bytes(kWinRateBytes);
     SavePoint point(game, r.Ok() ? DecodeWinRates(table.data(), table.size()) : WinRateTable{});
+    point.Records = ReadRecords(r, point.GameAt.State);
     point.Board = r.Text();
     return point;
 }

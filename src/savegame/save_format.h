@@ -5,7 +5,10 @@
 //
 //   body       = count of take-back points (byte), the point waited at, the take-back points
 //   point      = table state, four seat names, the human's name, score card, learned table
-//                (its 624 bytes as in its own file), the board's record
+//                (its 624 bytes as in its own file), the hand in play's records, the board's
+//                record
+//   records    = a flag and, when set, the hand's record; a flag and, when set, the user's
+//                suggested and chosen bid (a byte each)
 //   text       = length (32 bits) and UTF-8 bytes
 //
 // A file of another version is never read as this one: the version says how to read the rest.
@@ -23,7 +26,7 @@
 namespace trickmere {
 
 inline constexpr char kSaveMagic[8] = {'T', 'R', 'K', 'M', 'G', 'A', 'M', 'E'};
-inline constexpr std::uint16_t kSaveVersion = 1;
+inline constexpr std::uint16_t kSaveVersion = 2;
 inline constexpr std::size_t kSaveHeaderBytes = 8 + 2 + 4 + 4;
 // Far above any real game (a few kilobytes), far below what would hurt to read.
 inline constexpr std::size_t kMaxSaveBytes = 64u << 20;

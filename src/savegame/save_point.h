@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A moment the game waited for the user, kept whole: the game (its table's state with the
-// random generator, the names and the score card), the learned table as it stood then, and
-// what the board showed, which only the board reads. Playing on from a kept point does exactly
-// what the game would have done from that moment.
+// random generator, the names and the score card), the learned table as it stood then, what
+// the records held of the hand in play, and what the board showed, which only the board reads.
+// Playing on from a kept point does exactly what the game would have done from that moment.
 
 #include <string>
 #include <vector>
 
 #include "core/game.h"
 #include "learning/win_rate_table.h"
+#include "records/hand_in_play.h"
 
 namespace trickmere {
 
@@ -19,6 +20,7 @@ struct SavePoint {
 
     Game GameAt;
     WinRateTable Table;
+    HandInPlay Records;
     std::string Board;  // the board's own record of what it showed, opaque here
 
     bool operator==(const SavePoint&) const = default;

@@ -179,7 +179,7 @@ TEST_F(GameProcess, ASaveThatWorksAtATerminationSignalEndsWithStatusZero) {
 // new with nothing in play.
 TEST_F(GameProcess, ADamagedSavedGameIsToldKeptAsideAndTheGameStartsNew) {
     const std::string damaged(
-        "TRKMGAME\x01\x00"
+        "TRKMGAME\x02\x00"
         "cut short",
         19);
     WriteBytes(folder / "Game.save", damaged);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A game kept by the board: closed at any wait and started again it shows the same board,
-// pixel for pixel, and plays on to the same end as the game never closed; a card taken back
-// returns the board and the learned table to what they were when the user was choosing it.
+// pixel for pixel, and plays on to the same end, the same records of its hands and the same
+// statistics as the game never closed; a card taken back returns the board and the learned
+// table to what they were when the user was choosing it.
 
 #include <gtest/gtest.h>
 
@@ -9,25 +10,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <fstream>
 
+#include "core/observer_list.h"
 #include "core/trick.h"
 #include "learning/win_rate_table.h"
+#include "records/hand_recorder.h"
+#include "records/statistics_file.h"
+#include "records/statistics_keeper.h"
+#include "storage/scratch_folder.h"
 #include "table_driver.h"
 
 namespace trickmere::tests {
 namespace {
-
-// Rates a table could have learned: high cards and spades win more often.
-WinRateTable SomeLearning() {
-    WinRateTable table;
-    for (int i = 1; i <= 52; ++i) {
-        const int rank = (i - 1) % 13;
-        table(i).Plays = 40;
-        table(i).Wins = i <= 13 ? 40 - 3 * rank : std::max(0, 36 - 6 * rank);
-        table(i).Rate = float(table(i).Wins) / float(table(i).Plays);
-    }
-    return table;
-}
 
 enum class Kind { Bid, Card, Pause };
 
@@ -47,11 +42,26 @@ void ShortGame(OptionsDialog& dialog) {
     QTest::mouseClick(dialog.findChild<QPushButton*>("cmdStart"), Qt::LeftButton);
 }
 
-// A board with a table of its own and a driver, recording every kept moment with the board's
-// look at it, and the look of every turn of the user.
+std::int64_t FixedClock() {
+    return 1767000000;
+}
+
+std::string TextOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A board with a table of its own, statistics and a hands folder in a data folder of its own,
+// and a driver, recording every kept moment with the board's look at it and what the data
+// folder held then, and the look of every turn of the user.
 struct Table {
-    explicit Table(std::uint64_t seed, WinRateTable start = SomeLearning())
-        : table(start), board(table, Random(seed)), driver(board) {
+    // stats: what the statistics file holds as the program starts.
+    explicit Table(std::uint64_t seed, WinRateTable start = SomewhatLearnedTable(), const Statistics& stats = {})
+        : table(start), seeded(statisticsFile.Save(stats)), board(table, Random(seed)), driver(board) {
+        observers.Add(&statistics);
+        observers.Add(&recorder);
+        board.SetGameObserver(&observers);
+        board.SetRecords(&statistics, &recorder);
         board.SetDelayFactor(0);
         board.show();
         driver.OnOptions = ShortGame;
@@ -59,6 +69,8 @@ struct Table {
             if (saved) {
                 Saves.push_back(*saved);
                 Looks.push_back(board.grab().toImage());
+                StatsAt.push_back(statistics.Stats());
+                HandsAt.push_back(Hands().size());
             } else {
                 ++Forgotten;
             }
@@ -91,11 +103,27 @@ struct Table {
         WinRateTable Learned;
     };
 
+    // The texts of the hands folder's files, oldest first.
+    std::vector<std::string> Hands() const {
+        std::vector<std::string> texts;
+        for (const auto& path : HandsFolder(folder / HandsFolder::kFolderName).Files())
+            texts.push_back(TextOf(path));
+        return texts;
+    }
+
     WinRateTable table;
+    ScratchFolder folder;
+    StatisticsFile statisticsFile{folder / kStatisticsFileName, true, nullptr};
+    bool seeded;  // before the keeper loads the file
+    StatisticsKeeper statistics{statisticsFile, FixedClock};
+    HandRecorder recorder{table, HandsFolder(folder / HandsFolder::kFolderName), FixedClock, nullptr};
+    ObserverList observers;
     GameBoard board;
     TableDriver driver;
     std::vector<SavedGame> Saves;
     std::vector<QImage> Looks;
+    std::vector<Statistics> StatsAt;
+    std::vector<std::size_t> HandsAt;
     std::vector<Turn> Turns;
     int Forgotten = 0;
     // Runs at the user's turn instead of playing when it returns true.
@@ -132,13 +160,16 @@ TEST_F(KeptGame, TheGameNeverClosedIsKeptAtEveryWaitAndForgottenAtItsEnd) {
     // Over: nothing is left to resume.
     EXPECT_GE(a.Forgotten, 1);
     EXPECT_FALSE(a.board.Keeper().Kept());
+    // Every hand recorded and counted.
+    EXPECT_EQ(int(a.Hands().size()), bids);
+    EXPECT_EQ(a.statistics.Stats().Hands, bids);
 }
 
 // Closed at the index-th kept moment and started again in a new program (a new board with
 // another generator and another table): the same board at that moment, then the same game.
 void ResumeAt(Table& a, std::size_t index) {
     const SavedGame& saved = a.Saves[index];
-    Table b(12345, WinRateTable{});
+    Table b(12345, WinRateTable{}, a.StatsAt[index]);
     b.Resume(saved);
 
     ASSERT_FALSE(b.Saves.empty());
@@ -161,6 +192,11 @@ void ResumeAt(Table& a, std::size_t index) {
     EXPECT_EQ(b.board.GameState(), a.board.GameState());
     EXPECT_EQ(b.table, a.table);
     EXPECT_TRUE(b.board.grab().toImage() == a.board.grab().toImage());
+    // The hand waited in is written whole, as are the hands after it, and counted the same.
+    const std::vector<std::string> hands = a.Hands();
+    EXPECT_EQ(b.Hands(),
+              std::vector<std::string>(hands.begin() + std::ptrdiff_t(a.HandsAt[index]), hands.end()));
+    EXPECT_EQ(b.statistics.Stats(), a.statistics.Stats());
 }
 
 TEST_F(KeptGame, ClosedAtEachKindOfWaitItResumesToTheSameBoardAndTheSameEnd) {
@@ -265,9 +301,12 @@ TEST_F(KeptGame, UndoGoesBackCardByCardToTheHandsFirstCardWithTheBoardAndTheTabl
     c.Start();
     EXPECT_EQ(undos, 4);
     EXPECT_TRUE(refused);
-    // Played on with the same cards, the game ends as the one never taken back.
+    // Played on with the same cards, the game ends as the one never taken back, with the same
+    // records of its hands and the same statistics.
     EXPECT_EQ(c.board.GameState(), a.board.GameState());
     EXPECT_EQ(c.table, a.table);
+    EXPECT_EQ(c.Hands(), a.Hands());
+    EXPECT_EQ(c.statistics.Stats(), a.statistics.Stats());
 }
 
 TEST_F(KeptGame, NoUndoInTraining) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A hand whose cards the user took back and played again is recorded as it was finally
-// played: the tricks played again replace the ones taken back.
+// played: the tricks played again replace the ones taken back. A hand played on by another
+// recorder from what the first held in the middle of it is recorded as the hand never stopped.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,20 @@ class Tape final : public GameObserver {
             cards_[std::size_t(i)](o);
         o.HandCompleted(*completed_);
     }
+    // The deal, the bids and the hand's first cards, without its end.
+    void TellBeginning(GameObserver& o, int cards) const {
+        o.HandDealt(*dealt_);
+        for (const auto& bid : bids_)
+            bid(o);
+        for (int i = 0; i < cards; ++i)
+            cards_[std::size_t(i)](o);
+    }
+    // The hand's cards from the first-th on, and its end.
+    void TellRest(GameObserver& o, int first) const {
+        for (int i = first; i < 52; ++i)
+            cards_[std::size_t(i)](o);
+        o.HandCompleted(*completed_);
+    }
 
   private:
     bool done_ = false;
@@ -77,6 +92,33 @@ TEST(HandRecorder, TricksPlayedAgainAfterCardsTakenBackReplaceTheOnesTakenBack) 
     const std::string once = record(straight);
     ASSERT_FALSE(once.empty());
     EXPECT_EQ(record(takenBack), once);
+}
+
+TEST(HandRecorder, PlayedOnFromTheRecordInPlayItWritesTheHandAsNeverStopped) {
+    WinRateTable table;
+    PlayedGame played(table, InteractiveOptions(), 5);
+    Tape tape;
+    played.Play(&tape);
+    const auto clock = [] { return std::int64_t(0); };
+
+    HandRecorder whole(table, std::nullopt, clock, nullptr);
+    tape.TellRest(whole, 52);  // nothing: it saw no deal
+    EXPECT_FALSE(whole.LastHand());
+    tape.TellBeginning(whole, 0);
+    tape.TellRest(whole, 0);
+    ASSERT_TRUE(whole.LastHand());
+
+    // Before any card, within a trick, between tricks, before the last card.
+    for (const int cut : {0, 1, 4, 27, 51}) {
+        SCOPED_TRACE(std::to_string(cut) + " cards played");
+        HandRecorder first(table, std::nullopt, clock, nullptr);
+        tape.TellBeginning(first, cut);
+        HandRecorder then(table, std::nullopt, clock, nullptr);
+        then.SetInPlay(first.InPlay());
+        tape.TellRest(then, cut);
+        ASSERT_TRUE(then.LastHand());
+        EXPECT_EQ(*then.LastHand(), *whole.LastHand());
+    }
 }
 
 }  // namespace

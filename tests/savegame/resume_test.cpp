@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A game kept at any wait, written out, read back and played on ends exactly as the game that
 // was never stopped: the same scores and score card, the same learned table, the same random
-// state. Run over whole games, so that every kind of wait in every trick position is met.
+// state, the same records of the hands and the same statistics. Run over whole games, so that
+// every kind of wait in every trick position is met.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ TEST(ResumedGame, EveryWaitOfWholeGamesPlaysOnToTheSameEnd) {
         KeptGame never(c.Seed, options);
         never.Play();
         ASSERT_FALSE(never.Points.empty());
+        ASSERT_GE(never.Records.size(), 2u);
 
         std::map<Wait, int> kinds;
         for (std::size_t i = 0; i < never.Points.size(); ++i) {
@@ -54,12 +56,16 @@ TEST(ResumedGame, EveryWaitOfWholeGamesPlaysOnToTheSameEnd) {
             const SavePoint point = ThroughFile(kept.Point);
             ASSERT_EQ(point, kept.Point);
 
-            KeptGame resumed(999, options);
-            resumed.game = point.GameAt;
-            resumed.table = point.Table;
-            resumed.Play();
+            // A new run finds the statistics as saved after the last hand scored.
+            KeptGame resumed(999, options, kept.Stats);
+            resumed.Resume(point);
             ASSERT_EQ(resumed.game, never.game);
             ASSERT_EQ(resumed.table, never.table);
+            // The hand waited in is recorded whole, and every hand after it.
+            const std::vector<std::string>& records = never.Records;
+            ASSERT_EQ(resumed.Records,
+                      std::vector<std::string>(records.begin() + kept.HandsKept, records.end()));
+            ASSERT_EQ(resumed.statistics.Stats(), never.statistics.Stats());
             // It waits again at every later moment the first game waited at, with the same game.
             ASSERT_EQ(resumed.Points.size(), never.Points.size() - i);
             ASSERT_EQ(resumed.Points.front().Kind, kept.Kind);

@@ -87,10 +87,17 @@ const BadFile kBadFiles[] = {
      "it is not a saved game"},
     {"a later version",
      [](std::vector<unsigned char> b) {
-         b[8] = 2;
+         b[8] = kSaveVersion + 1;
          return b;
      },
-     "it was saved by another version of the game (its format 2, this game reads 1)"},
+     "it was saved by another version of the game (its format 3, this game reads 2)"},
+    // Written before the records of the hand in play were kept.
+    {"the first version",
+     [](std::vector<unsigned char> b) {
+         b[8] = 1;
+         return b;
+     },
+     "it was saved by another version of the game (its format 1, this game reads 2)"},
     {"a byte too many",
      [](std::vector<unsigned char> b) {
          b.push_back(0);
@@ -121,6 +128,61 @@ const BadFile kBadFiles[] = {
      },
      "it is damaged"},
 };
+
+TEST(SaveFormat, KeepsTheRecordsOfTheHandInPlay) {
+    const SavedGame saved = SampleGame();
+    // A card wait of the second hand: its deal recorded, some tricks played, the user's bid.
+    const HandInPlay& records = saved.Now.Records;
+    ASSERT_TRUE(records.Record);
+    ASSERT_TRUE(records.Bid);
+    EXPECT_GT(records.Record->TricksPlayed, 0);
+    SavedGame expert = saved;
+    expert.Now.Records.Record->ExpertPlayers = true;
+    expert.Now.Records.Record->ExpertSeed = 0x0123456789ABCDEFu;
+    expert.Now.Records.Record->Finished = -1;
+    const DecodedGame decoded = DecodeSavedGame(EncodeSavedGame(expert));
+    ASSERT_TRUE(decoded.Game) << decoded.Problem;
+    EXPECT_EQ(*decoded.Game, expert);
+    // None of either is kept as none.
+    SavedGame none = saved;
+    none.Now.Records = {};
+    EXPECT_EQ(DecodeSavedGame(EncodeSavedGame(none)).Game, none);
+}
+
+// Records that the game they were kept with cannot have written, encoded whole so that only
+// the check of the values finds the fault.
+struct BadRecords {
+    const char* Name;
+    void (*Spoil)(HandInPlay&);
+};
+
+const BadRecords kBadRecords[] = {
+    {"a card of another seat's deal",
+     [](HandInPlay& r) { std::swap(r.Record->Hands[1][1], r.Record->Hands[2][1]); }},
+    {"a card twice", [](HandInPlay& r) { r.Record->Hands[1][2] = r.Record->Hands[1][1]; }},
+    {"a card that is none", [](HandInPlay& r) { r.Record->Hands[3][1] = Card::FromId(60); }},
+    {"the suits' order with a suit twice", [](HandInPlay& r) { r.Record->Suits[2] = r.Record->Suits[3]; }},
+    {"a seat 5 leading", [](HandInPlay& r) { r.Record->Leader = 5; }},
+    {"a seat 5 winning a trick", [](HandInPlay& r) { r.Record->Tricks[1].Winner = 5; }},
+    {"a bid of 14", [](HandInPlay& r) { r.Record->Bids[2] = 14; }},
+    {"14 tricks played", [](HandInPlay& r) { r.Record->TricksPlayed = 14; }},
+    {"a user's bid of 14", [](HandInPlay& r) { r.Bid->Chosen = 14; }},
+    {"a suggestion of 14", [](HandInPlay& r) { r.Bid->Suggested = 14; }},
+};
+
+TEST(SaveFormat, RecordsNoGameWroteAreDamage) {
+    const SavedGame good = SampleGame();
+    for (const BadRecords& bad : kBadRecords) {
+        SCOPED_TRACE(bad.Name);
+        for (const bool inTakeBack : {false, true}) {
+            SavedGame saved = good;
+            bad.Spoil(inTakeBack ? saved.TakeBack.front().Records : saved.Now.Records);
+            const DecodedGame decoded = DecodeSavedGame(EncodeSavedGame(saved));
+            EXPECT_FALSE(decoded.Game);
+            EXPECT_EQ(decoded.Problem, "it is damaged");
+        }
+    }
+}
 
 TEST(SaveFormat, FilesNoGameWroteAreRefusedWithTheirReason) {
     const auto good = EncodeSavedGame(SampleGame());
