@@ -16,7 +16,7 @@ packages=(
   libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
-  xvfb xauth
+  xvfb xauth xdotool
   desktop-file-utils appstream dpkg-dev file
 )
 
