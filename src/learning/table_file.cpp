@@ -89,6 +89,17 @@ bool TableFile::SaveFailed(const QString& reason) {
 void TableFile::LoadWinRates(WinRateTable& table) {
     table.Zero();
     const std::filesystem::path path = Native(path_);
+    // Read first: what is no table at all (a pipe, a device, a folder, even through a link) is
+    // told as such, and no lock is made beside it. Saves replace the file whole, so a read
+    // before the lock sees one whole table or another.
+    std::vector<unsigned char> bytes;
+    const auto readError = ReadRegularFile(path, bytes, kWinRateBytes);
+    if (readError && readError->Code != ENOENT) {
+        // Saving over a table that could not be read would destroy it.
+        memoryOnly_ = true;
+        ReportLoadProblem(CannotReadMessage(DisplayPath(), Reason(*readError)));
+        return;
+    }
     if (!lock_ && !memoryOnly_) {
         // Beside the file the links lead to, so that every name of one table shares one lock.
         std::filesystem::path target;
@@ -112,14 +123,7 @@ void TableFile::LoadWinRates(WinRateTable& table) {
         }
     }
 
-    std::vector<unsigned char> bytes;
-    if (const auto error = ReadRegularFile(path, bytes, kWinRateBytes)) {
-        if (error->Code != ENOENT) {
-            // Saving over a table that could not be read would destroy it.
-            memoryOnly_ = true;
-            ReportLoadProblem(CannotReadMessage(DisplayPath(), Reason(*error)));
-            return;
-        }
+    if (readError) {
         // No file yet: an empty one says at once whether this place can be written.
         if (!memoryOnly_) {
             if (const auto created = WriteFileAtomically(path, {})) {
