@@ -20,15 +20,7 @@ namespace {
 
 class ComputerPlayersMenu : public testing::Test {
   protected:
-    ComputerPlayersMenu() : board(table, Random(21)), driver(board) {
-        board.SetDelayFactor(0.0);
-        board.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&board));
-        QTimer::singleShot(20000, &board, [this] {
-            ADD_FAILURE() << "the game did not end";
-            board.close();
-        });
-    }
+    ComputerPlayersMenu() : board(table, Random(21)), driver(board) { ShowForAGame(board); }
     ~ComputerPlayersMenu() override { board.Menu().learnerPlayers->trigger(); }
 
     // Starts a game and gives who sat at seats 1 to 4 at the user's first turn.

@@ -31,14 +31,7 @@ void RunChosenItems(QWidget& board) {
 class KeyboardGame : public testing::Test {
   protected:
     KeyboardGame() : board(table, Random(11)), driver(board) {
-        board.SetDelayFactor(0.0);
-        board.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&board));
-        // A game the keys failed to steer must not hang the run.
-        QTimer::singleShot(20000, &board, [this] {
-            ADD_FAILURE() << "the game did not end";
-            board.close();
-        });
+        ShowForAGame(board);
         driver.OnOptions = [](OptionsDialog& dialog) { Type(dialog, Qt::Key_Return); };
         driver.OnBid = [this](HumanBidDialog& dialog) {
             Type(dialog, Qt::Key(Qt::Key_0 + BidKey));

@@ -4,6 +4,8 @@
 // options dialog, the bid dialog, a message box, the user's card) and answers it with clicks.
 // Tests replace any answer to steer a game or to look at the board at a chosen moment.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QMessageBox>
@@ -48,6 +50,18 @@ inline std::vector<int> VeiledCards(GameBoard& board) {
 // A click on the strip of card k that shows in the fanned hand (the last card shows whole).
 inline void ClickCard(GameBoard& board, int k) {
     QTest::mouseClick(HandImage(board, k), Qt::LeftButton, {}, QPoint(4, 20));
+}
+
+// The board on the screen with no pauses, ready for a game played by the driver or the keys; a
+// game they fail to steer is closed after a while rather than hanging the run.
+inline void ShowForAGame(GameBoard& board) {
+    board.SetDelayFactor(0.0);
+    board.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&board));
+    QTimer::singleShot(20000, &board, [&board] {
+        ADD_FAILURE() << "the game did not end";
+        board.close();
+    });
 }
 
 // Rates a table could have learned: high cards and spades win more often, so that the seats

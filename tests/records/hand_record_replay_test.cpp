@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,6 +79,38 @@ std::string Lines(const std::string& text, const std::vector<std::string>& start
     return kept;
 }
 
+// Each finished hand of a game: its record, and the table's rates once it was played.
+struct KeptHand {
+    HandRecord record;
+    std::string ratesAfter;
+};
+
+// Plays the game with every hand's counts dropped at its deal, as its replay starts, and keeps
+// each hand's record; the Expert's seed when the Expert sits at seats 2 to 4.
+std::vector<KeptHand> RecordedHands(PlayedGame& played, WinRateTable& table,
+                                    std::optional<std::uint64_t> expertSeed = std::nullopt) {
+    std::vector<KeptHand> hands;
+    ForgetCounts forget(table);
+    HandRecorder recorder(table, std::nullopt, [] { return std::int64_t(0); }, {});
+    recorder.SetExpertPlayers(expertSeed);
+    recorder.SetHandKept([&] { hands.push_back({*recorder.LastHand(), RatesLine(table)}); });
+    ObserverList observers;
+    observers.Add(&forget);
+    observers.Add(&recorder);
+    played.Play(&observers);
+    return hands;
+}
+
+// The record replayed: the same plays and winners, and the same learned rates.
+void ExpectReplaysAsPlayed(const KeptHand& hand) {
+    const std::string text = ReplayText(hand.record);
+    std::istringstream in(text);
+    std::ostringstream out, err;
+    ASSERT_EQ(sim::ReplayStream(in, "hand.txt", out, err), 0) << err.str() << text;
+    EXPECT_EQ(Lines(out.str(), {"play ", "won "}), ExpectedPlays(hand.record));
+    EXPECT_EQ(Lines(out.str(), {"rates "}), hand.ratesAfter + '\n');
+}
+
 TEST(HandRecordReplay, EveryHandOfAGameReplaysToTheSamePlaysAndRates) {
     struct Case {
         const char* what;
@@ -97,28 +130,12 @@ TEST(HandRecordReplay, EveryHandOfAGameReplaysToTheSamePlaysAndRates) {
         options.FirstHandBidsItself = c.firstHandBidsItself;
         PlayedGame played(table, options, c.seed);
 
-        struct Kept {
-            HandRecord record;
-            std::string ratesAfter;
-        };
-        std::vector<Kept> hands;
-        ForgetCounts forget(table);
-        HandRecorder recorder(table, std::nullopt, [] { return std::int64_t(0); }, {});
-        recorder.SetHandKept([&] { hands.push_back({*recorder.LastHand(), RatesLine(table)}); });
-        ObserverList observers;
-        observers.Add(&forget);
-        observers.Add(&recorder);
-        played.Play(&observers);
+        const std::vector<KeptHand> hands = RecordedHands(played, table);
 
         ASSERT_GE(hands.size(), 2u);
         for (std::size_t h = 0; h < hands.size(); ++h) {
             SCOPED_TRACE("hand " + std::to_string(h + 1));
-            const std::string text = ReplayText(hands[h].record);
-            std::istringstream in(text);
-            std::ostringstream out, err;
-            ASSERT_EQ(sim::ReplayStream(in, "hand.txt", out, err), 0) << err.str() << text;
-            EXPECT_EQ(Lines(out.str(), {"play ", "won "}), ExpectedPlays(hands[h].record));
-            EXPECT_EQ(Lines(out.str(), {"rates "}), hands[h].ratesAfter + '\n');
+            ExpectReplaysAsPlayed(hands[h]);
             EXPECT_EQ(hands[h].record.HandNumber, int(h + 1));
         }
     }
@@ -135,19 +152,7 @@ TEST(HandRecordReplay, AHandAgainstTheExpertReplaysWithTheExpert) {
         experts[s] = MakeComputerPlayer(ComputerLevel::Expert, table, ExpertSeatSeed(kSeed, s));
         played.context.Players[s] = experts[s].get();
     }
-    struct Kept {
-        HandRecord record;
-        std::string ratesAfter;
-    };
-    std::vector<Kept> hands;
-    ForgetCounts forget(table);
-    HandRecorder recorder(table, std::nullopt, [] { return std::int64_t(0); }, {});
-    recorder.SetExpertPlayers(kSeed);
-    recorder.SetHandKept([&] { hands.push_back({*recorder.LastHand(), RatesLine(table)}); });
-    ObserverList observers;
-    observers.Add(&forget);
-    observers.Add(&recorder);
-    played.Play(&observers);
+    const std::vector<KeptHand> hands = RecordedHands(played, table, kSeed);
 
     ASSERT_GE(hands.size(), 1u);
     for (std::size_t h = 0; h < hands.size(); ++h) {
@@ -155,11 +160,7 @@ TEST(HandRecordReplay, AHandAgainstTheExpertReplaysWithTheExpert) {
         const std::string text = ReplayText(hands[h].record);
         EXPECT_NE(text.find("# Computer players: Expert (seed 1)\n"), std::string::npos) << text;
         EXPECT_NE(text.find("\nplays 4 "), std::string::npos) << text;
-        std::istringstream in(text);
-        std::ostringstream out, err;
-        ASSERT_EQ(sim::ReplayStream(in, "hand.txt", out, err), 0) << err.str() << text;
-        EXPECT_EQ(Lines(out.str(), {"play ", "won "}), ExpectedPlays(hands[h].record));
-        EXPECT_EQ(Lines(out.str(), {"rates "}), hands[h].ratesAfter + '\n');
+        ExpectReplaysAsPlayed(hands[h]);
     }
 }
 
