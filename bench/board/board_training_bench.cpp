@@ -19,8 +19,8 @@
 #include <fstream>
 #include <string>
 
-#include "board/ai_analyzer.h"
-#include "board/board_window.h"
+#include "board/analyzer/ai_analyzer.h"
+#include "board/table/board_window.h"
 #include "core/deal.h"
 #include "core/game_loop.h"
 #include "core/game_observer.h"

@@ -20,9 +20,9 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "board/board_picture.h"
-#include "board/board_window.h"
-#include "board/exit_message.h"
+#include "board/table/board_picture.h"
+#include "board/table/board_window.h"
+#include "board/dialogs/exit_message.h"
 #include "core/game_observer.h"
 #include "core/observer_list.h"
 #include "core/random.h"

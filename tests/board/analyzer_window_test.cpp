@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "analyzer_test_support.h"
-#include "board/ai_analyzer.h"
-#include "board/analyzer_colours.h"
-#include "board/stats_grid.h"
-#include "board/win_rate_graph.h"
+#include "board/analyzer/ai_analyzer.h"
+#include "board/analyzer/analyzer_colours.h"
+#include "board/analyzer/stats_grid.h"
+#include "board/analyzer/win_rate_graph.h"
 
 namespace trickmere {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/ai_analyzer.h"
+#include "board/analyzer/ai_analyzer.h"
 #include "learning/win_rate_table.h"
 #include "table_driver.h"
 

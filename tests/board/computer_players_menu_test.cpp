@@ -7,9 +7,9 @@
 #include <QAction>
 #include <QCheckBox>
 
-#include "board/board_menu.h"
-#include "board/help_pages.h"
-#include "board/help_window.h"
+#include "board/menus/board_menu.h"
+#include "board/dialogs/help_pages.h"
+#include "board/dialogs/help_window.h"
 #include "core/game_loop.h"
 #include "expert/expert_player.h"
 #include "learning/win_rate_table.h"

@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "board/bid_dialog.h"
-#include "board/options_dialog.h"
-#include "board/twips.h"
+#include "board/dialogs/bid_dialog.h"
+#include "board/dialogs/options_dialog.h"
+#include "board/widgets/twips.h"
 
 namespace trickmere {
 namespace {

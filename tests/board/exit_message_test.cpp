@@ -2,7 +2,7 @@
 // The message of a program that ends having lost something: told on standard error first, then
 // in a box that blocks the whole program until it is answered.
 
-#include "board/exit_message.h"
+#include "board/dialogs/exit_message.h"
 
 #include <gtest/gtest.h>
 

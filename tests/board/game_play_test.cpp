@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "board/card_art.h"
-#include "board/score_grid.h"
-#include "board/shape_widget.h"
+#include "board/table/card_art.h"
+#include "board/table/score_grid.h"
+#include "board/widgets/shape_widget.h"
 #include "core/score_card.h"
 #include "learning/table_file.h"
 #include "learning/win_rate_table.h"

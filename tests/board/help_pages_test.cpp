@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "board/board_window.h"
-#include "board/help_pages.h"
+#include "board/table/board_window.h"
+#include "board/dialogs/help_pages.h"
 #include "core/scoring.h"
 #include "learning/win_rate_table.h"
 

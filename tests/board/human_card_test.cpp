@@ -6,9 +6,9 @@
 #include <QAction>
 #include <algorithm>
 
-#include "board/board_menu.h"
-#include "board/shape_widget.h"
-#include "board/twips.h"
+#include "board/menus/board_menu.h"
+#include "board/widgets/shape_widget.h"
+#include "board/widgets/twips.h"
 #include "core/trick.h"
 #include "learning/win_rate_table.h"
 #include "table_driver.h"

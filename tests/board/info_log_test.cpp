@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "board/info_log.h"
+#include "board/table/info_log.h"
 
 namespace trickmere {
 namespace {

@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <set>
 
-#include "board/board_menu.h"
-#include "board/help_window.h"
+#include "board/menus/board_menu.h"
+#include "board/dialogs/help_window.h"
 #include "learning/win_rate_table.h"
 #include "table_driver.h"
 

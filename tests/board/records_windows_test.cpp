@@ -10,12 +10,12 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "board/board_menu.h"
-#include "board/card_art.h"
-#include "board/hand_review.h"
-#include "board/image_widget.h"
-#include "board/records_menu.h"
-#include "board/statistics_dialog.h"
+#include "board/menus/board_menu.h"
+#include "board/table/card_art.h"
+#include "board/dialogs/hand_review.h"
+#include "board/widgets/image_widget.h"
+#include "board/menus/records_menu.h"
+#include "board/dialogs/statistics_dialog.h"
 #include "core/observer_list.h"
 #include "core/trick.h"
 #include "records/hand_recorder.h"

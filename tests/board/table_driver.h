@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "board/bid_dialog.h"
-#include "board/board_window.h"
-#include "board/image_widget.h"
-#include "board/options_dialog.h"
+#include "board/dialogs/bid_dialog.h"
+#include "board/table/board_window.h"
+#include "board/widgets/image_widget.h"
+#include "board/dialogs/options_dialog.h"
 #include "learning/win_rate_table.h"
 
 namespace trickmere::tests {

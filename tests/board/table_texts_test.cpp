@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "board/shape_widget.h"
-#include "board/twips.h"
+#include "board/widgets/shape_widget.h"
+#include "board/widgets/twips.h"
 #include "core/game_observer.h"
 #include "core/scoring.h"
 #include "learning/win_rate_table.h"
