@@ -112,7 +112,7 @@ bool BoardMenu::eventFilter(QObject* watched, QEvent* event) {
 
 void BoardMenu::Sync() {
     const QPushButton* start = c_.cmdStartGame;
-    const bool startsGame = start->text() == QStringLiteral("Start Game");
+    const bool startsGame = !running_ || !running_();
     startGame->setEnabled(start->isEnabled() && startsGame);
     endGame->setEnabled(start->isEnabled() && !startsGame);
     learnerPlayers->setEnabled(startsGame);
