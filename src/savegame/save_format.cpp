@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+#include "savegame/reachable_state.h"
+
 namespace trickmere {
 
 namespace {
@@ -50,6 +52,7 @@ class Reader {
     bool Ok() const { return problem_.empty(); }
     const std::string& Problem() const { return problem_; }
     bool AtEnd() const { return at_ == bytes_.size(); }
+    std::size_t Left() const { return bytes_.size() - at_; }
     void Fail(const char* problem) {
         if (problem_.empty())
             problem_ = problem;
@@ -267,8 +270,9 @@ void WriteSheet(Writer& w, const ScoreCard& card) {
 ScoreCard ReadSheet(Reader& r) {
     ScoreCard card;
     const std::uint32_t rows = r.U32();
-    // Each row takes at least ten bytes, which bounds the count by what is left to read.
-    r.Check(rows >= 2 && rows <= kMaxSaveBytes / 10);
+    // Each row takes at least ten bytes, which bounds the count by what is left to read: a
+    // count no file of this size can hold is refused before anything is made for it.
+    r.Check(rows >= 2 && rows <= r.Left() / 10);
     for (std::uint32_t row = 2; r.Ok() && row < rows; ++row)
         card.AddRow();
     for (int row = 0; r.Ok() && row < card.Rows(); ++row)
@@ -481,8 +485,14 @@ DecodedGame DecodeSavedGame(std::span<const unsigned char> bytes) {
         result.Problem = "it is damaged";
         return result;
     }
-    result.Game.emplace(std::move(now));
-    result.Game->TakeBack = std::move(takeBack);
+    SavedGame game(std::move(now));
+    game.TakeBack = std::move(takeBack);
+    // Well-formed is not enough: the game must be one that play can lead to.
+    if (const auto problem = UnreachableGame(game)) {
+        result.Problem = "it holds a game that cannot be played on (" + *problem + ")";
+        return result;
+    }
+    result.Game.emplace(std::move(game));
     return result;
 }
 
