@@ -39,6 +39,7 @@ class Writer {
         bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
     }
     std::vector<unsigned char>& Out() { return bytes_; }
+    std::uint16_t Version = kSaveVersion;
 
   private:
     std::vector<unsigned char> bytes_;
@@ -47,7 +48,11 @@ class Writer {
 // Reads until the first thing wrong, then reads nothing more: the caller checks Ok() once.
 class Reader {
   public:
-    explicit Reader(std::span<const unsigned char> bytes) : bytes_(bytes) {}
+    explicit Reader(std::span<const unsigned char> bytes, std::uint16_t version = kSaveVersion)
+        : bytes_(bytes), version_(version) {}
+
+    // The version of the file being read: a field added later is read only from files that have it.
+    std::uint16_t Version() const { return version_; }
 
     bool Ok() const { return problem_.empty(); }
     const std::string& Problem() const { return problem_; }
@@ -100,6 +105,7 @@ class Reader {
 
   private:
     std::span<const unsigned char> bytes_;
+    std::uint16_t version_;
     std::size_t at_ = 0;
     std::string problem_;
 };
@@ -313,6 +319,8 @@ void WriteRecord(Writer& w, const HandRecord& record) {
     w.U64(std::uint64_t(record.Finished));
     w.Flag(record.ExpertPlayers);
     w.U64(record.ExpertSeed);
+    if (w.Version >= 3)
+        w.U64(record.FileNumber);
 }
 
 // A record of the deal the game holds: every seat's cards are the ones it was dealt.
@@ -357,6 +365,8 @@ HandRecord ReadRecord(Reader& r, const TableState& game) {
     record.Finished = std::int64_t(r.U64());
     record.ExpertPlayers = r.Flag();
     record.ExpertSeed = r.U64();
+    if (r.Version() >= 3)
+        record.FileNumber = r.U64();
     return record;
 }
 
@@ -425,8 +435,9 @@ std::uint32_t Crc32(std::span<const unsigned char> bytes) {
     return ~crc;
 }
 
-std::vector<unsigned char> EncodeSavedGame(const SavedGame& saved) {
+std::vector<unsigned char> EncodeSavedGame(const SavedGame& saved, std::uint16_t version) {
     Writer body;
+    body.Version = version;
     body.U8(unsigned(saved.TakeBack.size()));
     WritePoint(body, saved.Now);
     for (const SavePoint& point : saved.TakeBack)
@@ -434,7 +445,7 @@ std::vector<unsigned char> EncodeSavedGame(const SavedGame& saved) {
 
     Writer file;
     file.Bytes(std::span(reinterpret_cast<const unsigned char*>(kSaveMagic), sizeof kSaveMagic));
-    file.U16(kSaveVersion);
+    file.U16(version);
     file.U32(std::uint32_t(body.Out().size()));
     file.U32(Crc32(body.Out()));
     file.Bytes(body.Out());
@@ -452,9 +463,10 @@ DecodedGame DecodeSavedGame(std::span<const unsigned char> bytes) {
     }
     Reader header(bytes.subspan(sizeof kSaveMagic));
     const std::uint16_t version = header.U16();
-    if (header.Ok() && version != kSaveVersion) {
+    if (header.Ok() && (version < kOldestSaveVersion || version > kSaveVersion)) {
         result.Problem = "it was saved by another version of the game (its format " +
-                         std::to_string(version) + ", this game reads " + std::to_string(kSaveVersion) + ")";
+                         std::to_string(version) + ", this game reads " + std::to_string(kOldestSaveVersion) + " to " +
+                         std::to_string(kSaveVersion) + ")";
         return result;
     }
     const std::uint32_t size = header.U32();
@@ -473,7 +485,7 @@ DecodedGame DecodeSavedGame(std::span<const unsigned char> bytes) {
         return result;
     }
 
-    Reader r(body);
+    Reader r(body, version);
     const std::uint8_t count = r.U8();
     SavePoint now = ReadPoint(r);
     std::vector<SavePoint> takeBack;

@@ -35,6 +35,24 @@ TEST(SaveFormat, RoundTripsEveryPart) {
     EXPECT_EQ(EncodeSavedGame(*decoded.Game), bytes);
 }
 
+// The hand's file number is kept with the game; a file of the version before it still reads,
+// its hand numbered when written, as then.
+TEST(SaveFormat, KeepsTheHandsFileNumberAndReadsTheVersionBefore) {
+    SavedGame saved = SampleGame();
+    saved.Now.Records.Record->FileNumber = 123456789012u;
+    const DecodedGame decoded = DecodeSavedGame(EncodeSavedGame(saved));
+    ASSERT_TRUE(decoded.Game) << decoded.Problem;
+    EXPECT_EQ(decoded.Game->Now.Records.Record->FileNumber, 123456789012u);
+
+    const auto older = EncodeSavedGame(saved, 2);
+    EXPECT_EQ(older[8], 2);
+    const DecodedGame old = DecodeSavedGame(older);
+    ASSERT_TRUE(old.Game) << old.Problem;
+    SavedGame expected = saved;
+    expected.Now.Records.Record->FileNumber = 0;
+    EXPECT_EQ(*old.Game, expected);
+}
+
 TEST(SaveFormat, EveryShorterFileIsCutShort) {
     const auto bytes = EncodeSavedGame(SampleGame());
     for (std::size_t n = 0; n < bytes.size(); ++n) {
@@ -90,14 +108,14 @@ const BadFile kBadFiles[] = {
          b[8] = kSaveVersion + 1;
          return b;
      },
-     "it was saved by another version of the game (its format 3, this game reads 2)"},
+     "it was saved by another version of the game (its format 4, this game reads 2 to 3)"},
     // Written before the records of the hand in play were kept.
     {"the first version",
      [](std::vector<unsigned char> b) {
          b[8] = 1;
          return b;
      },
-     "it was saved by another version of the game (its format 1, this game reads 2)"},
+     "it was saved by another version of the game (its format 1, this game reads 2 to 3)"},
     {"a byte too many",
      [](std::vector<unsigned char> b) {
          b.push_back(0);
