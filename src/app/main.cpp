@@ -28,6 +28,7 @@
 #include "core/random.h"
 #include "host/last_chance_save.h"
 #include "host/shutdown_signals.h"
+#include "host/signalled_end.h"
 #include "host/table_path.h"
 #include "host/window_destroyed_watch.h"
 #include "learning/table_file.h"
@@ -35,6 +36,7 @@
 #include "records/hand_recorder.h"
 #include "records/statistics_file.h"
 #include "records/statistics_keeper.h"
+#include "savegame/kept_files.h"
 #include "savegame/resumed_table.h"
 #include "savegame/save_file.h"
 
@@ -50,25 +52,22 @@ void ReportInBox(const QString& message) {
     box->show();
 }
 
-// False when a save was due and failed; a copy that never writes (another one holds the table)
-// has nothing to fail.
-bool SaveAtExit(trickmere::TableFile& file, const trickmere::WinRateTable& table) {
-    return file.SaveWinRates(table) || !file.SaveFailing();
+void PrintLoss(const std::string& message) {
+    std::fprintf(stderr, "trickmere: %s\n", message.c_str());
+    std::fflush(stderr);
 }
 
 // Saves what was learned now and then, between hands.
 class AutosaveAfterHands final : public trickmere::GameObserver {
   public:
-    AutosaveAfterHands(trickmere::TableFile& file, const trickmere::WinRateTable& table)
-        : file_(file), table_(table) {}
+    explicit AutosaveAfterHands(trickmere::KeptFiles& files) : files_(files) {}
     bool HandCompleted(const trickmere::Game&) override {
-        file_.SaveIfDue(table_);
+        files_.HandPlayed();
         return true;
     }
 
   private:
-    trickmere::TableFile& file_;
-    const trickmere::WinRateTable& table_;
+    trickmere::KeptFiles& files_;
 };
 
 }  // namespace
@@ -95,14 +94,13 @@ int main(int argc, char** argv) {
     // No screen is left to show a box on. The game before the table: a table ahead of the kept
     // game is taken for learning it never saw, while a table behind it is simply caught up.
     const trickmere::GameKeeper* keeper = nullptr;
+    trickmere::KeptFiles* keptFiles = nullptr;
     const trickmere::LastChanceSave lastChance([&] {
         ending = true;
         if (keeper)
             keeper->WriteAgain();
-        if (!SaveAtExit(file, table)) {
-            std::fprintf(stderr, "trickmere: %s\n", file.LossAtExitMessage().toLocal8Bit().constData());
-            std::fflush(stderr);
-        }
+        if (keptFiles && !keptFiles->AtExit())
+            PrintLoss(keptFiles->LossMessage());
     });
 
     // The statistics and the hands' records live beside the table, and only the copy that
@@ -122,13 +120,10 @@ int main(int argc, char** argv) {
     std::optional<trickmere::GameSaveFile> saveFile;
     std::optional<trickmere::SavedGame> resumed;
     if (keepsFiles) {
+        // Once the program is ending, a failed save is told by the exit's own message.
         saveFile.emplace(dataFolder / trickmere::kSaveFileName, [&ending](const std::string& message) {
-            if (!ending) {
+            if (!ending)
                 ReportInBox(QString::fromStdString(message));
-            } else {
-                std::fprintf(stderr, "trickmere: %s\n", message.c_str());
-                std::fflush(stderr);
-            }
         });
         resumed = saveFile->Load();
         // Only an interactive game the board can show is played on.
@@ -145,38 +140,39 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The table is written with the kept game, never ahead of it.
+    trickmere::KeptFiles kept(file, table, saveFile ? &*saveFile : nullptr);
+    keptFiles = &kept;
     trickmere::GameBoard board(table, trickmere::Random::FromEntropy());
     keeper = &board.Keeper();
-    if (saveFile)
-        board.Keeper().SetWriter([&saveFile](const trickmere::SavedGame* saved) {
-            if (saved)
-                saveFile->Save(*saved);
-            else
-                saveFile->Discard();
-        });
+    board.Keeper().SetWriter([&kept](const trickmere::SavedGame* saved) { kept.Write(saved); });
     board.SetClearTableHandler([&] { file.ClearWinRates(table); });
     board.SetTableLocation(file.DisplayPath());
-    AutosaveAfterHands autosave(file, table);
+    AutosaveAfterHands autosave(kept);
     trickmere::ObserverList observers;
     observers.Add(&autosave);
     observers.Add(&statistics);
     observers.Add(&recorder);
     board.SetGameObserver(&observers);
     board.SetRecords(&statistics, &recorder);
+    // QCoreApplication::exit ends every nested wait of the game loop (and a box) as well as the
+    // application's own loop.
+    trickmere::SignalledEnd signalledEnd([&board] { board.close(); }, [](int status) { QCoreApplication::exit(status); });
     board.SetCloseHandler([&] {
+        ending = true;
         board.Keeper().WriteAgain();
         int status = 0;
-        ending = true;
-        if (!SaveAtExit(file, table)) {
+        if (!kept.AtExit()) {
             status = 1;
-            trickmere::ShowLossAtExit(&board, file.LossAtExitMessage());
+            const std::string loss = kept.LossMessage();
+            signalledEnd.TellLoss([&] { PrintLoss(loss); },
+                                  [&] { trickmere::WaitOnLossAtExit(&board, QString::fromStdString(loss)); });
         }
-        // Ends every nested wait of the game loop as well as the application's own loop.
         QCoreApplication::exit(status);
     });
 
     QObject::connect(&shutdownSignals, &trickmere::ShutdownSignals::shutdownRequested, &board,
-                     [&board] { board.close(); });
+                     [&signalledEnd](int signalNumber) { signalledEnd.Signal(signalNumber); });
 
     if (const QScreen* screen = board.screen())
         board.move(screen->availableGeometry().center() - board.rect().center());

@@ -11,6 +11,10 @@ void ShowLossAtExit(QWidget* parent, const QString& message) {
     // First, so that it is told even if the box never gets to the screen.
     std::fprintf(stderr, "trickmere: %s\n", message.toLocal8Bit().constData());
     std::fflush(stderr);
+    WaitOnLossAtExit(parent, message);
+}
+
+void WaitOnLossAtExit(QWidget* parent, const QString& message) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Trickmere"), message, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -13,5 +13,7 @@ namespace trickmere {
 // Writes message to standard error, then shows it over parent (or alone) until the user
 // dismisses it.
 void ShowLossAtExit(QWidget* parent, const QString& message);
+// The box alone, for a message already written to standard error.
+void WaitOnLossAtExit(QWidget* parent, const QString& message);
 
 }  // namespace trickmere

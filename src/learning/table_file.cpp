@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning/table_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -142,7 +144,16 @@ void TableFile::LoadWinRates(WinRateTable& table) {
     }
     // Even a table this run cannot write is worth bidding from.
     table = DecodeWinRates(bytes.data(), bytes.size());
+    // The half minute runs from when the file was last written, by this run or an earlier one:
+    // a string of short runs, each ended before its own half minute, still saves.
     lastSave_ = Clock::now();
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(path, ec);
+    if (!ec) {
+        const auto age = std::filesystem::file_time_type::clock::now() - written;
+        if (age > decltype(age)::zero())
+            lastSave_ -= std::chrono::duration_cast<Clock::duration>(std::min<decltype(age)>(age, kAutosaveInterval));
+    }
 }
 
 bool TableFile::SaveWinRates(const WinRateTable& table) {

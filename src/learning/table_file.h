@@ -41,7 +41,8 @@ class TableFile {
     // when nothing was written (not loaded, memory only, or a failure, which the old file
     // survives).
     bool SaveWinRates(const WinRateTable& table);
-    // Saves when kAutosaveInterval has passed since the load or the last save.
+    // Saves when kAutosaveInterval has passed since the file was last written, by this run or
+    // (as its time says) by an earlier one.
     bool SaveIfDue(const WinRateTable& table, Clock::time_point now = Clock::now());
     // Zeroes every entry and saves at once.
     void ClearWinRates(WinRateTable& table);

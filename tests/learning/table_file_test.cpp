@@ -282,6 +282,28 @@ TEST_F(TableFileTest, UnwritablePlaceIsReportedOnceAndPlayGoesOnInMemory) {
     EXPECT_EQ(Read(), Pattern(10));
 }
 
+// The interval counts across runs: a run that starts 25 seconds after the last save, and is
+// killed after ten, has saved on the way, so short runs do not lose everything learned.
+TEST_F(TableFileTest, TheIntervalRunsFromTheLastSaveOfAnyRun) {
+    {
+        auto first = Open();
+        WinRateTable table;
+        first->LoadWinRates(table);
+        table(1).Wins = 1;
+        ASSERT_TRUE(first->SaveWinRates(table));
+    }
+    std::filesystem::last_write_time(PathIn().toStdString(),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::seconds(25));
+    auto file = Open();
+    WinRateTable table;
+    file->LoadWinRates(table);
+    const auto start = TableFile::Clock::now();
+    table(1).Wins = 2;
+    EXPECT_FALSE(file->SaveIfDue(table, start + std::chrono::seconds(1)));
+    EXPECT_TRUE(file->SaveIfDue(table, start + std::chrono::seconds(6)));
+    EXPECT_EQ(Read()[0], 2);
+}
+
 TEST_F(TableFileTest, SavesBetweenHandsOnlyOnceTheIntervalHasPassed) {
     auto file = Open();
     WinRateTable table;
