@@ -116,7 +116,8 @@ void TableFile::LoadWinRates(WinRateTable& table) {
             std::filesystem::remove(target.string() + ".lock.rmlock", ignored);
         } else {
             memoryOnly_ = true;
-            if (lock.Status() == RunLock::State::HeldElsewhere)
+            inUseElsewhere_ = lock.Status() == RunLock::State::HeldElsewhere;
+            if (inUseElsewhere_)
                 ReportLoadProblem(InUseMessage(DisplayPath()));
             else
                 ReportLoadProblem(CannotWriteMessage(

@@ -51,6 +51,8 @@ class TableFile {
     // True when this run never writes the file (another instance holds it, or it cannot be
     // opened for writing).
     bool MemoryOnly() const { return memoryOnly_; }
+    // True when it is so because another copy holds the table's lock.
+    bool InUseElsewhere() const { return inUseElsewhere_; }
     const QString& Path() const { return path_; }
     // The path as this platform writes it, for messages.
     QString DisplayPath() const;
@@ -67,6 +69,7 @@ class TableFile {
     Reporter report_;
     std::optional<RunLock> lock_;
     bool memoryOnly_ = false;
+    bool inUseElsewhere_ = false;
     bool loadReported_ = false;
     QString lastFailure_;  // the reason of the last save, when it failed
     Clock::time_point lastSave_ = Clock::now();
