@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "storage/atomic_file.h"
+#include "storage/link_target.h"
 
 namespace trickmere {
 
@@ -84,6 +85,16 @@ std::uint64_t HandsFolder::NextNumber() const {
 std::optional<FileError> HandsFolder::Add(const std::string& text, std::int64_t finished, std::uint64_t number,
                                           std::filesystem::path& path) {
     std::error_code ec;
+    // A link that leads nowhere is told as such: creating the folder "fails" because the link
+    // exists, which would read "File exists". Nothing is made where it leads (a disk not
+    // mounted, say).
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder_, ec)) &&
+        !std::filesystem::exists(folder_, ec)) {
+        std::filesystem::path target;
+        if (FollowLinks(folder_, target))
+            target = std::filesystem::read_symlink(folder_, ec);
+        return FileError{ENOENT, "it is a link to \"" + target.string() + "\", which leads nowhere"};
+    }
     std::filesystem::create_directories(folder_, ec);
     if (ec)
         return SystemError(ec.value());

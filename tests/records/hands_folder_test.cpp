@@ -129,6 +129,18 @@ TEST(HandsFolder, AHandPlayedAgainAfterAKillIsRecordedOnce) {
     EXPECT_EQ(HandsFolder(scratch / "hands").Files().size(), 1u);
 }
 
+// A "hands" link that leads nowhere is told as that, not as the "File exists" of making it.
+TEST(HandsFolder, ALinkThatLeadsNowhereIsToldAsSuch) {
+    ScratchFolder scratch;
+    std::filesystem::create_symlink(scratch / "gone", scratch / "hands");
+    HandsFolder folder(scratch / "hands");
+    std::filesystem::path path;
+    const auto error = folder.Add("hand\n", 1740824102, path);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Reason, "it is a link to \"" + (scratch / "gone").string() + "\", which leads nowhere");
+    EXPECT_FALSE(std::filesystem::exists(scratch / "gone"));
+}
+
 TEST(HandsFolder, AGameLeavesOneReplayableFilePerHand) {
     ScratchFolder scratch;
     WinRateTable table;
