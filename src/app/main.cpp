@@ -14,8 +14,6 @@
 #include <string>
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -85,7 +83,7 @@ int main(int argc, char** argv) {
     // Once the program is ending, a failed save is told by the exit's own message, not by a
     // second box beside it.
     bool ending = false;
-    trickmere::TableFile file(trickmere::DefaultTablePath(), [&ending](const QString& message) {
+    trickmere::TableFile file(trickmere::DefaultTableFile(), [&ending](const QString& message) {
         if (!ending)
             ReportInBox(message);
     });
@@ -105,8 +103,7 @@ int main(int argc, char** argv) {
 
     // The statistics and the hands' records live beside the table, and only the copy that
     // holds the table's lock writes them.
-    const std::filesystem::path dataFolder =
-        QFile::encodeName(QFileInfo(file.Path()).absolutePath()).toStdString();
+    const std::filesystem::path dataFolder = std::filesystem::absolute(file.NativePath()).parent_path();
     const bool keepsFiles = !file.MemoryOnly();
     const auto report = [](const std::string& message) { ReportInBox(QString::fromStdString(message)); };
     trickmere::StatisticsFile statisticsFile(dataFolder / trickmere::kStatisticsFileName, keepsFiles, report);

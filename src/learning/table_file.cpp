@@ -56,7 +56,13 @@ QString Reason(const FileError& error) {
 
 }  // namespace
 
-TableFile::TableFile(QString path, Reporter report) : path_(std::move(path)), report_(std::move(report)) {}
+TableFile::TableFile(QString path, Reporter report)
+    : path_(std::move(path)), native_(Native(path_)), report_(std::move(report)) {}
+
+TableFile::TableFile(std::filesystem::path path, Reporter report)
+    : path_(QFile::decodeName(QByteArray::fromStdString(path.string()))),
+      native_(std::move(path)),
+      report_(std::move(report)) {}
 
 TableFile::~TableFile() = default;
 
@@ -90,7 +96,7 @@ bool TableFile::SaveFailed(const QString& reason) {
 
 void TableFile::LoadWinRates(WinRateTable& table) {
     table.Zero();
-    const std::filesystem::path path = Native(path_);
+    const std::filesystem::path& path = native_;
     // Read first: what is no table at all (a pipe, a device, a folder, even through a link) is
     // told as such, and no lock is made beside it. Saves replace the file whole, so a read
     // before the lock sees one whole table or another.
@@ -161,7 +167,7 @@ bool TableFile::SaveWinRates(const WinRateTable& table) {
     // Without the lock (never loaded, or another instance has it) the file is not ours to write.
     if (memoryOnly_ || !lock_)
         return false;
-    const std::filesystem::path path = Native(path_);
+    const std::filesystem::path& path = native_;
 
     // Whatever a longer file holds beyond the table is kept.
     std::vector<unsigned char> bytes;

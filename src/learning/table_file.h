@@ -6,6 +6,7 @@
 // never leaves a torn table in place of a good one.
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -28,6 +29,9 @@ class TableFile {
     static constexpr std::chrono::seconds kAutosaveInterval{30};
 
     TableFile(QString path, Reporter report);
+    // A path as the system spells it, which need not be text at all (a folder named in another
+    // encoding): the file is the very one named, only its display is approximate.
+    TableFile(std::filesystem::path path, Reporter report);
     ~TableFile();
     TableFile(const TableFile&) = delete;
     TableFile& operator=(const TableFile&) = delete;
@@ -54,6 +58,7 @@ class TableFile {
     // True when it is so because another copy holds the table's lock.
     bool InUseElsewhere() const { return inUseElsewhere_; }
     const QString& Path() const { return path_; }
+    const std::filesystem::path& NativePath() const { return native_; }
     // The path as this platform writes it, for messages.
     QString DisplayPath() const;
     // True from a failed save until the next one that works.
@@ -66,6 +71,7 @@ class TableFile {
     bool SaveFailed(const QString& reason);
 
     QString path_;
+    std::filesystem::path native_;  // the file itself
     Reporter report_;
     std::optional<RunLock> lock_;
     bool memoryOnly_ = false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,7 +39,7 @@ constexpr std::int64_t kDefaultHands = 1000;
 struct TrainArguments {
     std::int64_t Hands = kDefaultHands;
     std::optional<std::uint64_t> Seed;
-    std::optional<QString> Table;
+    std::optional<std::filesystem::path> Table;  // as given, byte for byte
     std::optional<bool> LowestClubFirst;
 };
 
@@ -84,7 +85,7 @@ std::optional<TrainArguments> Parse(int argc, char** argv, std::string& error) {
                 error = "--table needs a path";
                 return std::nullopt;
             }
-            args.Table = QString::fromLocal8Bit(value.data(), qsizetype(value.size()));
+            args.Table = std::filesystem::path(std::string(value));
         } else {
             if (value != "0" && value != "1") {
                 error = Wrong(option, value, "not 0 or 1");
@@ -179,7 +180,7 @@ int RunTrain(int argc, char** argv) {
     // game's words for that ("learns for this run only") are not what training does.
     QStringList found;
     bool loading = true;
-    TableFile file(args->Table ? *args->Table : DefaultTablePath(), [&](const QString& message) {
+    TableFile file(args->Table ? *args->Table : DefaultTableFile(), [&](const QString& message) {
         if (loading)
             found << message;
         else
