@@ -933,7 +933,10 @@ void GameBoard::closeEvent(QCloseEvent* event) {
         if (closeHandler_)
             closeHandler_();
     }
-    event->accept();
+    if (stayShown_)
+        event->ignore();
+    else
+        event->accept();
 }
 
 }  // namespace trickmere
