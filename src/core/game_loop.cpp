@@ -27,12 +27,30 @@ bool Bid(Game& game, GameContext& context) {
 }  // namespace
 
 void CollectBids(Game& game, GameContext& context) {
+    AskBlindNils(game, context);
     for (int seat = 1; seat <= kSeats; ++seat) {
         const int rated = context.Learning.RateHand(game.State, seat);
-        const int bid = context.Players[seat]->ChooseBid(game, seat, rated, context.View);
-        game.State.Players[seat].Bid = std::uint8_t(bid);
+        Player& player = game.State.Players[seat];
+        const int bid = player.Nil == NilBid::Blind
+                            ? 0
+                            : context.Players[seat]->ChooseBid(game, seat, rated, context.View);
+        player.Bid = std::uint8_t(bid < 0 ? 0 : bid > kHandSize ? kHandSize : bid);
+        if (player.Bid == 0 && player.Nil == NilBid::None && NilAllowed(game.State))
+            player.Nil = NilBid::Nil;
         if (context.Observer)
-            context.Observer->BidMade(game, seat, rated, bid);
+            context.Observer->BidMade(game, seat, rated, player.Bid);
+    }
+}
+
+void AskBlindNils(Game& game, GameContext& context) {
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        Player& player = game.State.Players[seat];
+        player.Nil = NilBid::None;
+        if (BlindNilAllowed(game.State, seat) &&
+            context.Players[seat]->ChooseBlindNil(game, seat, context.View)) {
+            player.Nil = NilBid::Blind;
+            player.Bid = 0;
+        }
     }
 }
 

@@ -6,11 +6,12 @@
 
 #include "core/game.h"
 #include "core/game_view.h"
+#include "play/nil_play.h"
 
 namespace trickmere {
 
 Choice ChooseAndNote(const Game& game, int seat, int position, GameView& view) {
-    const Choice choice = ChooseForPosition(game.State, seat, position);
+    const Choice choice = ChooseCardWithNils(game.State, seat, position);
     if (choice.TopSpadeLed) {
         // Written in training too, where the silent view drops it: built without the heap.
         const std::string& name = game.Names[seat];
@@ -28,6 +29,18 @@ Choice ChooseAndNote(const Game& game, int seat, int position, GameView& view) {
 
 std::optional<Card> ComputerPlayer::ChooseCard(const Game& game, int seat, int position, GameView& view) {
     return ChooseAndNote(game, seat, position, view).Card;
+}
+
+}  // namespace trickmere
+
+namespace trickmere {
+
+int ComputerPlayer::ChooseBid(const Game& game, int seat, int ratedBid, GameView&) {
+    return LearnerBid(game.State, seat, ratedBid);
+}
+
+bool ComputerPlayer::ChooseBlindNil(const Game& game, int seat, GameView&) {
+    return LearnerBidsBlindNil(game.State, seat);
 }
 
 }  // namespace trickmere
