@@ -13,6 +13,7 @@
 #include "core/game_loop.h"
 #include "core/game_observer.h"
 #include "core/game_view.h"
+#include "core/scoring.h"
 #include "core/seat_player.h"
 #include "core/tables.h"
 #include "expert/computer_players.h"
@@ -21,6 +22,7 @@
 #include "learning/win_rate_table.h"
 #include "play/computer_player.h"
 #include "play/legal_cards.h"
+#include "play/nil_play.h"
 #include "sim/replay_reader.h"
 #include "storage/regular_file.h"
 
@@ -49,7 +51,12 @@ class ReplayPlayer final : public SeatPlayer {
             out_ << "forced " << int(game.State.TrickNumber) << ' ' << seat << '\n';
         return choice.Card;
     }
-    int ChooseBid(const Game&, int, int ratedBid, GameView&) override { return ratedBid; }
+    int ChooseBid(const Game& game, int seat, int ratedBid, GameView&) override {
+        return LearnerBid(game.State, seat, ratedBid);
+    }
+    bool ChooseBlindNil(const Game& game, int seat, GameView&) override {
+        return LearnerBidsBlindNil(game.State, seat);
+    }
 
   private:
     std::ostream& out_;
@@ -167,6 +174,33 @@ class GivenPlays final : public SeatPlayer {
     std::optional<ReplayFault>& fault_;
 };
 
+// The bidding as the game loop runs it, blind nils first, with each seat's given bid taking
+// the place of its bidder's (which still runs, as a given card's chooser does).
+void BidAsGiven(Game& game, GameContext& context, const TableLearner& learner, const ReplayDeal& deal) {
+    TableState& state = game.State;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        Player& player = state.Players[seat];
+        const bool given = deal.BidLine[std::size_t(seat)] != 0;
+        bool blind = false;
+        if (BlindNilAllowed(state, seat))
+            blind = context.Players[seat]->ChooseBlindNil(game, seat, context.View);
+        if (given)
+            blind = deal.Nils[std::size_t(seat)] == NilBid::Blind;
+        player.Nil = blind ? NilBid::Blind : NilBid::None;
+    }
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        Player& player = state.Players[seat];
+        if (player.Nil == NilBid::Blind)
+            continue;
+        int bid = context.Players[seat]->ChooseBid(game, seat, learner.RateHand(state, seat), context.View);
+        if (deal.BidLine[std::size_t(seat)] != 0)
+            bid = deal.Bids[std::size_t(seat)];
+        player.Bid = std::uint8_t(bid);
+        if (bid == 0 && NilAllowed(state))
+            player.Nil = NilBid::Nil;
+    }
+}
+
 }  // namespace
 
 std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& table, std::ostream& out) {
@@ -209,17 +243,28 @@ std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& 
     }
     for (int seat = 1; seat <= kSeats; ++seat)
         state.Players[seat].SpadeHeavy = learner.CheckSpadeHeavy(state, seat);
-    // Each bid from the seat's own cards alone, as its player makes it.
-    std::array<int, kSeats + 1> bids{};
-    for (int seat = 1; seat <= kSeats; ++seat)
-        bids[std::size_t(seat)] =
-            context.Players[seat]->ChooseBid(game, seat, learner.RateHand(state, seat), view);
-    for (int seat = 1; seat <= kSeats; ++seat)
-        state.Players[seat].Bid = std::uint8_t(bids[std::size_t(seat)]);
+    if (deal.HasRules) {
+        state.Options.PlayWithSandbags = deal.Sandbags;
+        state.Options.Nil = deal.Nil;
+        state.Options.BlindNil = deal.BlindNil;
+        state.Options.BagPenalty = deal.BagPenalty;
+    }
+    for (int team = 1; team <= 2; ++team) {
+        state.TeamScores[team].Total = std::int16_t(deal.Totals[std::size_t(team)]);
+        state.TeamScores[team].Bags = std::uint8_t(deal.BagPenalty ? deal.Bags[std::size_t(team)] : 0);
+    }
+    BidAsGiven(game, context, learner, deal);
     for (int seat = 1; seat <= kSeats; ++seat)
         out << "heavy " << seat << ' ' << (state.Players[seat].SpadeHeavy ? 1 : 0) << '\n';
-    for (int seat = 1; seat <= kSeats; ++seat)
-        out << "bid " << seat << ' ' << int(state.Players[seat].Bid) << '\n';
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        const Player& p = state.Players[seat];
+        out << "bid " << seat << ' ';
+        if (deal.HasRules && p.Nil != NilBid::None)
+            out << (p.Nil == NilBid::Blind ? "blind-nil" : "nil");
+        else
+            out << int(p.Bid);
+        out << '\n';
+    }
 
     state.NewGame = false;
     state.NewHand = false;
@@ -230,6 +275,13 @@ std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& 
         out << "won " << trick << ' ' << winner << '\n';
     }
     PrintRates(table, out);
+    if (deal.HasRules) {
+        for (int team = 1; team <= 2; ++team) {
+            const TeamHandScore score = ScoreTeamHand(state.Options, false, TeamHandOf(state, team));
+            out << "score " << team << ' ' << score.HandScore << ' ' << score.Total << ' ' << score.BagsCarried
+                << '\n';
+        }
+    }
     out << "end\n";
     return std::nullopt;
 }
