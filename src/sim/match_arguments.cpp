@@ -68,6 +68,25 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
                 error = "--ending-score takes 250, 500, 750 or 1000";
                 return std::nullopt;
             }
+        } else if (option == "--rules") {
+            settings.HasRules = true;
+            std::string_view rest = value;
+            while (!rest.empty()) {
+                const std::size_t comma = rest.find(',');
+                const std::string_view word = rest.substr(0, comma);
+                rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+                bool* rule = word == "sandbags"      ? &settings.Sandbags
+                             : word == "nil"         ? &settings.Nil
+                             : word == "blind-nil"   ? &settings.BlindNil
+                             : word == "bag-penalty" ? &settings.BagPenalty
+                                                     : nullptr;
+                if (!rule) {
+                    error = "--rules takes words from sandbags,nil,blind-nil,bag-penalty, not '" +
+                            std::string(word) + "'";
+                    return std::nullopt;
+                }
+                *rule = true;
+            }
         } else if (option == "--jobs") {
             if (!ParseWhole(value, settings.Jobs) || settings.Jobs <= 0) {
                 error = "--jobs takes a number above 0";
