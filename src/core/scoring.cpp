@@ -141,6 +141,7 @@ void UpdateScoreCard(Game& game, GameView& view, int scoreMode) {
                 score.Bags = std::uint8_t(hand.BagsCarried);
                 score.BagPenalties = std::uint8_t(hand.BagPenalties);
                 score.NilScore = std::int16_t(hand.NilScore);
+                score.NilTricks = std::uint8_t(score.Tricks - hand.ContractTricks);
                 score.Nils = hand.Nils;
             }
             if (state.FirstHand) {

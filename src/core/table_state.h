@@ -34,6 +34,7 @@ struct TeamScore {
     std::int16_t HandScore = 0;  // everything the last scored hand changed Total by
     std::int16_t Total = 0;
     // --- House rules; all stay 0 while they are off --------------------------------------
+    std::uint8_t NilTricks = 0;     // of Tricks, those its nil bidders took
     std::uint8_t Bags = 0;          // overtricks carried toward the next penalty (0..9)
     std::uint8_t BagPenalties = 0;  // penalties the last scored hand took, 100 points each
     std::int16_t NilScore = 0;      // the last scored hand's nil points, inside HandScore

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/cards.h"
+#include "core/player.h"
 #include "core/seats.h"
 
 namespace trickmere {
@@ -45,6 +46,14 @@ struct HandRecord {
     // then every seat's cards are written out as given plays.
     bool ExpertPlayers = false;
     std::uint64_t ExpertSeed = 0;
+    // --- The house rules, as the first trick found them --------------------------------
+    SeatArray<NilBid> Nils{};  // each seat's nil or blind nil (with its bid of 0)
+    // Some house rule was on: the record then names the rules and the totals and bags the
+    // hand started from, and prints the hand's scores when replayed.
+    bool HouseRules = false;
+    bool Sandbags = false, Nil = false, BlindNil = false, BagPenalty = false;
+    TeamArray<int> Totals{};
+    TeamArray<int> Bags{};
 
     bool operator==(const HandRecord&) const = default;
 };
@@ -63,8 +72,9 @@ int TricksAfter(const HandRecord& record, int seat, int t);
 
 // The record as a deal of the replay format: comments, then suits, leader, lowest-club-first,
 // rates (each rate printed so that it reads back to the very same single-precision number),
-// the four hands, "plays 1" with the user's cards in the order played (and "plays 2" to
-// "plays 4" when the Expert played those seats), and "go".
+// "rules" and "totals" under the house rules, the four hands, every seat's "bid" when the hand
+// was bid, "plays 1" with the user's cards in the order played (and "plays 2" to "plays 4"
+// when the Expert played those seats), and "go".
 std::string ReplayText(const HandRecord& record);
 
 }  // namespace trickmere

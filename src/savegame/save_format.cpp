@@ -12,9 +12,16 @@ namespace trickmere {
 namespace {
 
 constexpr std::uint8_t kNoSuit = 0xFF;
+// The first format with the house rules: the nil marks, the bags and the hand's nil results.
+constexpr std::uint16_t kHouseRulesVersion = 3;
+
 
 class Writer {
   public:
+    explicit Writer(std::uint16_t version = kSaveVersion) : version_(version) {}
+    // The format being written: a field added in a later one is left out.
+    bool Has(std::uint16_t since) const { return version_ >= since; }
+
     void U8(unsigned value) { bytes_.push_back(static_cast<unsigned char>(value)); }
     void Flag(bool value) { U8(value ? 1 : 0); }
     void U16(unsigned value) {
@@ -39,13 +46,18 @@ class Writer {
     std::vector<unsigned char>& Out() { return bytes_; }
 
   private:
+    std::uint16_t version_;
     std::vector<unsigned char> bytes_;
 };
 
 // Reads until the first thing wrong, then reads nothing more: the caller checks Ok() once.
 class Reader {
   public:
-    explicit Reader(std::span<const unsigned char> bytes) : bytes_(bytes) {}
+    explicit Reader(std::span<const unsigned char> bytes, std::uint16_t version = kSaveVersion)
+        : bytes_(bytes), version_(version) {}
+
+    // The format being read: a field added in a later one is left as its default.
+    bool Has(std::uint16_t since) const { return version_ >= since; }
 
     bool Ok() const { return problem_.empty(); }
     const std::string& Problem() const { return problem_; }
@@ -97,11 +109,18 @@ class Reader {
 
   private:
     std::span<const unsigned char> bytes_;
+    std::uint16_t version_;
     std::size_t at_ = 0;
     std::string problem_;
 };
 
 // --- The table's state ---------------------------------------------------------------------
+NilBid ReadNil(Reader& r) {
+    const std::uint8_t value = r.U8();
+    r.Check(value <= std::uint8_t(NilBid::Blind));
+    return r.Ok() ? NilBid(value) : NilBid::None;
+}
+
 
 void WriteCard(Writer& w, Card card) {
     w.U8(unsigned(card.Id()));
@@ -136,6 +155,8 @@ void WritePlayer(Writer& w, const Player& p) {
     w.U8(p.Bid);
     w.U8(p.Tricks);
     w.Flag(p.SpadeHeavy);
+    if (w.Has(kHouseRulesVersion))
+        w.U8(unsigned(p.Nil));
 }
 
 Player ReadPlayer(Reader& r) {
@@ -165,6 +186,10 @@ Player ReadPlayer(Reader& r) {
     p.Tricks = r.U8();
     r.Check(p.Bid <= kHandSize && p.Tricks <= kHandSize);
     p.SpadeHeavy = r.Flag();
+    if (r.Has(kHouseRulesVersion)) {
+        p.Nil = ReadNil(r);
+        r.Check(p.Nil == NilBid::None || p.Bid == 0);
+    }
     return p;
 }
 
@@ -193,12 +218,25 @@ void WriteState(Writer& w, const TableState& s) {
         w.U8(team.Tricks);
         w.U16(std::uint16_t(team.HandScore));
         w.U16(std::uint16_t(team.Total));
+        if (!w.Has(kHouseRulesVersion))
+            continue;
+        w.U8(team.Bags);
+        w.U8(team.BagPenalties);
+        w.U16(std::uint16_t(team.NilScore));
+        w.U8(team.NilTricks);
+        for (const NilResult& nil : team.Nils) {
+            w.U8(unsigned(nil.Bid));
+            w.Flag(nil.Made);
+        }
     }
     const RuleOptions& o = s.Options;
     w.U16(std::uint16_t(o.EndingScore));
     for (const bool flag : {o.SuggestBid, o.SuggestMove, o.PlayWithSandbags, o.HumanPlays, o.LowestClubFirst,
                             o.FirstHandBidsItself, o.TenForTwo, o.ShowStatistics})
         w.Flag(flag);
+    if (w.Has(kHouseRulesVersion))
+        for (const bool flag : {o.Nil, o.BlindNil, o.BagPenalty})
+            w.Flag(flag);
 }
 
 TableState ReadState(Reader& r) {
@@ -243,12 +281,26 @@ TableState ReadState(Reader& r) {
         team.Tricks = r.U8();
         team.HandScore = std::int16_t(r.U16());
         team.Total = std::int16_t(r.U16());
+        if (!r.Has(kHouseRulesVersion))
+            continue;
+        team.Bags = r.U8();
+        team.BagPenalties = r.U8();
+        team.NilScore = std::int16_t(r.U16());
+        team.NilTricks = r.U8();
+        r.Check(team.Bags < 10 && team.NilTricks <= kHandSize);
+        for (NilResult& nil : team.Nils) {
+            nil.Bid = ReadNil(r);
+            nil.Made = r.Flag();
+        }
     }
     RuleOptions& o = s.Options;
     o.EndingScore = std::int16_t(r.U16());
     for (bool* flag : {&o.SuggestBid, &o.SuggestMove, &o.PlayWithSandbags, &o.HumanPlays, &o.LowestClubFirst,
                        &o.FirstHandBidsItself, &o.TenForTwo, &o.ShowStatistics})
         *flag = r.Flag();
+    if (r.Has(kHouseRulesVersion))
+        for (bool* flag : {&o.Nil, &o.BlindNil, &o.BagPenalty})
+            *flag = r.Flag();
     return s;
 }
 
@@ -309,6 +361,17 @@ void WriteRecord(Writer& w, const HandRecord& record) {
     w.U64(std::uint64_t(record.Finished));
     w.Flag(record.ExpertPlayers);
     w.U64(record.ExpertSeed);
+    if (!w.Has(kHouseRulesVersion))
+        return;
+    for (const NilBid nil : record.Nils)
+        w.U8(unsigned(nil));
+    w.Flag(record.HouseRules);
+    for (const bool flag : {record.Sandbags, record.Nil, record.BlindNil, record.BagPenalty})
+        w.Flag(flag);
+    for (int t = 1; t <= 2; ++t) {
+        w.U16(std::uint16_t(std::int16_t(record.Totals[t])));
+        w.U8(unsigned(record.Bags[t]));
+    }
 }
 
 // A record of the deal the game holds: every seat's cards are the ones it was dealt.
@@ -353,6 +416,20 @@ HandRecord ReadRecord(Reader& r, const TableState& game) {
     record.Finished = std::int64_t(r.U64());
     record.ExpertPlayers = r.Flag();
     record.ExpertSeed = r.U64();
+    if (!r.Has(kHouseRulesVersion))
+        return record;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        record.Nils[seat] = ReadNil(r);
+        r.Check(record.Nils[seat] == NilBid::None || record.Bids[seat] == 0);
+    }
+    record.HouseRules = r.Flag();
+    for (bool* flag : {&record.Sandbags, &record.Nil, &record.BlindNil, &record.BagPenalty})
+        *flag = r.Flag();
+    for (int t = 1; t <= 2; ++t) {
+        record.Totals[t] = std::int16_t(r.U16());
+        record.Bags[t] = r.U8();
+        r.Check(record.Bags[t] < 10);
+    }
     return record;
 }
 
@@ -421,8 +498,8 @@ std::uint32_t Crc32(std::span<const unsigned char> bytes) {
     return ~crc;
 }
 
-std::vector<unsigned char> EncodeSavedGame(const SavedGame& saved) {
-    Writer body;
+std::vector<unsigned char> EncodeSavedGame(const SavedGame& saved, std::uint16_t version) {
+    Writer body(version);
     body.U8(unsigned(saved.TakeBack.size()));
     WritePoint(body, saved.Now);
     for (const SavePoint& point : saved.TakeBack)
@@ -430,7 +507,7 @@ std::vector<unsigned char> EncodeSavedGame(const SavedGame& saved) {
 
     Writer file;
     file.Bytes(std::span(reinterpret_cast<const unsigned char*>(kSaveMagic), sizeof kSaveMagic));
-    file.U16(kSaveVersion);
+    file.U16(version);
     file.U32(std::uint32_t(body.Out().size()));
     file.U32(Crc32(body.Out()));
     file.Bytes(body.Out());
@@ -448,9 +525,10 @@ DecodedGame DecodeSavedGame(std::span<const unsigned char> bytes) {
     }
     Reader header(bytes.subspan(sizeof kSaveMagic));
     const std::uint16_t version = header.U16();
-    if (header.Ok() && version != kSaveVersion) {
-        result.Problem = "it was saved by another version of the game (its format " +
-                         std::to_string(version) + ", this game reads " + std::to_string(kSaveVersion) + ")";
+    if (header.Ok() && (version < kOldestSaveVersion || version > kSaveVersion)) {
+        result.Problem = "it was saved by another version of the game (its format " + std::to_string(version) +
+                         ", this game reads " + std::to_string(kOldestSaveVersion) + " to " +
+                         std::to_string(kSaveVersion) + ")";
         return result;
     }
     const std::uint32_t size = header.U32();
@@ -469,7 +547,7 @@ DecodedGame DecodeSavedGame(std::span<const unsigned char> bytes) {
         return result;
     }
 
-    Reader r(body);
+    Reader r(body, version);
     const std::uint8_t count = r.U8();
     SavePoint now = ReadPoint(r);
     std::vector<SavePoint> takeBack;

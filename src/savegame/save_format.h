@@ -11,7 +11,8 @@
 //                suggested and chosen bid (a byte each)
 //   text       = length (32 bits) and UTF-8 bytes
 //
-// A file of another version is never read as this one: the version says how to read the rest.
+// A file of another version is never read as this one: the version says how to read the rest,
+// and a file of a format older than the oldest read, or newer than this one, is refused.
 // Everything read is checked, so that a file that passes the CRC but holds what no game can
 // (a card twice, a seat 7) is refused as damaged rather than played.
 
@@ -26,12 +27,19 @@
 namespace trickmere {
 
 inline constexpr char kSaveMagic[8] = {'T', 'R', 'K', 'M', 'G', 'A', 'M', 'E'};
-inline constexpr std::uint16_t kSaveVersion = 2;
+// 3 added the house rules (nil, blind nil, the bag penalty); a game saved in format 2 still
+// resumes, with every house rule off.
+inline constexpr std::uint16_t kSaveVersion = 3;
 inline constexpr std::size_t kSaveHeaderBytes = 8 + 2 + 4 + 4;
 // Far above any real game (a few kilobytes), far below what would hurt to read.
 inline constexpr std::size_t kMaxSaveBytes = 64u << 20;
 
-std::vector<unsigned char> EncodeSavedGame(const SavedGame& saved);
+// The oldest format still read.
+inline constexpr std::uint16_t kOldestSaveVersion = 2;
+
+// In this version's format; an older one (kOldestSaveVersion on) leaves out what it had no
+// place for, which is how the tests make the files an older game wrote.
+std::vector<unsigned char> EncodeSavedGame(const SavedGame& saved, std::uint16_t version = kSaveVersion);
 
 struct DecodedGame {
     std::optional<SavedGame> Game;

@@ -90,14 +90,14 @@ const BadFile kBadFiles[] = {
          b[8] = kSaveVersion + 1;
          return b;
      },
-     "it was saved by another version of the game (its format 3, this game reads 2)"},
+     "it was saved by another version of the game (its format 4, this game reads 2 to 3)"},
     // Written before the records of the hand in play were kept.
     {"the first version",
      [](std::vector<unsigned char> b) {
          b[8] = 1;
          return b;
      },
-     "it was saved by another version of the game (its format 1, this game reads 2)"},
+     "it was saved by another version of the game (its format 1, this game reads 2 to 3)"},
     {"a byte too many",
      [](std::vector<unsigned char> b) {
          b.push_back(0);
@@ -192,6 +192,41 @@ TEST(SaveFormat, FilesNoGameWroteAreRefusedWithTheirReason) {
         EXPECT_FALSE(decoded.Game);
         EXPECT_EQ(decoded.Problem, bad.Problem);
     }
+}
+
+}  // namespace
+}  // namespace trickmere::tests
+
+namespace trickmere::tests {
+namespace {
+
+// A game kept before the house rules (format 2) resumes as it was, every house rule off; one
+// kept with them comes back with its nils, bags and rules.
+TEST(SaveFormat, TheFormatBeforeTheHouseRulesStillReads) {
+    const SavedGame saved = SampleGame();
+    const auto old = EncodeSavedGame(saved, kOldestSaveVersion);
+    EXPECT_LT(old.size(), EncodeSavedGame(saved).size());
+    const DecodedGame decoded = DecodeSavedGame(old);
+    ASSERT_TRUE(decoded.Game) << decoded.Problem;
+    EXPECT_EQ(*decoded.Game, saved);
+
+    SavedGame ruled = saved;
+    TableState& state = ruled.Now.GameAt.State;
+    state.Options.Nil = state.Options.BlindNil = state.Options.BagPenalty = true;
+    state.Players[2].Bid = 0;
+    state.Players[2].Nil = NilBid::Blind;
+    state.TeamScores[2].Bags = 7;
+    state.TeamScores[1].BagPenalties = 1;
+    state.TeamScores[1].Nils[1] = {NilBid::Nil, true};
+    state.TeamScores[1].NilScore = 100;
+    if (ruled.Now.Records.Record) {
+        ruled.Now.Records.Record->HouseRules = true;
+        ruled.Now.Records.Record->Nils[2] = NilBid::Blind;
+        ruled.Now.Records.Record->Totals[1] = -120;
+    }
+    const DecodedGame back = DecodeSavedGame(EncodeSavedGame(ruled));
+    ASSERT_TRUE(back.Game) << back.Problem;
+    EXPECT_EQ(*back.Game, ruled);
 }
 
 }  // namespace
