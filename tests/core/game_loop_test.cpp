@@ -124,5 +124,67 @@ TEST(GameLoop, EndGameDuringAWaitAbandonsTheHandCleanly) {
     }
 }
 
+// A seat that bids what it is told and answers the blind-nil question as it is told,
+// counting the questions.
+class BlindAnswering : public tests::FirstCardPlayer {
+  public:
+    bool Blind = false;
+    int Asked = 0;
+    bool ChooseBlindNil(const Game&, int, GameView&) override {
+        ++Asked;
+        return Blind;
+    }
+};
+
+// Blind nil is asked of the seats that may bid it, before the bidding, and a seat that takes it
+// is not asked its bid; a 0 is a nil only under the nil rule.
+TEST(GameLoop, TheBiddingUnderTheNilRules) {
+    struct Case {
+        const char* what;
+        bool nil, blindNil;
+        int own, theirs;
+        bool blind;
+        int asked;
+        NilBid seat1, seat2;
+    } cases[] = {
+        {"no house rules: a 0 is a 0", false, false, 0, 300, true, 0, NilBid::None, NilBid::None},
+        {"nil on: a 0 is a nil", true, false, 0, 300, true, 0, NilBid::Nil, NilBid::None},
+        {"blind nil open to team one only", true, true, 0, 100, true, 2, NilBid::Blind, NilBid::None},
+        {"blind nil declined", true, true, 0, 100, false, 2, NilBid::Nil, NilBid::None},
+        {"99 behind: nobody is asked", true, true, 1, 100, true, 0, NilBid::Nil, NilBid::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedGame s;
+        BlindAnswering answering;
+        answering.Blind = c.blind;
+        answering.BidEach = 0;
+        s.computer.BidEach = 4;
+        s.context.Players[1] = s.context.Players[3] = &answering;
+        s.context.Players[2] = s.context.Players[4] = &s.computer;
+        s.game.State.Options.Nil = c.nil;
+        s.game.State.Options.BlindNil = c.blindNil;
+        s.game.State.TeamScores[1].Total = std::int16_t(c.own);
+        s.game.State.TeamScores[2].Total = std::int16_t(c.theirs);
+        s.game.State.Players[1].Nil = NilBid::Nil;  // left from an earlier hand: cleared
+        CollectBids(s.game, s.context);
+        EXPECT_EQ(answering.Asked, c.asked);
+        EXPECT_EQ(s.game.State.Players[1].Nil, c.seat1);
+        EXPECT_EQ(s.game.State.Players[3].Nil, c.seat1);
+        EXPECT_EQ(s.game.State.Players[2].Nil, c.seat2);
+        EXPECT_EQ(s.game.State.Players[2].Bid, 4);
+        // A blind nil bidder is never asked for its bid.
+        EXPECT_EQ(answering.Biddings, c.seat1 == NilBid::Blind ? 0 : 1);
+    }
+}
+
+TEST(GameLoop, ABidOutsideTheRangeIsHeldToIt) {
+    ScriptedGame s;
+    s.computer.BidEach = 20;
+    s.context.Players[1] = &s.computer;
+    CollectBids(s.game, s.context);
+    EXPECT_EQ(s.game.State.Players[2].Bid, kHandSize);
+}
+
 }  // namespace
 }  // namespace trickmere
