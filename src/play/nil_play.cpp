@@ -15,7 +15,8 @@ constexpr int kHighestNilSpade = 11;  // the jack
 constexpr int kMostNilSpades = 3;
 constexpr int kLowCard = 6;
 constexpr int kHighCard = 11;
-// A blind nil is the last throw of a team far behind.
+// A blind nil is made far less often than it is broken: the last throw of a team far behind
+// whose opponents are about to win.
 constexpr int kBlindNilDesperate = 200;
 constexpr int kBlindNilNearEnd = 100;
 // Tricks a team keeps in hand before it gives any away to set a nil.
@@ -119,8 +120,7 @@ bool LearnerBidsBlindNil(const TableState& state, int seat) {
         return false;
     const int team = TeamOf(seat);
     const int own = state.TeamScores[team].Total, theirs = state.TeamScores[3 - team].Total;
-    return theirs - own >= kBlindNilDesperate ||
-           theirs >= state.Options.EndingScore - kBlindNilNearEnd;
+    return theirs - own >= kBlindNilDesperate && theirs >= state.Options.EndingScore - kBlindNilNearEnd;
 }
 
 std::optional<Card> DuckAsNil(const TableState& state, int seat, int position) {

@@ -38,8 +38,8 @@ bool LearnerBidsNil(const TableState& state, int seat, int ratedBid);
 // otherwise the rated bid as always.
 int LearnerBid(const TableState& state, int seat, int ratedBid);
 // The computer's blind-nil decision, taken before it sees its cards, only asked when
-// BlindNilAllowed: its team trails by 200 or more, or by 100 with the opponents within 100
-// of the ending score; never beside a partner's blind nil.
+// BlindNilAllowed: its team trails by 200 or more with the opponents within 100 of the ending
+// score; never beside a partner's blind nil.
 bool LearnerBidsBlindNil(const TableState& state, int seat);
 
 // The nil roles' cards, each nothing when the role does not apply to seat now.

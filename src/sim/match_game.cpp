@@ -99,6 +99,12 @@ class TimedPlayer final : public SeatPlayer {
         Count(start);
         return bid;
     }
+    bool ChooseBlindNil(const Game& game, int seat, GameView& view) override {
+        const auto start = Clock::now();
+        const bool blind = inner_.ChooseBlindNil(game, seat, view);
+        Count(start);
+        return blind;
+    }
 
   private:
     using Clock = std::chrono::steady_clock;

@@ -77,6 +77,9 @@ class ReplayExpert final : public SeatPlayer {
     int ChooseBid(const Game& game, int seat, int, GameView&) override {
         return expert_.ChooseBid(game.State, seat);
     }
+    bool ChooseBlindNil(const Game& game, int seat, GameView& view) override {
+        return expert_.ChooseBlindNil(game, seat, view);
+    }
 
   private:
     ExpertPlayer expert_;
@@ -165,6 +168,9 @@ class GivenPlays final : public SeatPlayer {
     }
     int ChooseBid(const Game& game, int seat, int ratedBid, GameView& view) override {
         return chooser_.ChooseBid(game, seat, ratedBid, view);
+    }
+    bool ChooseBlindNil(const Game& game, int seat, GameView& view) override {
+        return chooser_.ChooseBlindNil(game, seat, view);
     }
 
   private:

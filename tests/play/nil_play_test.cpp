@@ -151,11 +151,11 @@ TEST(NilPlay, TheBlindNilDecision) {
         bool partnerBlind;
         bool blind;
     } cases[] = {
-        {"200 behind", 100, 300, false, true},
-        {"100 behind, far from the end", 100, 200, false, false},
-        {"100 behind with the opponents near the end", 310, 410, false, true},
+        {"200 behind with the opponents near the end", 200, 400, false, true},
+        {"200 behind, far from the end", 100, 300, false, false},
+        {"100 behind with the opponents near the end", 310, 410, false, false},
         {"99 behind: not allowed", 311, 410, false, false},
-        {"beside a partner's blind nil", 100, 300, true, false},
+        {"beside a partner's blind nil", 200, 400, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
