@@ -31,15 +31,15 @@ double HouseRulesWorth(const TableState& state, int seat, const HandRules& rules
 void SampleOtherBids(TableState& sample, int seat, const WinRateTable& rates);
 
 // One sampled deal of the hand to be bid, played out with the seat bidding as usual and, when
-// nil is open to it, once more with the seat bidding nil. The tricks by seat.
+// nil is open to it, once more with the seat bidding nil: each table as the hand ended.
 struct NilBidSample {
     TableState Usual{Random(1)};
     TableState AsNil{Random(1)};
     bool HasNil = false;
 };
 
-// The bid 0..13 worth most on average over the samples, 0 meaning Nil when nil may be bid;
-// ties go to the lower bid. Each of seen's hands to play out is taken from samples.
+// The bid 0..13 worth most on average over the samples, 0 meaning Nil when nil may be bid (a
+// plain 0 is then no bid at all); ties go to the lower bid, Nil lowest of all.
 int BestHouseRulesBid(const std::vector<NilBidSample>& samples, int seat, const HandRules& rules);
 
 // Plays out one sampled deal for the bid (see NilBidSample): sample holds every hand.
