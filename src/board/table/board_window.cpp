@@ -504,15 +504,16 @@ void GameBoard::StartGame() {
     // A game that is still winding down after "End Game" must finish first.
     if (game_.State.Running || Closing())
         return;
-    NewDeal(game_, context_);
     GameOptions options;
     {
-        // Gone before the game is played, so that nothing of it keeps the keyboard.
+        // Gone before the game is played, so that nothing of it keeps the keyboard. Asked
+        // before the deal, so that a cancelled dialog leaves the table and the game untouched.
         OptionsDialog dialog;
-        if (!RunModal(dialog))
+        if (!RunModal(dialog) || !dialog.Started())
             return;
         options = dialog.Result();
     }
+    NewDeal(game_, context_);
     game_.State.Options = options;
     game_.HumanName = options.HumanName;
     game_.Names[1] = options.HumanName;
