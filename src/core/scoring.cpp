@@ -40,7 +40,7 @@ void UpdateScoreCard(Game& game, GameView& view, int scoreMode) {
                 card.Current(t - 1).Text = FormatBid(scores[t].Bid);
             }
             break;
-        case 1:
+        case 1: {
             for (int t = 1; t <= 2; ++t) {
                 TeamScore& score = scores[t];
                 const int tricks = state.Players[t].Tricks + state.Players[PartnerOf(t)].Tricks;
@@ -48,18 +48,23 @@ void UpdateScoreCard(Game& game, GameView& view, int scoreMode) {
                 score.HandScore = HandScoreOf(state, score.Bid, tricks);
                 score.Total = std::int16_t(score.Total + score.HandScore);
             }
+            // The score takes the place of the bids; the cell remembers them, for the board to
+            // show on request.
+            const bool bid = !(state.FirstHand && state.Options.FirstHandBidsItself);
+            auto bidOf = [&](int t) { return bid ? int(scores[t].Bid) : kNoTeamBid; };
             if (state.FirstHand) {
                 for (int t = 1; t <= 2; ++t)
-                    card.Current(t - 1) = {FormatTotal(scores[t].HandScore), false};
+                    card.Current(t - 1) = {FormatTotal(scores[t].HandScore), false, bidOf(t)};
             } else {
                 for (int t = 1; t <= 2; ++t)
-                    card.Current(t - 1) = {FormatHandScore(scores[t].HandScore), true};
+                    card.Current(t - 1) = {FormatHandScore(scores[t].HandScore), true, bidOf(t)};
                 card.AddRow();
                 for (int t = 1; t <= 2; ++t)
                     card.Current(t - 1).Text = FormatTotal(scores[t].Total);
             }
             card.AddRow();
             break;
+        }
         case 2:
             card.Reset();
             break;
