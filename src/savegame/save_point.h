@@ -5,6 +5,7 @@
 // the records held of the hand in play, and what the board showed, which only the board reads.
 // Playing on from a kept point does exactly what the game would have done from that moment.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ struct SavePoint {
     WinRateTable Table;
     HandInPlay Records;
     std::string Board;  // the board's own record of what it showed, opaque here
+    // The information log: how long it had grown in all (in the board's own units), and its
+    // newest part, UTF-8. Only the newest part is kept: the log grows without end, a save must
+    // not. The log of an earlier moment of the hand is this one's cut back to its length.
+    std::uint64_t LogLength = 0;
+    std::string LogTail;
 
     bool operator==(const SavePoint&) const = default;
 };

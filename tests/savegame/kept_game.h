@@ -88,6 +88,7 @@ class KeptGame : public GameObserver, public SilentView, public SeatPlayer {
         game = point.GameAt;
         table = point.Table;
         recorder.SetInPlay(point.Records.Record);
+        recorder.SetLastHand(point.Records.LastHand);
         statistics.SetBidInPlay(point.Records.Bid);
         Play();
     }
@@ -139,7 +140,7 @@ class KeptGame : public GameObserver, public SilentView, public SeatPlayer {
     // At a bid the records are as the hand's set-up left them: the user bids first.
     void KeepPoint(Wait kind, const Game& g, const WinRateTable& t) {
         SavePoint point(g, t);
-        point.Records = {recorder.InPlay(), statistics.BidInPlay()};
+        point.Records = {recorder.InPlay(), statistics.BidInPlay(), recorder.LastHand()};
         Points.push_back({kind, std::move(point), int(Records.size()), statistics.Stats()});
     }
 

@@ -16,12 +16,36 @@ SavedGame SampleGame() {
     played.Play();
     std::vector<SavePoint> cards;
     for (const KeptPoint& kept : played.Points)
-        if (kept.Kind == Wait::Card && cards.size() < 5)
+        if (kept.Kind == Wait::Card && kept.Point.Records.LastHand && cards.size() < 5)
             cards.push_back(kept.Point);
     cards.back().Board = std::string("board\0record", 12);
+    std::uint64_t length = 40000;
+    for (SavePoint& point : cards)
+        point.LogLength = length += 35;
     SavedGame saved(cards.back());
     saved.TakeBack = cards;
     saved.Now.GameAt.Names[1] = "Zoë";  // not ASCII
+    // Only the point waited at holds the log's newest part.
+    saved.Now.LogTail = "Player Three Ace is highest spade, Zoë Ten is highest spade, ";
+    return saved;
+}
+
+// What a file of version 2 held of a game: no bid behind a score, no last hand, no log beside
+// the board's record.
+SavedGame AsVersion2Held(SavedGame saved) {
+    for (SavePoint* point : [&] {
+             std::vector<SavePoint*> all{&saved.Now};
+             for (SavePoint& p : saved.TakeBack)
+                 all.push_back(&p);
+             return all;
+         }()) {
+        for (int row = 0; row < point->GameAt.Sheet.Rows(); ++row)
+            for (int col = 0; col < 2; ++col)
+                point->GameAt.Sheet.Cell(row, col).Bid = kNoTeamBid;
+        point->Records.LastHand.reset();
+        point->LogLength = 0;
+        point->LogTail.clear();
+    }
     return saved;
 }
 
@@ -33,6 +57,47 @@ TEST(SaveFormat, RoundTripsEveryPart) {
     EXPECT_EQ(*decoded.Game, saved);
     // The same game always gives the same bytes.
     EXPECT_EQ(EncodeSavedGame(*decoded.Game), bytes);
+}
+
+TEST(SaveFormat, TheSampleHoldsWhatTheLastVersionAdded) {
+    const SavedGame saved = SampleGame();
+    ASSERT_TRUE(saved.Now.Records.LastHand);
+    EXPECT_EQ(saved.Now.Records.LastHand->TricksPlayed, 13);
+    EXPECT_EQ(saved.TakeBack.front().Records.LastHand, saved.Now.Records.LastHand);
+    int bids = 0;
+    for (int row = 1; row < saved.Now.GameAt.Sheet.Rows(); ++row)
+        bids += saved.Now.GameAt.Sheet.Cell(row, 0).Bid != kNoTeamBid;
+    EXPECT_GT(bids, 0);
+}
+
+// Each take-back point shares the last hand of the point waited at in a byte; one of its own
+// is written whole, and none stays none.
+TEST(SaveFormat, ATakeBackPointsLastHandIsSharedOrItsOwn) {
+    const SavedGame sample = SampleGame();
+    const std::size_t shared = EncodeSavedGame(sample).size();
+    SavedGame own = sample;
+    own.TakeBack.front().Records.LastHand->Bids[2] = 0;
+    own.TakeBack.front().Records.LastHand->Bids[3] = 13;
+    SavedGame none = sample;
+    none.TakeBack.front().Records.LastHand.reset();
+    for (const SavedGame* saved : {&own, &none}) {
+        const DecodedGame decoded = DecodeSavedGame(EncodeSavedGame(*saved));
+        ASSERT_TRUE(decoded.Game) << decoded.Problem;
+        EXPECT_EQ(*decoded.Game, *saved);
+    }
+    EXPECT_GT(EncodeSavedGame(own).size(), shared + 100);
+}
+
+TEST(SaveFormat, AFileOfVersion2StillReads) {
+    const SavedGame saved = SampleGame();
+    const auto bytes = EncodeSavedGameAs(saved, 2);
+    EXPECT_EQ(bytes[8], 2);
+    const DecodedGame decoded = DecodeSavedGame(bytes);
+    ASSERT_TRUE(decoded.Game) << decoded.Problem;
+    EXPECT_EQ(*decoded.Game, AsVersion2Held(saved));
+    // Every shorter one is cut short, as a file of this version.
+    for (std::size_t n = 0; n < bytes.size(); n += 7)
+        ASSERT_EQ(DecodeSavedGame(std::span(bytes).first(n)).Problem, "it is cut short") << n;
 }
 
 TEST(SaveFormat, EveryShorterFileIsCutShort) {
@@ -90,14 +155,14 @@ const BadFile kBadFiles[] = {
          b[8] = kSaveVersion + 1;
          return b;
      },
-     "it was saved by another version of the game (its format 3, this game reads 2)"},
+     "it was saved by another version of the game (its format 4, this game reads 2 to 3)"},
     // Written before the records of the hand in play were kept.
     {"the first version",
      [](std::vector<unsigned char> b) {
          b[8] = 1;
          return b;
      },
-     "it was saved by another version of the game (its format 1, this game reads 2)"},
+     "it was saved by another version of the game (its format 1, this game reads 2 to 3)"},
     {"a byte too many",
      [](std::vector<unsigned char> b) {
          b.push_back(0);
@@ -168,6 +233,11 @@ const BadRecords kBadRecords[] = {
     {"14 tricks played", [](HandInPlay& r) { r.Record->TricksPlayed = 14; }},
     {"a user's bid of 14", [](HandInPlay& r) { r.Bid->Chosen = 14; }},
     {"a suggestion of 14", [](HandInPlay& r) { r.Bid->Suggested = 14; }},
+    {"a last hand with a card twice",
+     [](HandInPlay& r) { r.LastHand->Hands[2][5] = r.LastHand->Hands[1][1]; }},
+    {"a last hand with a seat of twelve cards",
+     [](HandInPlay& r) { r.LastHand->Hands[4][13] = Card(); }},
+    {"a last hand not played out", [](HandInPlay& r) { r.LastHand->TricksPlayed = 12; }},
 };
 
 TEST(SaveFormat, RecordsNoGameWroteAreDamage) {

@@ -23,6 +23,7 @@
 #include "board/table/human_turn.h"
 #include "board/widgets/image_widget.h"
 #include "board/table/info_log.h"
+#include "board/table/kept_log.h"
 #include "board/dialogs/options_dialog.h"
 #include "board/menus/records_menu.h"
 #include "board/table/score_grid.h"
@@ -636,18 +637,20 @@ void GameBoard::TrickStarting(const Game& game) {
 }
 
 BoardPicture GameBoard::Picture() const {
-    BoardPicture picture = picture_;
-    picture.Log = c_->rtfInfo->Text().toStdString();
-    return picture;
+    // The log goes with the kept moment on its own (KeepLog): only its newest part is kept.
+    return picture_;
 }
 
 void GameBoard::KeepWaiting(const Game& game, bool cardChoice) {
     if (!game.State.Interactive)
         return;
     SavePoint point(game, table_, EncodeBoardPicture(Picture()));
+    KeepLog(*c_->rtfInfo, point);
     // At a bid the records are as the hand's set-up left them: the user bids first.
-    if (recorder_)
+    if (recorder_) {
         point.Records.Record = recorder_->InPlay();
+        point.Records.LastHand = recorder_->LastHand();
+    }
     if (statistics_)
         point.Records.Bid = statistics_->BidInPlay();
     keeper_.Waiting(std::move(point), cardChoice);
@@ -666,12 +669,19 @@ void GameBoard::ShowSavePoint(const SavePoint& point) {
     table_ = point.Table;
     // The hand is recorded and counted on as it was then: a resumed hand is written whole, and
     // the tricks taken back are played again into the record.
-    if (recorder_)
+    if (recorder_) {
         recorder_->SetInPlay(point.Records.Record);
+        // A kept game of an older format knows no last hand: the one of this run stays.
+        if (point.Records.LastHand)
+            recorder_->SetLastHand(point.Records.LastHand);
+        records_->HandKept();
+    }
     if (statistics_)
         statistics_->SetBidInPlay(point.Records.Bid);
     beforeSetUp_.reset();
-    ShowPicture(game_, DecodeBoardPicture(point.Board).value_or(BoardPicture{}));
+    const BoardPicture picture = DecodeBoardPicture(point.Board).value_or(BoardPicture{});
+    ShowPicture(game_, picture);
+    ShowKeptLog(*c_->rtfInfo, point, picture.Log);
     SetStartCaption(kEndCaption);
     EnableControls(true);
     context_.Players[1] = this;
@@ -723,7 +733,6 @@ void GameBoard::ShowPicture(const Game& game, const BoardPicture& p) {
     marker->setVisible(p.MarkerPos != 0);
     if (p.MarkerPos)
         marker->MoveTo(c_->imgCard[p.MarkerPos]->Place().Left, marker->Place().Top);
-    c_->rtfInfo->SetText(QString::fromStdString(p.Log));
     c_->flexScoreCard->Show(game.Sheet);
     c_->SetHumanName(QString::fromStdString(game.HumanName));
     // The figures as they were shown: a trick's winner counts it only once it is collected.
