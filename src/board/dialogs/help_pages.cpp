@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/dialogs/help_pages.h"
 
+#include "board/analyzer/analyzer_number_format.h"
 #include "learning/win_rate_table.h"
 #include "trickmere_version.h"
 
@@ -101,7 +102,7 @@ above.</p>
 )");
 }
 
-QString AboutPage(const QString& tableLocation, double handsLearned, const QString& computerPlayers) {
+QString AboutPage(const QString& tableLocation, float handsLearned, const QString& computerPlayers) {
     const QString where =
         tableLocation.isEmpty() ? QStringLiteral("not kept in a file") : tableLocation.toHtmlEscaped();
     return QStringLiteral(R"(<h2>Trickmere v. %1.%2.%3</h2>
@@ -115,15 +116,16 @@ QString AboutPage(const QString& tableLocation, double handsLearned, const QStri
         .arg(kVersionMinor)
         .arg(kVersionRevision)
         .arg(where)
-        .arg(QString::number(handsLearned, 'f', 1))
+        .arg(NumberFormat().GroupedUpToThreeDecimals(handsLearned))
         .arg(computerPlayers.toHtmlEscaped());
 }
 
-double HandsLearned(const WinRateTable& table) {
-    double plays = 0;
+float HandsLearned(const WinRateTable& table) {
+    // Summed and divided as the analyzer counts its rounds, so that both say the same number.
+    float plays = 0;
     for (int i = 1; i <= kStatEntries; ++i)
-        plays += table(i).Plays;
-    return plays / kStatEntries;
+        plays = float(double(plays) + double(table(i).Plays));
+    return plays / float(kStatEntries);
 }
 
 }  // namespace trickmere
