@@ -1,0 +1,453 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a player meets at the table beyond the cards: the score card showing its newest row
+// and each hand's bids, a save that stays small after a long training run, an options box that
+// can be cancelled, the menu's keys from every window, the last hand kept over a restart, and
+// the small texts and looks (About's count, the menu's keys, the review's place, the
+// statistics' dates).
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "board/analyzer/ai_analyzer.h"
+#include "board/analyzer/analyzer_number_format.h"
+#include "board/dialogs/hand_review.h"
+#include "board/dialogs/help_pages.h"
+#include "board/dialogs/statistics_dialog.h"
+#include "board/menus/board_menu.h"
+#include "board/menus/records_menu.h"
+#include "board/table/info_log.h"
+#include "board/table/score_grid.h"
+#include "core/deal.h"
+#include "core/game_observer.h"
+#include "core/scoring.h"
+#include "core/tables.h"
+#include "learning/table_learner.h"
+#include "play/computer_player.h"
+#include "records/hand_recorder.h"
+#include "records/statistics_file.h"
+#include "records/statistics_keeper.h"
+#include "savegame/save_format.h"
+#include "storage/scratch_folder.h"
+#include "table_driver.h"
+
+namespace trickmere::tests {
+namespace {
+
+std::int64_t FixedClock() {
+    return 1767000000;
+}
+
+// A board on the screen that records its hands (in memory only) and keeps every save.
+struct Table {
+    explicit Table(std::uint64_t seed) : table(SomewhatLearnedTable()), board(table, Random(seed)), driver(board) {
+        board.SetGameObserver(&recorder);
+        board.SetRecords(nullptr, &recorder);
+        board.SetDelayFactor(0);
+        board.Keeper().SetWriter([this](const SavedGame* saved) {
+            if (saved)
+                Saves.push_back(*saved);
+        });
+        board.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&board));
+    }
+    // Plays until the board closes or the game ends.
+    void Start() {
+        driver.Start();
+        QTest::mouseClick(Button(), Qt::LeftButton);
+        driver.Stop();
+    }
+    void Resume(const SavedGame& saved) {
+        driver.Start();
+        board.ResumeGame(saved);
+        driver.Stop();
+    }
+    QPushButton* Button() { return board.findChild<QPushButton*>("cmdStartGame"); }
+    ScoreGrid* Grid() { return board.findChild<ScoreGrid*>("flexScoreCard"); }
+    InfoLog* Log() { return board.findChild<InfoLog*>("rtfInfo"); }
+    void CloseSoon() {
+        QTimer::singleShot(0, &board, [this] { board.close(); });
+    }
+
+    WinRateTable table;
+    HandRecorder recorder{table, std::nullopt, FixedClock, nullptr};
+    GameBoard board;
+    TableDriver driver;
+    std::vector<SavedGame> Saves;
+};
+
+// --- The score card ---------------------------------------------------------------------------
+
+// Thirty hands scored on the board's own card, as the game scores them: after each the newest
+// row (the next hand's bids) and the totals above it are in view, and a scored hand still
+// tells its bids.
+TEST(ScoreCard, TheNewestRowIsInViewAfterThirtyHandsAndEachHandKeepsItsBids) {
+    Table t(3);
+    Game& game = t.board.GameState();
+    game.State.Interactive = true;
+    game.State.FirstHand = true;
+    game.State.Options = GameOptions::DialogDefaults();
+    game.State.Options.FirstHandBidsItself = false;
+    ScoreGrid* grid = t.Grid();
+    for (int hand = 1; hand <= 30; ++hand) {
+        for (int s = 1; s <= 4; ++s) {
+            game.State.Players[s].Bid = std::uint8_t((hand + s) % 5);
+            game.State.Players[s].Tricks = std::uint8_t(s % 2 ? 4 : 3 - (hand % 2));
+        }
+        UpdateScoreCard(game, t.board, 0);
+        UpdateScoreCard(game, t.board, 1);
+        game.State.FirstHand = false;
+        const int newest = grid->rowCount();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return grid->RowInView(newest) && grid->RowInView(newest - 1); }))
+            << "hand " << hand;
+    }
+    EXPECT_EQ(grid->rowCount(), 1 + 2 * 29 + 1);
+    EXPECT_GT(grid->verticalScrollBar()->maximum(), 0);
+    // The first hand's row and every later hand's score tell the team's bids.
+    const auto bidOf = [](int hand, int team) { return (hand + team) % 5 + (hand + team + 2) % 5; };
+    EXPECT_EQ(grid->CellToolTip(1, 0), QStringLiteral("Bid %1").arg(bidOf(1, 1)));
+    for (int hand = 2; hand <= 30; ++hand) {
+        const int row = 2 * hand - 2;
+        EXPECT_TRUE(grid->CellUnderlined(row, 0));
+        for (int team = 1; team <= 2; ++team)
+            EXPECT_EQ(grid->CellToolTip(row, team - 1), QStringLiteral("Bid %1").arg(bidOf(hand, team)))
+                << hand;
+        EXPECT_EQ(grid->CellToolTip(row + 1, 0), QString());  // a totals row
+    }
+    // The user scrolls back to read; the card stays there until it changes.
+    grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_TRUE(grid->RowInView(1));
+    QTest::qWait(0);
+    EXPECT_TRUE(grid->RowInView(1));
+    UpdateScoreCard(game, t.board, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid->RowInView(grid->rowCount()); }));
+}
+
+// A first hand that bids itself has no bids to tell.
+TEST(ScoreCard, AFirstHandPlayedWithoutBiddingTellsNoBid) {
+    Table t(3);
+    Game& game = t.board.GameState();
+    game.State.Interactive = true;
+    game.State.FirstHand = true;
+    game.State.Options = GameOptions::DialogDefaults();
+    ASSERT_TRUE(game.State.Options.FirstHandBidsItself);
+    UpdateScoreCard(game, t.board, 1);
+    EXPECT_EQ(t.Grid()->CellToolTip(1, 0), QString());
+    EXPECT_EQ(t.Grid()->CellToolTip(1, 1), QString());
+}
+
+// A whole game played on the board: when the victory box shows the final score, the card shows
+// the final totals too.
+TEST(ScoreCard, TheFinalTotalsAreInViewWhenTheGameIsWon) {
+    Table t(8);
+    t.driver.OnOptions = [](OptionsDialog& dialog) {
+        dialog.findChild<QComboBox*>("cboEndingScore")->setCurrentIndex(0);
+        dialog.findChild<QCheckBox*>("chk10For2FirstHand")->setChecked(false);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("cmdStart"), Qt::LeftButton);
+    };
+    int victories = 0;
+    auto answer = t.driver.OnMessage;
+    t.driver.OnMessage = [&](QMessageBox& box) {
+        if (box.windowTitle().startsWith(QStringLiteral("CONGRATULATIONS"))) {
+            ++victories;
+            ScoreGrid* grid = t.Grid();
+            EXPECT_GT(grid->rowCount(), 3);
+            // The hand's totals, and the row of the next hand's bids below them.
+            EXPECT_TRUE(grid->RowInView(grid->rowCount() - 1));
+            EXPECT_TRUE(grid->RowInView(grid->rowCount()));
+        }
+        answer(box);
+    };
+    t.Start();
+    EXPECT_GE(victories, 1);
+}
+
+// --- The log in the saved game ------------------------------------------------------------------
+
+// Plays hands with four computer seats, as training does, writing every note into the board's
+// log exactly as training on the board writes them.
+class IntoTheBoardsLog final : public SilentView, public GameObserver {
+  public:
+    IntoTheBoardsLog(GameBoard& board, std::int64_t hands) : board_(board), hands_(hands) {}
+    void LogInfo(std::string_view text) override { board_.LogInfo(text); }
+    bool HandCompleted(const Game&) override { return ++played_ < hands_; }
+    std::int64_t Played() const { return played_; }
+
+  private:
+    GameBoard& board_;
+    std::int64_t hands_;
+    std::int64_t played_ = 0;
+};
+
+void TrainInto(GameBoard& board, WinRateTable& table, std::int64_t hands) {
+    IntoTheBoardsLog view(board, hands);
+    TableLearner learner(table);
+    ComputerPlayer computer;
+    Game game{Random(11)};
+    InitTables(game);
+    game.State.Interactive = true;
+    game.State.NewGame = true;
+    game.State.Options = GameOptions::DialogDefaults();
+    game.State.Options.HumanPlays = false;
+    GameContext context{view, learner, {&computer, &computer, &computer, &computer}, &view};
+    NewDeal(game, context);
+    PlayGame(game, context);
+    EXPECT_EQ(view.Played(), hands);
+}
+
+// After 100,000 training hands the log holds a megabyte of notes; the next game's saves hold
+// only its newest part, a few kilobytes in all, while the window's log keeps every note.
+TEST(SavedLog, AfterALongTrainingRunANewGameSavesAFewKilobytes) {
+    Table t(5);
+    TrainInto(t.board, t.table, 100'000);
+    InfoLog* log = t.Log();
+    const qint64 trained = log->Length();
+    ASSERT_GT(trained, 1'000'000);
+    // Until the second hand's first card: bids, cards with cards to take back, pauses.
+    t.driver.Watch = [&](GameBoard& b) {
+        if (b.GameState().State.TrickNumber == 2 && b.WaitingForCard())
+            t.CloseSoon();
+        return false;
+    };
+    std::size_t largest = 0;
+    t.board.Keeper().SetWriter([&](const SavedGame* saved) {
+        if (!saved)
+            return;
+        const std::vector<unsigned char> bytes = EncodeSavedGame(*saved);
+        largest = std::max(largest, bytes.size());
+        // What the window shows, its newest part.
+        EXPECT_TRUE(log->Text().endsWith(QString::fromStdString(saved->Now.LogTail)));
+        EXPECT_EQ(saved->Now.LogLength, std::uint64_t(log->Length()));
+        for (const SavePoint& point : saved->TakeBack)
+            EXPECT_EQ(point.LogTail, "");
+        if (saved->TakeBack.empty()) {
+            EXPECT_LT(bytes.size(), 4'096u);
+        }
+        t.Saves.push_back(*saved);
+    });
+    t.Start();
+    ASSERT_GE(t.Saves.size(), 3u);
+    // The first save, at the game's first wait, is a normal save and the newest notes.
+    const std::size_t first = EncodeSavedGame(t.Saves.front()).size();
+    SavedGame bare = t.Saves.front();
+    bare.Now.LogTail.clear();
+    EXPECT_LE(first, EncodeSavedGame(bare).size() + std::size_t(InfoLog::kKeptChars));
+    EXPECT_GT(t.Saves.front().Now.LogTail.size(), 1'000u);
+    // Twelve take-back points carry no log: even the last save of a hand stays small.
+    EXPECT_LT(largest, 40'000u);
+    // Nothing of the window's log went for this.
+    EXPECT_GE(log->Length(), trained);
+}
+
+// A card taken back cuts the window's log back to what it held then, and keeps all before it.
+TEST(SavedLog, ACardTakenBackKeepsTheWholeLogBeforeIt) {
+    Table t(5);
+    InfoLog* log = t.Log();
+    for (int i = 0; i < 3000; ++i)
+        t.board.LogInfo("Player Three Jack is highest spade");
+    const QString before = log->Text();
+    int turns = 0;
+    QString atSecond;
+    t.driver.OnCard = [&, play = t.driver.OnCard](GameBoard& b) {
+        ++turns;
+        if (turns == 2) {
+            atSecond = log->Text();
+            b.LogInfo("Player Two Ace is highest spade");
+            b.Undo();
+            return;
+        }
+        if (turns == 3) {
+            // Back at the first card: the log as it was then, old notes and all.
+            EXPECT_TRUE(log->Text().startsWith(before));
+            EXPECT_LT(log->Text().size(), atSecond.size() + 10);
+            EXPECT_FALSE(log->Text().endsWith(QStringLiteral("Player Two Ace is highest spade, ")));
+            t.CloseSoon();
+            return;
+        }
+        play(b);
+    };
+    t.Start();
+    EXPECT_EQ(turns, 3);
+}
+
+// --- The options box ---------------------------------------------------------------------------
+
+// Cancel, Escape and the close box, from the button or from F2: no game, and the table and the
+// game as they were.
+TEST(OptionsBox, CancelledItStartsNoGameAndChangesNothing) {
+    struct Way {
+        const char* name;
+        void (*cancel)(OptionsDialog&);
+    };
+    const Way ways[] = {
+        {"Cancel", [](OptionsDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton); }},
+        {"Escape", [](OptionsDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"close", [](OptionsDialog& d) { d.close(); }},
+    };
+    for (const Way& way : ways)
+        for (const bool fromKey : {false, true}) {
+            SCOPED_TRACE(std::string(way.name) + (fromKey ? " after F2" : " after the button"));
+            Table t(9);
+            int asked = 0;
+            t.driver.OnOptions = [&](OptionsDialog& d) {
+                ++asked;
+                way.cancel(d);
+            };
+            const Game before = t.board.GameState();
+            const QImage look = t.board.grab().toImage();
+            if (fromKey) {
+                t.driver.Start();
+                QTest::keyClick(&t.board, Qt::Key_F2);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return asked == 1 && !QApplication::activeModalWidget(); }));
+                t.driver.Stop();
+            } else {
+                t.Start();
+            }
+            EXPECT_EQ(asked, 1);
+            EXPECT_FALSE(t.board.GameState().State.Running);
+            EXPECT_TRUE(t.board.GameState() == before);
+            EXPECT_EQ(t.Button()->text(), "Start Game");
+            EXPECT_TRUE(t.board.Menu().startGame->isEnabled());
+            EXPECT_TRUE(t.Saves.empty());
+            EXPECT_EQ(t.board.grab().toImage(), look);
+        }
+}
+
+// --- The menu's keys from every window ---------------------------------------------------------
+
+// With the bid box in front and holding the keys, Ctrl+R opens the review of the last hand and
+// Ctrl+Q quits.
+TEST(MenuKeys, ReviewAndQuitAnswerWhileTheBidBoxHasTheFocus) {
+    Table t(4);
+    bool reviewed = false, quit = false;
+    t.driver.OnBid = [&](HumanBidDialog& dialog) {
+        // The first hand bid itself: this is the second, and the first is there to review.
+        ASSERT_TRUE(t.recorder.LastHand());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
+        QWidget* focus = dialog.focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key_R, Qt::ControlModifier);
+        reviewed = QTest::qWaitFor([&] { return t.board.Records().Review() && t.board.Records().Review()->isVisible(); });
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+        quit = QTest::qWaitFor([&] { return t.board.Closing(); });
+    };
+    t.Start();
+    EXPECT_TRUE(reviewed);
+    EXPECT_TRUE(quit);
+    EXPECT_FALSE(t.board.isVisible());
+}
+
+// --- The last hand over a restart ----------------------------------------------------------------
+
+// Closed at the second hand's bid and started again in a new window (through the file), the
+// game's last hand can be reviewed and saved as before.
+TEST(LastHand, AResumedGameCanReviewAndSaveTheHandBeforeIt) {
+    SavedGame kept{SavePoint(Game(Random(0)))};
+    std::optional<HandRecord> last;
+    {
+        Table first(4);
+        first.driver.OnBid = [&](HumanBidDialog&) {
+            last = first.recorder.LastHand();
+            kept = first.Saves.back();
+            first.CloseSoon();
+        };
+        first.Start();
+    }
+    ASSERT_TRUE(last);
+    ASSERT_EQ(kept.Now.Records.LastHand, last);
+    const DecodedGame read = DecodeSavedGame(EncodeSavedGame(kept));
+    ASSERT_TRUE(read.Game) << read.Problem;
+
+    Table second(77);
+    EXPECT_FALSE(second.board.Menu().reviewLastHand->isEnabled());
+    EXPECT_FALSE(second.board.Menu().saveHandAs->isEnabled());
+    bool checked = false;
+    second.driver.OnBid = [&](HumanBidDialog&) {
+        checked = true;
+        EXPECT_EQ(second.recorder.LastHand(), last);
+        EXPECT_TRUE(second.board.Menu().reviewLastHand->isEnabled());
+        EXPECT_TRUE(second.board.Menu().saveHandAs->isEnabled());
+        second.board.Menu().reviewLastHand->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return second.board.Records().Review() != nullptr; }));
+        second.CloseSoon();
+    };
+    second.Resume(*read.Game);
+    EXPECT_TRUE(checked);
+}
+
+// --- Small things -----------------------------------------------------------------------------
+
+// About and the analyzer count the hands learned alike and write them alike.
+TEST(SmallThings, AboutSaysTheHandsLearnedAsTheAnalyzerDoes) {
+    WinRateTable table;
+    for (int i = 1; i <= 52; ++i)
+        table(i).Plays = 966'599 + (i % 8 == 0 ? 5 : 0);
+    AIAnalyzer analyzer(table, [] {});
+    analyzer.ShowStats();
+    EXPECT_EQ(HandsLearned(table), analyzer.RoundsAnalyzed());
+    const QString count = NumberFormat().GroupedUpToThreeDecimals(HandsLearned(table));
+    // The analyzer's grouped format, fraction and all.
+    EXPECT_EQ(count, NumberFormat().GroupedUpToThreeDecimals(analyzer.RoundsAnalyzed()));
+    EXPECT_TRUE(count.startsWith(QStringLiteral("966") + QLocale().groupSeparator())) << count.toStdString();
+    EXPECT_TRUE(count.contains(QLocale().decimalPoint())) << count.toStdString();
+    EXPECT_TRUE(AboutPage({}, HandsLearned(table)).contains(count + " hands"));
+}
+
+// The Game menu shows both keys of Start Game.
+TEST(SmallThings, TheMenuShowsBothKeysOfStartGame) {
+    Table t(1);
+    const QString text = t.board.Menu().startGame->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("&Start Game\t")));
+    EXPECT_TRUE(text.endsWith(QKeySequence(Qt::Key_F2).toString(QKeySequence::NativeText) + ", " +
+                              QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText)));
+}
+
+// The review opens over the middle of the board.
+TEST(SmallThings, TheReviewOpensCentredOnTheBoard) {
+    Table t(4);
+    t.driver.OnBid = [&](HumanBidDialog&) {
+        t.board.Menu().reviewLastHand->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return t.board.Records().Review() && t.board.Records().Review()->isVisible(); }));
+        const QPoint centre = t.board.Records().Review()->frameGeometry().center();
+        // Within the few pixels its layout settles by once shown.
+        EXPECT_LE((centre - t.board.frameGeometry().center()).manhattanLength(), 10);
+        EXPECT_TRUE(t.board.frameGeometry().contains(t.board.Records().Review()->frameGeometry().center()));
+        t.CloseSoon();
+    };
+    t.board.move(200, 150);
+    t.Start();
+    EXPECT_TRUE(t.recorder.LastHand());
+}
+
+// Each game's date stands on one line, in the locale's longest short format.
+TEST(SmallThings, TheStatisticsDatesStandOnOneLine) {
+    ScratchFolder folder;
+    Statistics stats;
+    for (int i = 0; i < 3; ++i)
+        stats.CountGame({1767000000 + 86400 * 300 * i + 12 * 3600, 260, -30, 11}, true);
+    ASSERT_TRUE(StatisticsFile(folder / kStatisticsFileName, true, {}).Save(stats));
+    StatisticsFile file(folder / kStatisticsFileName, true, {});
+    StatisticsKeeper keeper(file, FixedClock);
+    StatisticsDialog dialog(keeper);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTableWidget* games = dialog.LastGames();
+    EXPECT_FALSE(games->wordWrap());
+    const QFontMetrics metrics(games->font());
+    for (int row = 0; row < games->rowCount(); ++row) {
+        const QString date = games->item(row, 0)->text();
+        EXPECT_LE(metrics.horizontalAdvance(date), games->columnWidth(0)) << date.toStdString();
+    }
+    // Every column shows whole in the dialog as it opens.
+    EXPECT_LE(games->horizontalHeader()->length(), games->viewport()->width() + 1);
+}
+
+}  // namespace
+}  // namespace trickmere::tests
