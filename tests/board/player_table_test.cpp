@@ -324,8 +324,18 @@ TEST(OptionsBox, CancelledItStartsNoGameAndChangesNothing) {
 // Ctrl+Q quits.
 TEST(MenuKeys, ReviewAndQuitAnswerWhileTheBidBoxHasTheFocus) {
     Table t(4);
-    bool reviewed = false, quit = false;
+    bool asked = false, reviewed = false, quit = false;
     t.driver.OnBid = [&](HumanBidDialog& dialog) {
+        if (std::exchange(asked, true))
+            return;
+        // Whatever the keys did, the board goes once this bid has been asked.
+        struct Closer {
+            Table& t;
+            ~Closer() {
+                if (!t.board.Closing())
+                    t.board.close();
+            }
+        } closer{t};
         // The first hand bid itself: this is the second, and the first is there to review.
         ASSERT_TRUE(t.recorder.LastHand());
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
@@ -339,6 +349,7 @@ TEST(MenuKeys, ReviewAndQuitAnswerWhileTheBidBoxHasTheFocus) {
         quit = QTest::qWaitFor([&] { return t.board.Closing(); });
     };
     t.Start();
+    EXPECT_TRUE(asked);
     EXPECT_TRUE(reviewed);
     EXPECT_TRUE(quit);
     EXPECT_FALSE(t.board.isVisible());
