@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -411,13 +412,20 @@ TEST(SmallThings, AboutSaysTheHandsLearnedAsTheAnalyzerDoes) {
     EXPECT_TRUE(AboutPage({}, HandsLearned(table)).contains(count + " hands"));
 }
 
-// The Game menu shows both keys of Start Game.
+// The Game menu shows both keys of Start Game, and makes room for them.
 TEST(SmallThings, TheMenuShowsBothKeysOfStartGame) {
     Table t(1);
-    const QString text = t.board.Menu().startGame->text();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("&Start Game\t")));
-    EXPECT_TRUE(text.endsWith(QKeySequence(Qt::Key_F2).toString(QKeySequence::NativeText) + ", " +
-                              QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText)));
+    QAction* start = t.board.Menu().startGame;
+    const QString keys = QKeySequence(Qt::Key_F2).toString(QKeySequence::NativeText) + ", " +
+                         QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText);
+    EXPECT_EQ(start->text(), "&Start Game\t" + keys);
+    // The keys work as before.
+    EXPECT_EQ(start->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)}));
+    auto* game = qobject_cast<QMenu*>(t.board.menuBar()->actions().front()->menu());
+    ASSERT_NE(game, nullptr);
+    const int withBoth = game->sizeHint().width();
+    start->setText(QStringLiteral("&Start Game"));
+    EXPECT_GT(withBoth, game->sizeHint().width());
 }
 
 // The review opens over the middle of the board.

@@ -672,9 +672,10 @@ void GameBoard::ShowSavePoint(const SavePoint& point) {
     if (recorder_) {
         recorder_->SetInPlay(point.Records.Record);
         // A kept game of an older format knows no last hand: the one of this run stays.
-        if (point.Records.LastHand)
+        if (point.Records.LastHand && point.Records.LastHand != recorder_->LastHand()) {
             recorder_->SetLastHand(point.Records.LastHand);
-        records_->HandKept();
+            records_->HandKept();
+        }
     }
     if (statistics_)
         statistics_->SetBidInPlay(point.Records.Bid);
