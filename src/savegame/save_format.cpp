@@ -457,7 +457,8 @@ SavePoint ReadPoint(Reader& r, std::uint16_t version, const SavePoint* now) {
     if (version >= 3) {
         point.LogLength = r.U64();
         point.LogTail = r.Text();
-        r.Check(point.LogTail.size() <= point.LogLength * 3);
+        // Each of the log's units is at most three bytes of UTF-8.
+        r.Check(point.LogTail.size() / 3 <= point.LogLength);
     }
     return point;
 }
