@@ -394,6 +394,37 @@ TEST(LastHand, AResumedGameCanReviewAndSaveTheHandBeforeIt) {
     EXPECT_TRUE(checked);
 }
 
+// A game saved in format 2 carried the whole log in the board's record: it resumes with it.
+TEST(LastHand, AGameOfTheFormatBeforeResumesWithItsWholeLog) {
+    SavedGame kept{SavePoint(Game(Random(0)))};
+    {
+        Table first(4);
+        first.driver.OnBid = [&](HumanBidDialog&) {
+            kept = first.Saves.back();
+            first.CloseSoon();
+        };
+        first.Start();
+    }
+    std::optional<BoardPicture> picture = DecodeBoardPicture(kept.Now.Board);
+    ASSERT_TRUE(picture);
+    picture->Log = "Player Three Ace is highest spade, Player Two King is highest spade, ";
+    kept.Now.Board = EncodeBoardPicture(*picture);
+    const DecodedGame read = DecodeSavedGame(EncodeSavedGameAs(kept, 2));
+    ASSERT_TRUE(read.Game) << read.Problem;
+
+    Table second(77);
+    bool checked = false;
+    second.driver.OnBid = [&](HumanBidDialog&) {
+        checked = true;
+        EXPECT_EQ(second.Log()->Text(), QString::fromStdString(picture->Log));
+        // That format kept no last hand.
+        EXPECT_FALSE(second.board.Menu().reviewLastHand->isEnabled());
+        second.CloseSoon();
+    };
+    second.Resume(*read.Game);
+    EXPECT_TRUE(checked);
+}
+
 // --- Small things -----------------------------------------------------------------------------
 
 // About and the analyzer count the hands learned alike and write them alike.
