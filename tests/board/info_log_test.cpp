@@ -123,10 +123,19 @@ TEST_F(Log, AKeptMomentHoldsTheNewestEntriesAndTheLengthToGoBackTo) {
     fresh.Append("Player Two Ace is highest spade");
     EXPECT_EQ(fresh.Length(), length + QStringLiteral("Player Two Ace is highest spade, ").size());
 
-    // A short log is kept whole.
+    // A short log is kept whole; one just over the limit from its second entry.
     InfoLog shortLog;
     shortLog.Append("Player Four Two is highest spade");
     EXPECT_EQ(shortLog.Tail(), shortLog.Text());
+    InfoLog justOver;
+    justOver.Append(std::string(std::size_t(InfoLog::kKeptChars) - 10, 'x'));
+    justOver.Append("Player Four Two is highest spade");
+    EXPECT_EQ(justOver.Tail(), "Player Four Two is highest spade, ");
+    for (const int extra : {-1, 0, 1}) {
+        InfoLog atLimit;
+        atLimit.Append(std::string(std::size_t(InfoLog::kKeptChars + extra - 2), 'y'));
+        EXPECT_EQ(atLimit.Tail().size(), extra <= 0 ? atLimit.Text().size() : 0) << extra;
+    }
 }
 
 // The log cut at its front still counts what it dropped, so a moment kept before the cut is

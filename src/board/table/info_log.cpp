@@ -65,7 +65,10 @@ void InfoLog::SetText(const QString& text) {
 QString InfoLog::Tail() const {
     if (text_.size() <= kKeptChars)
         return text_;
-    const qsizetype from = text_.indexOf(kSeparator, text_.size() - kKeptChars - kSeparator.size());
+    // The entry that starts within the last kKeptChars: after the separator that ends the one
+    // before it.
+    const qsizetype from =
+        text_.indexOf(kSeparator, std::max<qsizetype>(0, text_.size() - kKeptChars - kSeparator.size()));
     return from < 0 ? QString() : text_.mid(from + kSeparator.size());
 }
 
