@@ -19,6 +19,7 @@
 #include "board/analyzer/analyzer_number_format.h"
 #include "board/dialogs/hand_review.h"
 #include "board/dialogs/help_pages.h"
+#include "board/dialogs/help_window.h"
 #include "board/dialogs/statistics_dialog.h"
 #include "board/menus/board_menu.h"
 #include "board/menus/records_menu.h"
@@ -354,6 +355,39 @@ TEST(MenuKeys, ReviewAndQuitAnswerWhileTheBidBoxHasTheFocus) {
     EXPECT_TRUE(reviewed);
     EXPECT_TRUE(quit);
     EXPECT_FALSE(t.board.isVisible());
+}
+
+// Ctrl+Q from the options box and from the help window, with the board behind them.
+TEST(MenuKeys, QuitAnswersFromTheOptionsBoxAndTheHelp) {
+    {
+        SCOPED_TRACE("the options box");
+        Table t(4);
+        bool asked = false;
+        t.driver.OnOptions = [&](OptionsDialog& dialog) {
+            if (std::exchange(asked, true))
+                return;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+            if (!QTest::qWaitFor([&] { return t.board.Closing(); })) {
+                ADD_FAILURE() << "Ctrl+Q did not quit";
+                dialog.reject();
+            }
+        };
+        t.Start();
+        EXPECT_TRUE(asked);
+        EXPECT_FALSE(t.board.GameState().State.Running);
+    }
+    {
+        SCOPED_TRACE("the help window");
+        Table t(4);
+        t.board.Menu().ShowHelp(kHowToPlayPage);
+        HelpWindow* help = t.board.Menu().Help();
+        ASSERT_NE(help, nullptr);
+        help->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return help->isActiveWindow(); }));
+        QTest::keyClick(help->focusWidget() ? help->focusWidget() : help, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return t.board.Closing(); }));
+    }
 }
 
 // --- The last hand over a restart ----------------------------------------------------------------
