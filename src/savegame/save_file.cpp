@@ -23,7 +23,7 @@ std::optional<SavedGame> GameSaveFile::Load() {
     if (const auto error = ReadRegularFile(path_, bytes, kMaxSaveBytes + 1)) {
         if (error->Code != ENOENT)
             Report("The saved game " + path_.string() + " could not be read (" + error->Reason +
-                   "); a new game starts.");
+                   "); press Start Game for a new game.");
         return std::nullopt;
     }
     DecodedGame decoded = bytes.size() > kMaxSaveBytes
@@ -39,10 +39,10 @@ void GameSaveFile::SetAside(const std::string& problem) {
     std::string moveError;
     if (MoveAside(moveError))
         Report("The saved game " + path_.string() + " could not be used: " + problem + ". It was kept as " +
-               damaged_.string() + " and a new game starts.");
+               damaged_.string() + "; press Start Game for a new game.");
     else
         Report("The saved game " + path_.string() + " could not be used: " + problem +
-               ". It could not be moved aside (" + moveError + "); a new game starts.");
+               ". It could not be moved aside (" + moveError + "); press Start Game for a new game.");
 }
 
 // Beside the file, under a name no earlier damaged file has, so that none is ever replaced.

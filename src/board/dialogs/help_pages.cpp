@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/dialogs/help_pages.h"
 
+#include "board/analyzer/analyzer_number_format.h"
 #include "learning/win_rate_table.h"
 #include "trickmere_version.h"
 
@@ -44,7 +45,8 @@ bid adds one point; without them, extra tricks score nothing.</p>
 3, so Team Two has bid 5. Team One takes 9 tricks and Team Two 4. Team One made its bid with two
 tricks over: with sandbags Team One scores 72 (70 for the bid and 2 for the overtricks), without
 them 70. Team Two fell one trick short of 5, so Team Two scores -50.</p>
-<p>The score card on the right shows each hand's bids, its scores and the running totals. The
+<p>The score card on the right shows each hand's bids, its scores and the running totals. Once a
+hand is scored its score takes the place of its bids: point at the score to see the bid. The
 first team to reach the ending score, and not be behind the other, wins the game.</p>
 
 <h3>Options</h3>
@@ -93,7 +95,7 @@ QString KeysPage() {
 rises. Keys and mouse can be mixed: a card raised with the mouse can be played with Enter.</p>
 <h3>The boxes</h3>
 <table cellspacing="4">
-<tr><td><b>Options</b></td><td>Tab moves between the options, Space ticks a box, Enter starts the game</td></tr>
+<tr><td><b>Options</b></td><td>Tab moves between the options, Space ticks a box, Enter starts the game, Escape starts none</td></tr>
 <tr><td><b>Bid</b></td><td>A digit 0 to 9 goes to that bid; the arrows and Tab move between the bids; Enter bids</td></tr>
 </table>
 <p>The board's buttons are never pressed by Enter or Space: use the mouse, the menu or the keys
@@ -101,7 +103,7 @@ above.</p>
 )");
 }
 
-QString AboutPage(const QString& tableLocation, double handsLearned, const QString& computerPlayers) {
+QString AboutPage(const QString& tableLocation, float handsLearned, const QString& computerPlayers) {
     const QString where =
         tableLocation.isEmpty() ? QStringLiteral("not kept in a file") : tableLocation.toHtmlEscaped();
     return QStringLiteral(R"(<h2>Trickmere v. %1.%2.%3</h2>
@@ -115,15 +117,16 @@ QString AboutPage(const QString& tableLocation, double handsLearned, const QStri
         .arg(kVersionMinor)
         .arg(kVersionRevision)
         .arg(where)
-        .arg(QString::number(handsLearned, 'f', 1))
+        .arg(NumberFormat().GroupedUpToThreeDecimals(handsLearned))
         .arg(computerPlayers.toHtmlEscaped());
 }
 
-double HandsLearned(const WinRateTable& table) {
-    double plays = 0;
+float HandsLearned(const WinRateTable& table) {
+    // Summed and divided as the analyzer counts its rounds, so that both say the same number.
+    float plays = 0;
     for (int i = 1; i <= kStatEntries; ++i)
-        plays += table(i).Plays;
-    return plays / kStatEntries;
+        plays = float(double(plays) + double(table(i).Plays));
+    return plays / float(kStatEntries);
 }
 
 }  // namespace trickmere
