@@ -26,6 +26,7 @@
 #include "board/dialogs/options_dialog.h"
 #include "board/menus/records_menu.h"
 #include "board/table/score_grid.h"
+#include "board/table/table_frame.h"
 #include "board/widgets/shape_widget.h"
 #include "board/widgets/twips.h"
 #include "board/widgets/ui_font.h"
@@ -61,7 +62,7 @@ QString FromUtf8(std::string_view text) {
 GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint),
+                              Qt::WindowMaximizeButtonHint),
       table_(table),
       learner_(table),
       game_(rng),
@@ -74,16 +75,18 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     setWindowTitle(
         QStringLiteral("Trickmere v. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
 
-    // The table keeps its size; the window is the table and the menu bar above it, and neither
-    // can be resized.
+    // The table is laid out at its own size; the window is the table and the menu bar above it,
+    // and opens at that size.
     content_ = new QWidget(this);
     content_->setObjectName("boardContent");
     content_->setFixedSize(TwipsSize(layout::kTableWidth, layout::kTableHeight));
     // The table holds the keyboard focus: its keys (the user's card) and the menu's shortcuts
     // answer whatever was clicked last.
     content_->setFocusPolicy(Qt::StrongFocus);
-    setCentralWidget(content_);
     c_ = std::make_unique<BoardControls>(content_);
+    // The table grows and shrinks with the window, its cards painted from the art at every size.
+    c_->UseArt(art_);
+    setCentralWidget(new TableFrame(*c_, this));
     turn_ = new HumanTurn(*c_, waits_, *this);
     menu_ = new BoardMenu(*this, *c_);
     records_ = new RecordsMenu(*this, {menu_->statistics, menu_->saveHandAs, menu_->reviewLastHand}, [this] {
@@ -92,7 +95,7 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
             names[seat] = QString::fromStdString(game_.Names[seat]);
         return names;
     });
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    resize(sizeHint());
     connect(c_->cmdStartGame, &QPushButton::clicked, this, &GameBoard::cmdStartGame_Click);
     connect(c_->cmdViewAI, &QPushButton::clicked, this, &GameBoard::cmdViewAI_Click);
     // A menu item runs once its menu or shortcut has been dealt with, not inside it: the game

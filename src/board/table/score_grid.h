@@ -20,6 +20,11 @@ class ScoreGrid : public QTableWidget {
     QString CellText(int row, int column) const;
     bool CellUnderlined(int row, int column) const;
     int CurrentRow() const { return current_; }
+    // The card drawn with the table, scale times its own size (its font comes from the table).
+    void SetScale(qreal scale);
+
+  protected:
+    void changeEvent(QEvent* event) override;
 
   private:
     int current_ = 1;

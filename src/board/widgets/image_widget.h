@@ -7,6 +7,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <functional>
 
 #include "board/widgets/placed_widget.h"
 
@@ -30,6 +31,14 @@ class ImageWidget : public PlacedWidget {
     bool Veiled() const { return veiled_; }
     void SetVeiled(bool veiled);
 
+    // What is painted for the picture: given it and the device pixels it is shown on, the
+    // refiner may give a sharper or recoloured picture (a card face painted for that size).
+    // Without one, the picture is shown as it is.
+    using Refiner = std::function<QPixmap(const QPixmap& picture, QSize devicePixels)>;
+    void SetRefiner(Refiner refiner);
+    // The picture as it is painted now.
+    QPixmap Shown() const;
+
     // A free text the board reads (a hand card keeps how far it rises here).
     const QString& Tag() const { return tag_; }
     void SetTag(const QString& tag) { tag_ = tag; }
@@ -48,7 +57,9 @@ class ImageWidget : public PlacedWidget {
     QPixmap picture_;
     bool stretch_ = false;
     bool veiled_ = false;
-    QPixmap veiledPicture_;  // the picture under its veil, made when first needed
+    QPixmap veiledPicture_;  // the shown picture under its veil, made when first needed
+    qint64 veiledFrom_ = 0;  // the cache key of the picture veiledPicture_ veils
+    Refiner refiner_;
     QString tag_;
 };
 
