@@ -96,6 +96,12 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
         return names;
     });
     resize(sizeHint());
+    // The windows beside the table follow the deck's colours too.
+    connect(menu_, &BoardMenu::DeckColoursChanged, this, [this](DeckColours deck) {
+        records_->SetDeckColours(deck);
+        if (analyzer_)
+            analyzer_->SetDeckColours(deck);
+    });
     connect(c_->cmdStartGame, &QPushButton::clicked, this, &GameBoard::cmdStartGame_Click);
     connect(c_->cmdViewAI, &QPushButton::clicked, this, &GameBoard::cmdViewAI_Click);
     // A menu item runs once its menu or shortcut has been dealt with, not inside it: the game
