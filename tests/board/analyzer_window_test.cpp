@@ -94,7 +94,8 @@ TEST_F(AnalyzerWindowTest, ItsContentsGrowWithTheWindowInProportion) {
     EXPECT_LE(grid.ContentSize().width(), grid.width());
     EXPECT_LE(grid.ContentSize().height(), grid.height());
     EXPECT_EQ(grid.TextMatrix(0, 4), "Diamonds");
-    EXPECT_EQ(Graph(*analyzer).Picture().size(), Graph(*analyzer).size() * Graph(*analyzer).devicePixelRatioF());
+    EXPECT_EQ(Graph(*analyzer).Picture().size(),
+              Graph(*analyzer).size() * Graph(*analyzer).devicePixelRatioF());
     // Wider than its shape: the contents stay in proportion, in the middle.
     analyzer->resize(489 * 3, 273);
     ASSERT_TRUE(QTest::qWaitFor([&] { return analyzer->Scale() == 1.0; }));

@@ -36,7 +36,8 @@ class TableScale : public testing::Test {
         Game& game = board.GameState();
         Player& p = game.State.Players[1];
         p = Player{};
-        for (const char* code : {"AS", "9S", "KH", "7H", "2H", "QC", "4C", "JD", "8D", "6D", "5D", "3D", "2D"})
+        for (const char* code :
+             {"AS", "9S", "KH", "7H", "2H", "QC", "4C", "JD", "8D", "6D", "5D", "3D", "2D"})
             p.Dealt |= SetOf(CardOfCode(code));
         p.Hand = p.Dealt;
         p.SuitOrder = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
@@ -56,7 +57,8 @@ class TableScale : public testing::Test {
     std::vector<std::pair<std::string, QRect>> Geometries() {
         std::vector<std::pair<std::string, QRect>> all;
         for (QWidget* w : board.Table()->findChildren<QWidget*>())
-            all.emplace_back(w->objectName().toStdString() + "/" + w->metaObject()->className(), w->geometry());
+            all.emplace_back(w->objectName().toStdString() + "/" + w->metaObject()->className(),
+                             w->geometry());
         return all;
     }
 
@@ -132,11 +134,14 @@ TEST_F(TableScale, TheZoomItemsStepTheWindowAndActualSizeRestoresIt) {
     EXPECT_EQ(menu.zoomOut->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
     EXPECT_EQ(menu.actualSize->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
     QTest::keyClick(&board, Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(Frame()->Scale() - 0.75) < 0.002; })) << Frame()->Scale();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(Frame()->Scale() - 0.75) < 0.002; }))
+        << Frame()->Scale();
     menu.zoomOut->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(Frame()->Scale() - 0.5) < 0.002; })) << Frame()->Scale();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(Frame()->Scale() - 0.5) < 0.002; }))
+        << Frame()->Scale();
     menu.zoomIn->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(Frame()->Scale() - 0.75) < 0.002; })) << Frame()->Scale();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(Frame()->Scale() - 0.75) < 0.002; }))
+        << Frame()->Scale();
     QTest::keyClick(&board, Qt::Key_0, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Frame()->size() == kNatural; }));
     EXPECT_EQ(Frame()->Scale(), 1.0);
@@ -152,7 +157,8 @@ TEST(TableZoom, StepsGoThroughTheListFromWhereverTheScaleIs) {
     const struct {
         qreal From, In, Out;
     } cases[] = {
-        {1.0, 1.25, 0.75}, {0.5, 0.75, 0.5}, {4.0, 4.0, 3.5}, {1.1, 1.25, 1.0}, {1.005, 1.25, 0.75}, {0.3, 0.5, 0.5},
+        {1.0, 1.25, 0.75}, {0.5, 0.75, 0.5},    {4.0, 4.0, 3.5},
+        {1.1, 1.25, 1.0},  {1.005, 1.25, 0.75}, {0.3, 0.5, 0.5},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TableFrame::ZoomInFrom(c.From), c.In) << c.From;
@@ -238,7 +244,7 @@ TEST_F(TableScale, FourColourDeckIsAViewChoiceRememberedAndShownOnTheTable) {
     QAction* item = board.Menu().fourColourDeck;
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->isChecked());
-    auto* club = qobject_cast<ImageWidget*>(W("imgCard_6"));  // the queen of clubs
+    auto* club = qobject_cast<ImageWidget*>(W("imgCard_6"));           // the queen of clubs
     auto* played = qobject_cast<ImageWidget*>(W("imgPlayedCards_3"));  // the ten of clubs
     EXPECT_EQ(InkOf(club->Shown().toImage()).Green, 0);
     item->trigger();
@@ -258,4 +264,3 @@ TEST_F(TableScale, FourColourDeckIsAViewChoiceRememberedAndShownOnTheTable) {
 
 }  // namespace
 }  // namespace trickmere::tests
-

@@ -135,8 +135,7 @@ void AIAnalyzer::SetDeckColours(DeckColours deck) {
 void AIAnalyzer::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     const QSize natural = TwipsSize(kClientWidth, kClientHeight);
-    const qreal scale =
-        std::min(qreal(width()) / natural.width(), qreal(height()) / natural.height());
+    const qreal scale = std::min(qreal(width()) / natural.width(), qreal(height()) / natural.height());
     if (scale <= 0)
         return;
     // The contents in the middle of the window, drawn scale times their own size.

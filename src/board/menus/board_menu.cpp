@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QSettings>
 
-#include "board/table/board_controls.h"
-#include "board/table/table_frame.h"
 #include "board/dialogs/help_pages.h"
 #include "board/dialogs/help_window.h"
+#include "board/table/board_controls.h"
+#include "board/table/table_frame.h"
 
 namespace trickmere {
 
@@ -117,9 +117,9 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
     connect(about, &QAction::triggered, this, [this] { ShowHelp(kAboutPage); });
 
     // The shortcuts work in the window, with the menu closed.
-    for (QAction* action : {startGame, endGame, undo, viewAI, statistics, saveHandAs, reviewLastHand, quit,
-                            showLegalCards, fourColourDeck, zoomIn, zoomOut, actualSize, howToPlay, keys,
-                            about})
+    for (QAction* action :
+         {startGame, endGame, undo, viewAI, statistics, saveHandAs, reviewLastHand, quit, showLegalCards,
+          fourColourDeck, zoomIn, zoomOut, actualSize, howToPlay, keys, about})
         window.addAction(action);
 
     c_.cmdStartGame->installEventFilter(this);

@@ -9,9 +9,9 @@
 #include <QWidget>
 #include <span>
 
-#include "board/table/card_art.h"
 #include "board/dialogs/hand_review.h"
 #include "board/dialogs/statistics_dialog.h"
+#include "board/table/card_art.h"
 #include "board/widgets/deck_colours.h"
 #include "records/hand_recorder.h"
 #include "records/hands_folder.h"

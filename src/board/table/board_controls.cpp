@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/table/board_controls.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -8,10 +9,12 @@
 
 #include "board/table/board_layout.h"
 #include "board/table/card_art.h"
-#include "board/widgets/image_widget.h"
 #include "board/table/info_log.h"
 #include "board/table/score_grid.h"
+#include "board/table/table_descriptions.h"
+#include "board/widgets/image_widget.h"
 #include "board/widgets/shape_widget.h"
+#include "core/cards.h"
 #include "core/player.h"
 
 namespace trickmere {
@@ -275,6 +278,81 @@ BoardControls::BoardControls(QWidget* content_) : content(content_) {
     shpSuggestedCard->SetBorderColor(kMarkerGrey);
     shpSuggestedCard->hide();
     RestoreStacking();
+    NameControls();
+}
+
+void BoardControls::NameControls() {
+    content->setAccessibleName(QCoreApplication::translate("BoardControls", "Card table"));
+    flexScoreCard->setAccessibleName(QCoreApplication::translate("BoardControls", "Scores"));
+    rtfInfo->setAccessibleName(QCoreApplication::translate("BoardControls", "Game log"));
+    shpLastHandWonLegend->setAccessibleName(QCoreApplication::translate("BoardControls", "Who won legend"));
+    shpLastHandWon->setAccessibleName(
+        QCoreApplication::translate("BoardControls", "Last hand's winning card"));
+    shpTurnIndicator->setAccessibleName(QCoreApplication::translate("BoardControls", "Turn marker"));
+    shpSuggestedCard->setAccessibleName(
+        QCoreApplication::translate("BoardControls", "Suggested card marker"));
+    shpShouldHavePlayedBG->setAccessibleName(
+        QCoreApplication::translate("BoardControls", "Empty card place"));
+    for (int s = 1; s <= kSeats; ++s) {
+        const auto i = std::size_t(s);
+        shpPlayedCardsBG[i]->setAccessibleName(
+            QCoreApplication::translate("BoardControls", "Empty card place"));
+        shpLastHandBG[i]->setAccessibleName(QCoreApplication::translate("BoardControls", "Empty card place"));
+        imgFlowArrow[i]->setAccessibleName(
+            QCoreApplication::translate("BoardControls", "Play goes round to the next seat"));
+        for (int k = 1; k <= kHandSize; ++k) {
+            // The seats' own names, which the table shows for seats 2 to 4 whatever the game.
+            shpTricksGot[i][std::size_t(k)]->setAccessibleName(
+                QCoreApplication::translate("BoardControls", "%1's trick %2")
+                    .arg(lblPlayerInfo[i]->text())
+                    .arg(k));
+            if (s >= 2)
+                shpBacks[i][std::size_t(k)]->setAccessibleName(
+                    QCoreApplication::translate("BoardControls", "%1's card, face down")
+                        .arg(lblPlayerInfo[i]->text()));
+        }
+    }
+    for (int k = 1; k <= kHandSize; ++k)
+        imgCard[std::size_t(k)]->SetPressable(true);
+    for (ImageWidget* face : faces_) {
+        const ImageWidget* image = face;
+        face->SetDescriber([this, image] { return DescribeImage(*image); });
+    }
+}
+
+QString BoardControls::SeatName(int seat) const {
+    if (seat == 1 && !humanName_.isEmpty())
+        return humanName_;
+    return lblPlayerInfo[std::size_t(seat)]->text();
+}
+
+QString BoardControls::DescribeImage(const ImageWidget& image) const {
+    const std::string_view code =
+        art_ && image.HasPicture() ? art_->CodeOf(image.Picture()) : std::string_view();
+    const Card card = code.empty() ? Card() : CardOfCode(code);
+    for (int s = 1; s <= kSeats; ++s) {
+        const auto i = std::size_t(s);
+        if (&image == imgPlayedCards[i])
+            return DescribePlayedCard(SeatName(s), card);
+        if (&image == imgLastHand[i]) {
+            const bool won =
+                !shpLastHandWon->isHidden() && shpLastHandWon->geometry().contains(image.geometry().center());
+            return DescribeLastTrickCard(SeatName(s), card, won);
+        }
+    }
+    if (&image == imgShouldHavePlayed)
+        return DescribeShouldHavePlayed(card);
+    if (card.IsBlank())
+        return QString();
+    // A card of the hand: at the user's turn the cards that answer are enabled, the rest not.
+    bool turn = false;
+    for (int k = 1; k <= kHandSize; ++k)
+        turn = turn || (!imgCard[std::size_t(k)]->isHidden() && imgCard[std::size_t(k)]->isEnabled());
+    const HandCardState state = !turn               ? HandCardState::Held
+                                : image.isEnabled() ? HandCardState::Playable
+                                                    : HandCardState::NotPlayable;
+    const bool raised = image.Place().Top < kHand.Top;
+    return DescribeHandCard(card, state, raised);
 }
 
 void BoardControls::PaintFlowArrows() {
@@ -286,7 +364,8 @@ void BoardControls::PaintFlowArrows() {
 void BoardControls::UseArt(CardArt& art) {
     art_ = &art;
     for (ImageWidget* face : faces_)
-        face->SetRefiner([&art](const QPixmap& picture, QSize pixels) { return art.Refined(picture, pixels); });
+        face->SetRefiner(
+            [&art](const QPixmap& picture, QSize pixels) { return art.Refined(picture, pixels); });
 }
 
 void BoardControls::SetDeckColours(DeckColours deck) {

@@ -53,6 +53,13 @@ struct BoardControls {
     // Pixels of the table as it is drawn now.
     int ScaledPixels(int twips) const;
 
+    // --- What a screen reader finds ----------------------------------------------------
+    // The seat's name as the table shows it (seat 1's in full).
+    QString SeatName(int seat) const;
+    // What each picture shows, as its accessible name: worked out from the table whenever it
+    // is asked for (the cards through the art the window paints with; see UseArt).
+    QString DescribeImage(const ImageWidget& image) const;
+
     QWidget* content;
     std::vector<QWidget*> all;  // everything that has an enabled state
     ScoreGrid* flexScoreCard = nullptr;
@@ -93,6 +100,9 @@ struct BoardControls {
     QFont naturalFont_;
     QFont buttonFont_;
     QString humanName_;
+
+    // The accessible names of the controls whose names never change.
+    void NameControls();
 
     QLabel* AddLabel(const QString& name, const QString& text, int left, int top, bool transparent);
     ShapeWidget* AddPlaceholder(const QString& name, int left, int top, int width, int height);

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "board/table/after_first_frame.h"
+#include "board/table/announcer.h"
 #include "board/analyzer/ai_analyzer.h"
 #include "board/dialogs/bid_dialog.h"
 #include "board/table/board_controls.h"
@@ -26,6 +27,7 @@
 #include "board/dialogs/options_dialog.h"
 #include "board/menus/records_menu.h"
 #include "board/table/score_grid.h"
+#include "board/table/table_descriptions.h"
 #include "board/table/table_frame.h"
 #include "board/widgets/shape_widget.h"
 #include "board/widgets/twips.h"
@@ -251,13 +253,17 @@ void GameBoard::ShowSeatFigures(const Game& game) {
         label->setText(unbid ? QStringLiteral("Tricks %1").arg(p.Tricks)
                              : QStringLiteral("Bid %1 \u00b7 %2").arg(p.Bid).arg(p.Tricks));
         label->adjustSize();
+        label->setAccessibleName(
+            DescribeSeatFigures(unbid ? std::nullopt : std::optional<int>(p.Bid), p.Tricks));
         picture_.Figures[s] = p.Tricks;
     }
 }
 
 void GameBoard::ClearSeatFigures() {
-    for (int s = 1; s <= kSeats; ++s)
+    for (int s = 1; s <= kSeats; ++s) {
         c_->lblSeatFigures[std::size_t(s)]->clear();
+        c_->lblSeatFigures[std::size_t(s)]->setAccessibleName(QString());
+    }
     picture_.Figures.Fill(kNoFigures);
 }
 
@@ -299,6 +305,9 @@ void GameBoard::ShowPlayedCard(const Game& game, int seat, Card card) {
     assert(IsSeat(seat));
     c_->imgPlayedCards[std::size_t(seat)]->SetPicture(art_.Face(card.Code().View()));
     picture_.Played[seat] = card;
+    // The news of a game the user plays; training runs too fast to be read out.
+    if (game.State.Interactive)
+        Announce(this, DescribePlay(c_->SeatName(seat), card));
     const int trickNumber = game.State.TrickNumber;
     if (seat == 1) {
         const int at = HandPos(game.State.Players[1], card);
@@ -328,6 +337,8 @@ void GameBoard::CollectTrick(const Game& game, int seat) {
     const int n = game.State.Players[seat].Tricks;
     if (n < 1 || n > kHandSize)
         return;
+    if (game.State.Interactive)
+        Announce(this, DescribeTrickWon(c_->SeatName(seat), n));
     ShapeWidget* square = c_->shpTricksGot[std::size_t(seat)][std::size_t(n)];
     const TwipsRect target = square->Place();
 
@@ -443,6 +454,12 @@ std::optional<int> GameBoard::RunModal(QDialog& dialog) {
 
 void GameBoard::ScoreCardChanged(const ScoreCard& card) {
     c_->flexScoreCard->Show(card);
+    // A card grown by a hand, not one reset for a new game.
+    if (card.CurrentRow() > 1 && game_.State.Interactive) {
+        const auto& scores = game_.State.TeamScores;
+        Announce(this, DescribeHandScore(scores[1].HandScore, scores[1].Total, scores[2].HandScore,
+                                         scores[2].Total));
+    }
 }
 
 void GameBoard::ShowVictory(std::string_view title, std::string_view text) {

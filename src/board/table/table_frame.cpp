@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/table/table_frame.h"
 
+#include <QCoreApplication>
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "board/table/announcer.h"
 #include "board/table/board_controls.h"
 #include "board/table/board_layout.h"
 
@@ -35,6 +37,9 @@ TableFrame::TableFrame(BoardControls& controls, QWidget* parent)
     table->setGeometry(QRect(QPoint(0, 0), natural_));
     // The table keeps the keyboard: the frame passes it on.
     setFocusProxy(table);
+    setAccessibleName(QCoreApplication::translate("TableFrame", "Board"));
+    // The news of the game is read out from the window's status label, there from the start.
+    PrepareAnnouncements(parent);
 }
 
 qreal TableFrame::Scale() const {
@@ -77,7 +82,8 @@ void TableFrame::ZoomTo(qreal scale) {
     QSize table = (QSizeF(natural_) * scale).toSize();
     if (const QScreen* screen = w->screen()) {
         // The window's frame is the window system's; what is left of the screen holds the rest.
-        const QSize room = screen->availableGeometry().size() - (w->frameGeometry().size() - w->size()) - around;
+        const QSize room =
+            screen->availableGeometry().size() - (w->frameGeometry().size() - w->size()) - around;
         if (table.width() > room.width() || table.height() > room.height())
             table = (QSizeF(natural_) * std::max(kSmallest, FitScale(room, natural_))).toSize();
     }
@@ -87,8 +93,10 @@ void TableFrame::ZoomTo(qreal scale) {
 void TableFrame::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const qreal scale = FitScale(size(), natural_);
-    const QSize table(int(std::lround(natural_.width() * scale)), int(std::lround(natural_.height() * scale)));
-    c_.content->setGeometry(QRect(QPoint((width() - table.width()) / 2, (height() - table.height()) / 2), table));
+    const QSize table(int(std::lround(natural_.width() * scale)),
+                      int(std::lround(natural_.height() * scale)));
+    c_.content->setGeometry(
+        QRect(QPoint((width() - table.width()) / 2, (height() - table.height()) / 2), table));
     c_.SetScale(scale);
 }
 

@@ -1,19 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/widgets/image_widget.h"
 
+#include <QAccessible>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "board/widgets/accessible_widgets.h"
 
 namespace trickmere {
 
 ImageWidget::ImageWidget(int index, QWidget* parent) : PlacedWidget(parent), index_(index) {
     setAttribute(Qt::WA_NoSystemBackground);
+    InstallBoardAccessibility();
 }
 
 void ImageWidget::SetPicture(const QPixmap& picture) {
     picture_ = picture;
     veiledPicture_ = QPixmap();
     update();
+    NotifyNameChanged();
+}
+
+QString ImageWidget::Description() const {
+    if (!accessibleName().isEmpty())
+        return accessibleName();
+    return describer_ ? describer_() : QString();
+}
+
+void ImageWidget::NotifyNameChanged() {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ImageWidget::changeEvent(QEvent* event) {
+    PlacedWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        NotifyNameChanged();
 }
 
 void ImageWidget::SetRefiner(Refiner refiner) {
@@ -26,6 +51,7 @@ void ImageWidget::SetVeiled(bool veiled) {
         return;
     veiled_ = veiled;
     update();
+    NotifyNameChanged();
 }
 
 namespace {

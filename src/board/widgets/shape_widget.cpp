@@ -5,9 +5,12 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "board/widgets/accessible_widgets.h"
+
 namespace trickmere {
 
 ShapeWidget::ShapeWidget(QWidget* parent) : PlacedWidget(parent) {
+    InstallBoardAccessibility();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
 }
