@@ -2,6 +2,7 @@
 #include "board/table/table_frame.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
@@ -26,10 +27,8 @@ constexpr qreal kNear = 0.01;
 TableFrame::TableFrame(BoardControls& controls, QWidget* parent)
     : QWidget(parent), c_(controls), natural_(TwipsSize(layout::kTableWidth, layout::kTableHeight)) {
     setObjectName("tableFrame");
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, layout::kTableGreen);
-    setPalette(pal);
+    // Only the border around the table is the frame's to paint: the table paints itself.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     QWidget* table = c_.content;
     table->setParent(this);
     table->setMinimumSize(0, 0);
@@ -88,6 +87,15 @@ void TableFrame::ZoomTo(qreal scale) {
             table = (QSizeF(natural_) * std::max(kSmallest, FitScale(room, natural_))).toSize();
     }
     w->resize(table + around);
+}
+
+void TableFrame::paintEvent(QPaintEvent*) {
+    const QRegion border = QRegion(rect()).subtracted(QRegion(c_.content->geometry()));
+    if (border.isEmpty())
+        return;
+    QPainter p(this);
+    for (const QRect& band : border)
+        p.fillRect(band, layout::kTableGreen);
 }
 
 void TableFrame::resizeEvent(QResizeEvent* event) {

@@ -32,6 +32,7 @@ class TableFrame : public QWidget {
     static qreal FitScale(QSize area, QSize natural);
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
