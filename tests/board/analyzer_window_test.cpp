@@ -137,6 +137,11 @@ TEST_F(AnalyzerWindowTest, TheFourColourDeckColoursTheSuitsLegendAndLines) {
     EXPECT_GT(count(two, QColor(0, 255, 0)), 20);
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(Grid(*analyzer).CellBackColor(0, i), SuitColour(i)) << "suit " << i;
+    // A window opened after View > Four-Colour Deck was chosen starts in its colours.
+    ChooseDeckColours(DeckColours::Four);
+    auto next = Open();
+    EXPECT_EQ(Grid(*next).CellBackColor(0, 4), inks[3]);
+    ChooseDeckColours(DeckColours::Two);
 }
 
 TEST_F(AnalyzerWindowTest, GridHasHeadingsLegendColoursAndOneMergedTotalRow) {

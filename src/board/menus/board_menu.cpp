@@ -84,7 +84,7 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
         ViewSettings().setValue(kShowLegalCardsKey, show);
         emit ShowLegalCardsChanged(show);
     });
-    fourColourDeck = view->addAction(QStringLiteral("&Four-Colour Deck"));
+    fourColourDeck = view->addAction(tr("&Four-Colour Deck"));
     fourColourDeck->setObjectName("mnuFourColourDeck");
     fourColourDeck->setCheckable(true);
     fourColourDeck->setChecked(ChosenDeckColours() == DeckColours::Four);
@@ -96,11 +96,11 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
         emit DeckColoursChanged(deck);
     });
     view->addSeparator();
-    zoomIn = view->addAction(QStringLiteral("Zoom &In"));
+    zoomIn = view->addAction(tr("Zoom &In"));
     zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOut = view->addAction(QStringLiteral("Zoom &Out"));
+    zoomOut = view->addAction(tr("Zoom &Out"));
     zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    actualSize = view->addAction(QStringLiteral("&Actual Size"));
+    actualSize = view->addAction(tr("&Actual Size"));
     actualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(zoomIn, &QAction::triggered, this, [this] { Zoom(&TableFrame::ZoomInFrom); });
     connect(zoomOut, &QAction::triggered, this, [this] { Zoom(&TableFrame::ZoomOutFrom); });
