@@ -13,6 +13,8 @@
 #include "board/table/announcer.h"
 #include "board/table/board_controls.h"
 #include "board/table/board_layout.h"
+#include "board/table/info_log.h"
+#include "board/table/log_accessibility.h"
 #include "board/table/table_descriptions.h"
 #include "board/widgets/image_widget.h"
 #include "board/widgets/shape_widget.h"
@@ -127,6 +129,24 @@ TEST_F(TableAccessibility, PlayedCardsAndTheLastHandSayWhoseTheyAre) {
     EXPECT_EQ(Name(W("shpPlayer3_1")), "Player Three's card, face down");
     EXPECT_EQ(Name(W("shpPlayer1TricksGot_4")), "Player One's trick 4");
     EXPECT_EQ(Name(board.Table()), "Card table");
+}
+
+TEST_F(TableAccessibility, TheLogIsReadFromItsNewestEntries) {
+    InfoLog* log = board.findChild<InfoLog*>("rtfInfo");
+    board.LogInfo("Player Two led the Ace of Hearts");
+    board.LogInfo("Player Three trumped");
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(log);
+    EXPECT_EQ(face->role(), QAccessible::StaticText);
+    EXPECT_EQ(face->text(QAccessible::Name), "Game log");
+    EXPECT_EQ(face->text(QAccessible::Description), "Player Two led the Ace of Hearts, Player Three trumped");
+    // A long log gives its last whole entries only.
+    QString text;
+    for (int i = 0; i < 200; ++i)
+        text += QStringLiteral("entry %1, ").arg(i);
+    EXPECT_EQ(LogTail(text).left(6), "entry ");
+    EXPECT_TRUE(LogTail(text).endsWith("entry 199"));
+    EXPECT_LE(LogTail(text).size(), kLogTailChars);
+    EXPECT_EQ(LogTail(""), "");
 }
 
 TEST_F(TableAccessibility, EveryControlOfTheTableHasAName) {
