@@ -125,8 +125,7 @@ QString DescribeSeatFigures(std::optional<int> bid, int tricks) {
     // English has its one trick apart; the counted form carries every other language's plurals.
     const QString taken = tricks == 1 ? Tr(QT_TRANSLATE_NOOP("TableDescriptions", "1 trick"))
                                       : Tr(QT_TRANSLATE_N_NOOP("TableDescriptions", "%n tricks"), tricks);
-    return bid ? Tr(QT_TRANSLATE_NOOP("TableDescriptions", "Bid %1, %2")).arg(*bid).arg(taken)
-               : Tr(QT_TRANSLATE_NOOP("TableDescriptions", "No bid yet, %1")).arg(taken);
+    return bid ? Tr(QT_TRANSLATE_NOOP("TableDescriptions", "Bid %1, %2")).arg(*bid).arg(taken) : taken;
 }
 
 QString DescribePlay(const QString& seatName, Card card) {

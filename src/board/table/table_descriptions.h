@@ -27,7 +27,7 @@ QString DescribePlayedCard(const QString& seatName, Card card);
 QString DescribeLastTrickCard(const QString& seatName, Card card, bool won);
 // "Should have played: Queen of Diamonds"; "Should have played: none".
 QString DescribeShouldHavePlayed(Card card);
-// "Bid 4, 2 tricks", "Bid 0, 1 trick"; "No bid yet, 0 tricks" before the seat has bid.
+// "Bid 4, 2 tricks", "Bid 0, 1 trick"; "3 tricks" in a hand that is not bid.
 QString DescribeSeatFigures(std::optional<int> bid, int tricks);
 
 // --- The news ----------------------------------------------------------------------------------
