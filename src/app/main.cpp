@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "board/table/board_window.h"
+#include "board/table/window_place.h"
 #include "board/dialogs/exit_message.h"
 #include "core/game_observer.h"
 #include "control/resume_policy.h"
@@ -164,6 +165,8 @@ int main(int argc, char** argv) {
 
     if (const QScreen* screen = board.screen())
         board.move(screen->availableGeometry().center() - board.rect().center());
+    // Where the user last left the window, if a screen still has that place.
+    trickmere::KeepWindowPlace(board);
     board.show();
 
     trickmere::WindowDestroyedWatch destroyedWatch(board.winId());

@@ -82,6 +82,8 @@ QString KeysPage() {
 <tr><td><b>Ctrl+Z</b></td><td>Undo: at your turn, take back your last card and every card after it, in this hand</td></tr>
 <tr><td><b>Ctrl+R</b></td><td>Review Last Hand (the arrow keys step through its tricks)</td></tr>
 <tr><td><b>Ctrl+Q</b></td><td>Quit (what was learned is saved, as when the window is closed)</td></tr>
+<tr><td><b>Ctrl++ / Ctrl+-</b></td><td>Zoom In / Zoom Out: the whole table larger or smaller (resizing the window does the same)</td></tr>
+<tr><td><b>Ctrl+0</b></td><td>Actual Size: the table at its own size</td></tr>
 <tr><td><b>F1</b></td><td>This help</td></tr>
 </table>
 <h3>Your card</h3>
