@@ -13,6 +13,7 @@ int Usage() {
         stderr,
         "usage: trickmere-sim train [--hands N] [--seed S] [--table PATH] [--lowest-club-first 0|1]\n"
         "       trickmere-sim replay FILE\n"
+        "       trickmere-sim analyze [--jobs J] FILE...\n"
         "       trickmere-sim match --games N --seed S --team1 learner|expert --team2 learner|expert\n"
         "                           [--table PATH] [--ending-score 500] [--jobs J]\n");
     return 2;
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
         return trickmere::sim::RunTrain(argc - 2, argv + 2);
     if (std::strcmp(argv[1], "replay") == 0)
         return trickmere::sim::RunReplay(argc - 2, argv + 2);
+    if (std::strcmp(argv[1], "analyze") == 0)
+        return trickmere::sim::RunAnalyze(argc - 2, argv + 2);
     if (std::strcmp(argv[1], "match") == 0)
         return trickmere::sim::RunMatch(argc - 2, argv + 2);
     return Usage();

@@ -76,17 +76,24 @@ class ReplayExpert final : public SeatPlayer {
     std::ostream& out_;
 };
 
-// Every card played, printed.
+// Every card played, printed; and passed on to the watcher, when there is one.
 class PlayPrinter final : public GameObserver {
   public:
-    explicit PlayPrinter(std::ostream& out) : out_(out) {}
+    PlayPrinter(std::ostream& out, GameObserver* watcher) : out_(out), watcher_(watcher) {}
 
+    void TrickStarting(const Game& game) override {
+        if (watcher_)
+            watcher_->TrickStarting(game);
+    }
     void CardPlayed(const Game& game, int seat, Card card) override {
         out_ << "play " << int(game.State.TrickNumber) << ' ' << seat << ' ' << card.Code().View() << '\n';
+        if (watcher_)
+            watcher_->CardPlayed(game, seat, card);
     }
 
   private:
     std::ostream& out_;
+    GameObserver* watcher_;
 };
 
 // The suit order and each seat's hand in the file's order, as the hand sort would leave them.
@@ -169,7 +176,8 @@ class GivenPlays final : public SeatPlayer {
 
 }  // namespace
 
-std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& table, std::ostream& out) {
+std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& table, std::ostream& out,
+                                          GameObserver* watcher) {
     if (deal.HasRates) {
         for (int k = 1; k <= 52; ++k)
             table(k) = CardStat{0, 0, deal.Rates[std::size_t(k)]};
@@ -177,7 +185,7 @@ std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& 
     ReplayView view(out);
     TableLearner learner(table);
     ReplayPlayer player(out);
-    PlayPrinter printer(out);
+    PlayPrinter printer(out, watcher);
     GameContext context{view, learner, {&player, &player, &player, &player}, &printer};
     std::array<std::unique_ptr<ReplayExpert>, kSeats + 1> experts;
     for (int seat = 1; seat <= kSeats; ++seat) {
