@@ -14,8 +14,9 @@ int Usage() {
         "usage: trickmere-sim train [--hands N] [--seed S] [--table PATH] [--lowest-club-first 0|1]\n"
         "       trickmere-sim replay FILE\n"
         "       trickmere-sim analyze [--jobs J] FILE...\n"
-        "       trickmere-sim match --games N --seed S --team1 learner|expert --team2 learner|expert\n"
-        "                           [--table PATH] [--ending-score 500] [--jobs J]\n");
+        "       trickmere-sim match --games N --seed S --team1 LEVEL --team2 LEVEL\n"
+        "                           [--table PATH] [--ending-score 500] [--jobs J] [--expert-deals N]\n"
+        "         LEVEL: learner, expert or expert-v1 (the Expert before it solved its deals)\n");
     return 2;
 }
 

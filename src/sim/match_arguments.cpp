@@ -22,7 +22,7 @@ bool ParseWhole(std::string_view text, Number& out) {
 }
 
 bool IsLevel(std::string_view name) {
-    return name == "learner" || name == "expert";
+    return name == "learner" || name == "expert" || name == kFirstExpert;
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
             seedGiven = true;
         } else if (option == "--team1" || option == "--team2") {
             if (!IsLevel(value)) {
-                error = std::string(option) + " takes learner or expert";
+                error = std::string(option) + " takes learner, expert or expert-v1";
                 return std::nullopt;
             }
             (option == "--team1" ? settings.Team1 : settings.Team2) = std::string(value);
@@ -68,6 +68,16 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
                 error = "--ending-score takes 250, 500, 750 or 1000";
                 return std::nullopt;
             }
+        } else if (option == "--expert-deals") {
+            int deals = 0;
+            if (!ParseWhole(value, deals) || deals <= 0 || deals > 100000) {
+                error = "--expert-deals takes a number from 1 to 100000";
+                return std::nullopt;
+            }
+            // The card's deals as given, twice as many for a bid, a fifth of them solved.
+            settings.Strength.CardDeals = deals;
+            settings.Strength.BidDeals = 2 * deals;
+            settings.Strength.SolvedDeals = std::max(1, deals / 5);
         } else if (option == "--jobs") {
             if (!ParseWhole(value, settings.Jobs) || settings.Jobs <= 0) {
                 error = "--jobs takes a number above 0";

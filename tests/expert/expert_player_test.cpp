@@ -21,6 +21,7 @@
 #include "play/choosers.h"
 #include "play/computer_player.h"
 #include "play/legal_cards.h"
+#include "solver/double_dummy.h"
 
 namespace trickmere::tests {
 namespace {
@@ -138,6 +139,56 @@ TEST(ExpertPlayer, TheCardDependsOnWhatTheSeatHasSeenAlone) {
     }
     // The reshuffles did move cards, or the test proves nothing.
     EXPECT_GT(moved, 8);
+}
+
+// The honesty check of the test above as a count, for any way of choosing a card: the turns
+// at which the card changed when the hidden hands were re-dealt.
+int ChangesWithHiddenHands(const std::function<Card(const TableState&, int seat, int position)>& choose) {
+    int changed = 0;
+    for (std::uint64_t seed = 60; seed < 76; ++seed) {
+        const int trick = 6 + int(seed % 7), seat = 1 + int(seed % 4);
+        AtTurn(seed, trick, seat, [&](const TableState& state, int position) {
+            Random rng(seed);
+            const TableState other = Reshuffled(state, seat, rng);
+            changed += choose(state, seat, position) != choose(other, seat, position);
+        });
+    }
+    return changed;
+}
+
+// Late in the hand, where the Expert solves its sampled deals, it still reads nothing hidden;
+// a player that solves the real deal instead, which the check must catch, does not pass.
+TEST(ExpertPlayer, SolvingSampledDealsStaysHonestAndTheCheckCatchesALeak) {
+    EXPECT_EQ(ChangesWithHiddenHands([](const TableState& state, int seat, int position) {
+                  ExpertPlayer expert(Trained(), 99, ExpertStrength{24, 40, kHandSize, 12});
+                  return expert.ChooseCard(state, seat, position);
+              }),
+              0);
+    EXPECT_GT(ChangesWithHiddenHands([](const TableState& state, int, int) {
+                  // The leak: the real hands, solved.
+                  DoubleDummy solver(14);
+                  const auto tricks = solver.CardTricks(state);
+                  int best = -1;
+                  for (int id = 0; id < kDeckSize; ++id)
+                      if (tricks[std::size_t(id)] >= 0 && (best < 0 || tricks[std::size_t(id)] > tricks[std::size_t(best)]))
+                          best = id;
+                  return Card::FromId(best);
+              }),
+              0);
+}
+
+// The solved deals are drawn before they are shared between threads: the same card whatever
+// the number of threads.
+TEST(ExpertPlayer, TheSameCardWhateverTheThreads) {
+    for (std::uint64_t seed = 80; seed < 88; ++seed) {
+        const int trick = 7 + int(seed % 6), seat = 1 + int(seed % 4);
+        AtTurn(seed, trick, seat, [&](const TableState& state, int position) {
+            ExpertPlayer one(Trained(), 3, ExpertStrength{24, 40, kHandSize, 16, 1});
+            ExpertPlayer three(Trained(), 3, ExpertStrength{24, 40, kHandSize, 16, 3});
+            EXPECT_EQ(one.ChooseCard(state, seat, position), three.ChooseCard(state, seat, position))
+                << "seed " << seed;
+        });
+    }
 }
 
 TEST(ExpertPlayer, DealsFromARealTableFitWhatTheSeatHasSeen) {

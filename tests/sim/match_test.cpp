@@ -98,6 +98,9 @@ TEST(Match, ArgumentsAreCheckedBeforeAnyGame) {
         {{"--games", "10", "--seed", "1", "--jobs", "0"}, false},
         {{"--games", "10", "--seed", "1", "--jobs"}, false},  // no value
         {{"--games", "10", "--seed", "1", "--rounds", "3"}, false},
+        {{"--games", "10", "--seed", "1", "--team1", "expert", "--team2", "expert-v1"}, true},
+        {{"--games", "10", "--seed", "1", "--expert-deals", "50"}, true},
+        {{"--games", "10", "--seed", "1", "--expert-deals", "0"}, false},
     };
     for (const Case& c : cases) {
         std::vector<char*> argv;
@@ -108,6 +111,19 @@ TEST(Match, ArgumentsAreCheckedBeforeAnyGame) {
         EXPECT_EQ(settings.has_value(), c.ok) << c.args.size() << " arguments, " << error;
         EXPECT_EQ(error.empty(), c.ok) << error;
     }
+}
+
+TEST(Match, ExpertDealsSetTheStrength) {
+    const char* args[] = {"--games", "2", "--seed", "1", "--expert-deals", "50"};
+    std::vector<char*> argv;
+    for (const char* a : args)
+        argv.push_back(const_cast<char*>(a));
+    std::string error;
+    const auto settings = ParseMatchArguments(int(argv.size()), argv.data(), error);
+    ASSERT_TRUE(settings) << error;
+    EXPECT_EQ(settings->Strength.CardDeals, 50);
+    EXPECT_EQ(settings->Strength.BidDeals, 100);
+    EXPECT_EQ(settings->Strength.SolvedDeals, 10);
 }
 
 }  // namespace
