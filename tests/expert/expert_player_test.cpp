@@ -14,6 +14,7 @@
 #include "core/tables.h"
 #include "expert/deal_sampler.h"
 #include "expert/expert_player.h"
+#include "expert/hint.h"
 #include "expert/seat_sight.h"
 #include "learning/table_learner.h"
 #include "learning/training.h"
@@ -187,6 +188,30 @@ TEST(ExpertPlayer, TheSameCardWhateverTheThreads) {
             ExpertPlayer three(Trained(), 3, ExpertStrength{24, 40, kHandSize, 16, 3});
             EXPECT_EQ(one.ChooseCard(state, seat, position), three.ChooseCard(state, seat, position))
                 << "seed " << seed;
+        });
+    }
+}
+
+// The Hint is the Expert's own choice, a legal card, whatever else the Expert was asked first.
+TEST(ExpertHint, IsTheExpertsCardAndBid) {
+    for (std::uint64_t seed = 90; seed < 96; ++seed) {
+        const int trick = 1 + int(seed % 13);
+        AtTurn(seed, trick, 1, [&](const TableState& state, int position) {
+            ExpertPlayer expert(Trained(), 7, kQuick);
+            expert.ChooseCard(state, 1, position);
+            const Card card = HintCard(state, 1, Trained(), 7, kQuick);
+            EXPECT_EQ(card, expert.ChooseCard(state, 1, position));
+            EXPECT_TRUE(Contains(LegalCards(state, 1, position, ChooseForPosition(state, 1, position)), card));
+            // The bid asked of the table as it was bid: every card back in its hand.
+            TableState bidding = state;
+            for (int s = 1; s <= kSeats; ++s) {
+                bidding.Players[s].Hand = bidding.Players[s].Dealt;
+                bidding.Players[s].ShownOut = SuitList();
+            }
+            bidding.Trick.Fill(Card());
+            bidding.LedSuit.reset();
+            bidding.Gone = 0;
+            EXPECT_EQ(HintBid(bidding, 1, Trained(), 7, kQuick), expert.ChooseBid(bidding, 1));
         });
     }
 }
