@@ -78,6 +78,12 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
             settings.Strength.CardDeals = deals;
             settings.Strength.BidDeals = 2 * deals;
             settings.Strength.SolvedDeals = std::max(1, deals / 5);
+        } else if (option == "--expert-solve-from") {
+            if (!ParseWhole(value, settings.Strength.SolveFrom) || settings.Strength.SolveFrom < 0 ||
+                settings.Strength.SolveFrom > 13) {
+                error = "--expert-solve-from takes a number from 0 to 13";
+                return std::nullopt;
+            }
         } else if (option == "--jobs") {
             if (!ParseWhole(value, settings.Jobs) || settings.Jobs <= 0) {
                 error = "--jobs takes a number above 0";

@@ -101,6 +101,8 @@ TEST(Match, ArgumentsAreCheckedBeforeAnyGame) {
         {{"--games", "10", "--seed", "1", "--team1", "expert", "--team2", "expert-v1"}, true},
         {{"--games", "10", "--seed", "1", "--expert-deals", "50"}, true},
         {{"--games", "10", "--seed", "1", "--expert-deals", "0"}, false},
+        {{"--games", "10", "--seed", "1", "--expert-solve-from", "8"}, true},
+        {{"--games", "10", "--seed", "1", "--expert-solve-from", "14"}, false},
     };
     for (const Case& c : cases) {
         std::vector<char*> argv;
