@@ -208,8 +208,18 @@ int ExpertPlayer::ChooseBid(const TableState& state, int seat) {
     StartTrick(seen);
     seen.TrickNumber = 1;
     seen.SpadesBroken = false;
-    for (int s = 1; s <= kSeats; ++s)
-        seen.Players[s].Tricks = 0;
+    seen.Gone = 0;
+    // Every card back where it was dealt, so that a table asked in the middle of a hand (a
+    // Hint, say) bids as it was bid, instead of playing out a hand of missing cards.
+    for (int s = 1; s <= kSeats; ++s) {
+        Player& p = seen.Players[s];
+        p.Tricks = 0;
+        p.ShownOut = SuitList();
+        if (s == seat)
+            p.Hand = p.Dealt;
+        else
+            p.Dealt = p.Hand = 0;
+    }
 
     const TableSight sight = SightOf(seen, seat);
     const DealSampler sampler(sight);

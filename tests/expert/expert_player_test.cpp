@@ -211,7 +211,10 @@ TEST(ExpertHint, IsTheExpertsCardAndBid) {
             bidding.Trick.Fill(Card());
             bidding.LedSuit.reset();
             bidding.Gone = 0;
-            EXPECT_EQ(HintBid(bidding, 1, Trained(), 7, kQuick), expert.ChooseBid(bidding, 1));
+            const int bid = expert.ChooseBid(bidding, 1);
+            EXPECT_EQ(HintBid(bidding, 1, Trained(), 7, kQuick), bid);
+            // Asked in the middle of the hand, the bid is the one made before its first card.
+            EXPECT_EQ(HintBid(state, 1, Trained(), 7, kQuick), bid);
         });
     }
 }
