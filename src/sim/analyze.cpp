@@ -20,16 +20,12 @@
 #include "sim/replay_player.h"
 #include "sim/replay_reader.h"
 #include "solver/double_dummy.h"
+#include "solver/hand_costs.h"
 #include "storage/regular_file.h"
 
 namespace trickmere::sim {
 
 namespace {
-
-struct PlayedCard {
-    int Seat = 0;
-    Card Played;
-};
 
 // One deal as it was played: the table before its first card, and every card after it.
 struct PlayedDeal {
@@ -60,34 +56,27 @@ struct DealResult {
     TeamArray<int> Sides{};
 };
 
-// The tricks team 1 takes in the whole hand from state on: those taken and those to come.
-int TeamOneTotal(DoubleDummy& solver, const TableState& state) {
-    return state.Players[1].Tricks + state.Players[3].Tricks + solver.Tricks(state, 1);
-}
-
 DealResult Analyse(const PlayedDeal& deal, int number, DoubleDummy& solver) {
     DealResult result;
     std::ostringstream lines;
+    const HandCosts costs = CostsOfHand(solver, *deal.Start, deal.Cards);
+    for (const CardCost& card : costs.Cards) {
+        result.Given[card.Seat] += card.Cost;
+        result.Sides[TeamOf(card.Seat)] += card.Cost;
+        lines << "card " << card.Trick << ' ' << card.Seat << ' ' << card.Played.Code().View() << ' ' << card.Cost
+              << '\n';
+    }
     TableState state = *deal.Start;
-    const int par = TeamOneTotal(solver, state);
-    int before = par;
     for (const PlayedCard& played : deal.Cards) {
         if (CardsInTrick(state) == kSeats) {
             FinishTrick(state);
             StartTrick(state);
         }
         PlayCard(state, played.Seat, played.Played);
-        const int after = TeamOneTotal(solver, state);
-        const int team = TeamOf(played.Seat);
-        const int cost = team == 1 ? before - after : after - before;
-        result.Given[played.Seat] += cost;
-        result.Sides[team] += cost;
-        lines << "card " << int(state.TrickNumber) << ' ' << played.Seat << ' ' << played.Played.Code().View() << ' '
-              << cost << '\n';
-        before = after;
     }
     if (CardsInTrick(state) == kSeats)
         FinishTrick(state);
+    const int par = costs.Par;
     const int took = state.Players[1].Tricks + state.Players[3].Tricks;
     lines << "deal " << number << " par " << par << ' ' << kHandSize - par << " took " << took << ' '
           << kHandSize - took << " given";
