@@ -5,7 +5,7 @@
 # the build tree, build/layers/<layer>/, holding one symbolic link named after the layer that
 # points at its source folder, and that folder is the layer target's PUBLIC include directory.
 # So a target sees its own layer, and the layers below it through what it links, and never src/
-# as a whole: "board/board_window.h" cannot be found from src/core.
+# as a whole: "board/table/board_window.h" cannot be found from src/core.
 #
 # A new layer, src/<layer>/CMakeLists.txt, makes its target and then says, in one line:
 #
@@ -64,7 +64,8 @@ function(trickmere_write_layer_check)
       endif()
     endforeach()
     get_target_property(source_dir ${target} SOURCE_DIR)
-    file(GLOB headers RELATIVE "${source_dir}" "${source_dir}/*.h")
+    # A layer in rooms (sub-folders) is probed through the first header of any room.
+    file(GLOB_RECURSE headers RELATIVE "${source_dir}" "${source_dir}/*.h")
     list(SORT headers)
     list(GET headers 0 header)
     string(APPEND content

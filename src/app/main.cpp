@@ -14,20 +14,18 @@
 #include <string>
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 
-#include "board/board_picture.h"
-#include "board/board_window.h"
-#include "board/exit_message.h"
+#include "board/table/board_window.h"
+#include "board/dialogs/exit_message.h"
 #include "core/game_observer.h"
-#include "core/observer_list.h"
+#include "control/resume_policy.h"
 #include "core/random.h"
 #include "host/last_chance_save.h"
 #include "host/shutdown_signals.h"
+#include "host/signalled_end.h"
 #include "host/table_path.h"
 #include "host/window_destroyed_watch.h"
 #include "learning/table_file.h"
@@ -35,7 +33,7 @@
 #include "records/hand_recorder.h"
 #include "records/statistics_file.h"
 #include "records/statistics_keeper.h"
-#include "savegame/resumed_table.h"
+#include "savegame/kept_files.h"
 #include "savegame/save_file.h"
 
 namespace {
@@ -50,25 +48,22 @@ void ReportInBox(const QString& message) {
     box->show();
 }
 
-// False when a save was due and failed; a copy that never writes (another one holds the table)
-// has nothing to fail.
-bool SaveAtExit(trickmere::TableFile& file, const trickmere::WinRateTable& table) {
-    return file.SaveWinRates(table) || !file.SaveFailing();
+void PrintLoss(const std::string& message) {
+    std::fprintf(stderr, "trickmere: %s\n", message.c_str());
+    std::fflush(stderr);
 }
 
 // Saves what was learned now and then, between hands.
 class AutosaveAfterHands final : public trickmere::GameObserver {
   public:
-    AutosaveAfterHands(trickmere::TableFile& file, const trickmere::WinRateTable& table)
-        : file_(file), table_(table) {}
+    explicit AutosaveAfterHands(trickmere::KeptFiles& files) : files_(files) {}
     bool HandCompleted(const trickmere::Game&) override {
-        file_.SaveIfDue(table_);
+        files_.HandPlayed();
         return true;
     }
 
   private:
-    trickmere::TableFile& file_;
-    const trickmere::WinRateTable& table_;
+    trickmere::KeptFiles& files_;
 };
 
 }  // namespace
@@ -86,7 +81,7 @@ int main(int argc, char** argv) {
     // Once the program is ending, a failed save is told by the exit's own message, not by a
     // second box beside it.
     bool ending = false;
-    trickmere::TableFile file(trickmere::DefaultTablePath(), [&ending](const QString& message) {
+    trickmere::TableFile file(trickmere::DefaultTableFile(), [&ending](const QString& message) {
         if (!ending)
             ReportInBox(message);
     });
@@ -95,20 +90,18 @@ int main(int argc, char** argv) {
     // No screen is left to show a box on. The game before the table: a table ahead of the kept
     // game is taken for learning it never saw, while a table behind it is simply caught up.
     const trickmere::GameKeeper* keeper = nullptr;
+    trickmere::KeptFiles* keptFiles = nullptr;
     const trickmere::LastChanceSave lastChance([&] {
         ending = true;
         if (keeper)
             keeper->WriteAgain();
-        if (!SaveAtExit(file, table)) {
-            std::fprintf(stderr, "trickmere: %s\n", file.LossAtExitMessage().toLocal8Bit().constData());
-            std::fflush(stderr);
-        }
+        if (keptFiles && !keptFiles->AtExit())
+            PrintLoss(keptFiles->LossMessage());
     });
 
     // The statistics and the hands' records live beside the table, and only the copy that
     // holds the table's lock writes them.
-    const std::filesystem::path dataFolder =
-        QFile::encodeName(QFileInfo(file.Path()).absolutePath()).toStdString();
+    const std::filesystem::path dataFolder = std::filesystem::absolute(file.NativePath()).parent_path();
     const bool keepsFiles = !file.MemoryOnly();
     const auto report = [](const std::string& message) { ReportInBox(QString::fromStdString(message)); };
     trickmere::StatisticsFile statisticsFile(dataFolder / trickmere::kStatisticsFileName, keepsFiles, report);
@@ -122,61 +115,52 @@ int main(int argc, char** argv) {
     std::optional<trickmere::GameSaveFile> saveFile;
     std::optional<trickmere::SavedGame> resumed;
     if (keepsFiles) {
+        // Once the program is ending, a failed save is told by the exit's own message.
         saveFile.emplace(dataFolder / trickmere::kSaveFileName, [&ending](const std::string& message) {
-            if (!ending) {
+            if (!ending)
                 ReportInBox(QString::fromStdString(message));
-            } else {
-                std::fprintf(stderr, "trickmere: %s\n", message.c_str());
-                std::fflush(stderr);
-            }
         });
-        resumed = saveFile->Load();
-        // Only an interactive game the board can show is played on.
-        if (resumed &&
-            (!resumed->Now.GameAt.State.Interactive || !trickmere::DecodeBoardPicture(resumed->Now.Board))) {
+        trickmere::ResumeChoice choice = trickmere::ChooseResume(saveFile->Load(), table);
+        if (choice.Damaged)
             saveFile->SetAside("it is damaged");
-            resumed.reset();
-        }
-        if (resumed && !trickmere::TableBehind(table, resumed->Now.Table)) {
-            // The table learned elsewhere since (the simulator trained it): that learning stays,
-            // and the cards of the hand can no longer be taken back into the old one.
-            resumed->Now.Table = table;
-            resumed->TakeBack.clear();
-        }
+        resumed = std::move(choice.Game);
     }
 
+    // The table is written with the kept game, never ahead of it.
+    trickmere::KeptFiles kept(file, table, saveFile ? &*saveFile : nullptr);
+    keptFiles = &kept;
     trickmere::GameBoard board(table, trickmere::Random::FromEntropy());
     keeper = &board.Keeper();
-    if (saveFile)
-        board.Keeper().SetWriter([&saveFile](const trickmere::SavedGame* saved) {
-            if (saved)
-                saveFile->Save(*saved);
-            else
-                saveFile->Discard();
-        });
+    board.Keeper().SetWriter([&kept](const trickmere::SavedGame* saved) { kept.Write(saved); });
     board.SetClearTableHandler([&] { file.ClearWinRates(table); });
     board.SetTableLocation(file.DisplayPath());
-    AutosaveAfterHands autosave(file, table);
-    trickmere::ObserverList observers;
-    observers.Add(&autosave);
-    observers.Add(&statistics);
-    observers.Add(&recorder);
-    board.SetGameObserver(&observers);
+    // The records follow every step first, then the table's autosave.
     board.SetRecords(&statistics, &recorder);
+    AutosaveAfterHands autosave(kept);
+    board.SetGameObserver(&autosave);
+    trickmere::SignalledEnd signalledEnd([&board] { board.close(); },
+                                         [](int status) { QCoreApplication::exit(status); });
     board.SetCloseHandler([&] {
-        board.Keeper().WriteAgain();
-        int status = 0;
         ending = true;
-        if (!SaveAtExit(file, table)) {
-            status = 1;
-            trickmere::ShowLossAtExit(&board, file.LossAtExitMessage());
+        board.Keeper().WriteAgain();
+        if (!kept.AtExit()) {
+            // The program ends once the user has read what was lost, or at once when a signal
+            // ended it (nobody is there to read it).
+            const std::string loss = kept.LossMessage();
+            signalledEnd.TellLoss([&] { PrintLoss(loss); }, [&] {
+                board.StayShownWhileClosing();
+                trickmere::WaitOnLossAtExit(&board, QString::fromStdString(loss),
+                                            [] { QCoreApplication::exit(1); });
+            });
+            if (signalledEnd.Signalled())
+                QCoreApplication::exit(1);
+            return;
         }
-        // Ends every nested wait of the game loop as well as the application's own loop.
-        QCoreApplication::exit(status);
+        QCoreApplication::exit(0);
     });
 
     QObject::connect(&shutdownSignals, &trickmere::ShutdownSignals::shutdownRequested, &board,
-                     [&board] { board.close(); });
+                     [&signalledEnd](int signalNumber) { signalledEnd.Signal(signalNumber); });
 
     if (const QScreen* screen = board.screen())
         board.move(screen->availableGeometry().center() - board.rect().center());

@@ -156,11 +156,11 @@ Card ExpertPlayer::SolvedChoice(const TableState& seen, int seat, CardSet candid
     return best;
 }
 
-std::optional<Card> ExpertPlayer::ChooseCard(const Game& game, int seat, int position, GameView&) {
-    return ChooseCard(game.State, seat, position);
+Choice ExpertPlayer::ChooseCard(const Game& game, int seat, int position) {
+    return Choice{ChooseCard(game.State, seat, position)};
 }
 
-int ExpertPlayer::ChooseBid(const Game& game, int seat, int, GameView&) {
+int ExpertPlayer::ChooseBid(const Game& game, int seat, int) {
     return ChooseBid(game.State, seat);
 }
 

@@ -68,6 +68,7 @@ bool GameSaveFile::MoveAside(std::string& error) {
 bool GameSaveFile::Save(const SavedGame& saved) {
     const std::vector<unsigned char> bytes = EncodeSavedGame(saved);
     if (const auto error = WriteFileAtomically(path_, bytes)) {
+        lastError_ = error->Reason;
         if (!failing_)
             Report("The game could not be saved to " + path_.string() + " (" + error->Reason +
                    "); it goes on, but closing now would lose it.");
@@ -81,7 +82,15 @@ bool GameSaveFile::Save(const SavedGame& saved) {
 bool GameSaveFile::Discard() {
     std::error_code ec;
     fs::remove(path_, ec);
+    if (ec)
+        lastError_ = ec.message();
     return !ec;
+}
+
+std::string GameSaveFile::LossAtExitMessage() const {
+    return "The game could not be saved to " + path_.string() + " (" + lastError_ +
+           "). The game in play and what the computer learned since it was last saved are lost; the "
+           "next start plays on from where it was last saved, if it was.";
 }
 
 }  // namespace trickmere

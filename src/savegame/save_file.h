@@ -41,6 +41,10 @@ class GameSaveFile {
     void SetAside(const std::string& problem);
 
     const std::filesystem::path& Path() const { return path_; }
+    // True from a failed save until the next one that works.
+    bool SaveFailing() const { return failing_; }
+    // For the program that ends with its game unsaved: what was lost, where and why.
+    std::string LossAtExitMessage() const;
     // Where the last unreadable file went (empty when none did).
     const std::filesystem::path& DamagedPath() const { return damaged_; }
 
@@ -55,6 +59,7 @@ class GameSaveFile {
     Reporter report_;
     std::filesystem::path damaged_;
     bool failing_ = false;
+    std::string lastError_;  // the reason of the last failed save or removal
 };
 
 }  // namespace trickmere

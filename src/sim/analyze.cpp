@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -16,12 +15,13 @@
 #include "core/game_observer.h"
 #include "core/trick.h"
 #include "learning/win_rate_table.h"
+#include "sim/arguments.h"
 #include "sim/commands.h"
 #include "sim/replay_player.h"
 #include "sim/replay_reader.h"
 #include "solver/double_dummy.h"
 #include "solver/hand_costs.h"
-#include "storage/regular_file.h"
+#include "storage/named_file.h"
 
 namespace trickmere::sim {
 
@@ -166,38 +166,60 @@ int AnalyzeStream(std::istream& in, std::string_view name, std::ostream& out, st
     return 0;
 }
 
+namespace {
+
+constexpr char kUsage[] =
+    "usage: trickmere-sim analyze [--jobs J] FILE...\n"
+    "  FILE     a replay file (a record from hands/ will do), or - for standard input\n"
+    "  --jobs J threads that solve the deals (default 1; the result is the same)\n";
+
+}  // namespace
+
 int RunAnalyze(int argc, char** argv) {
+    if (argc == 1 && AsksForHelp(argv[0])) {
+        std::cout << kUsage;
+        return 0;
+    }
     int jobs = 1;
     std::vector<const char*> files;
     for (int i = 0; i < argc; ++i) {
-        const std::string word = argv[i];
-        if (word == "--jobs" && i + 1 < argc) {
-            char* end = nullptr;
-            const long value = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || value < 1 || value > 256) {
-                std::cerr << "--jobs takes a number from 1 to 256\n";
+        const std::string_view word = argv[i];
+        if (word == "--jobs") {
+            if (i + 1 >= argc) {
+                std::cerr << "trickmere-sim: --jobs needs a value\n" << kUsage;
                 return 2;
             }
-            jobs = int(value);
+            const std::string_view value = argv[++i];
+            if (!ParseWhole(value, jobs) || jobs < 1 || jobs > 256) {
+                std::cerr << "trickmere-sim: " << Wrong(word, value, "not a number from 1 to 256") << '\n' << kUsage;
+                return 2;
+            }
+        } else if (word.size() > 1 && word.starts_with("-")) {
+            std::cerr << "trickmere-sim: unknown option " << word << '\n' << kUsage;
+            return 2;
         } else {
             files.push_back(argv[i]);
         }
     }
     if (files.empty()) {
-        std::cerr << "usage: trickmere-sim analyze [--jobs J] FILE...\n";
+        std::cerr << "trickmere-sim: analyze takes one file or more, or - for standard input\n" << kUsage;
         return 2;
     }
     std::ios::sync_with_stdio(false);
     int status = 0;
     for (const char* path : files) {
+        // Read as replay reads its file.
+        const bool standardInput = std::string_view(path) == "-";
+        const char* name = standardInput ? "standard input" : path;
         std::vector<unsigned char> bytes;
-        if (const auto error = ReadRegularFile(path, bytes)) {
-            std::cerr << path << ": cannot read the file (" << error->Reason << ")\n";
+        if (const auto error = standardInput ? ReadStandardInput(bytes, kMaxReplayBytes)
+                                             : ReadNamedFile(path, bytes, kMaxReplayBytes)) {
+            std::cerr << name << ": cannot read the file (" << error->Reason << ")\n";
             status = 2;
             continue;
         }
         std::istringstream in(std::string(bytes.begin(), bytes.end()));
-        if (AnalyzeStream(in, path, std::cout, std::cerr, jobs) != 0)
+        if (AnalyzeStream(in, name, std::cout, std::cerr, jobs) != 0)
             status = 2;
     }
     return status;

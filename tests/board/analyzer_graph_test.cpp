@@ -6,10 +6,10 @@
 #include <QImage>
 
 #include "analyzer_test_support.h"
-#include "board/analyzer_canvas.h"
-#include "board/analyzer_colours.h"
-#include "board/rotated_text.h"
-#include "board/win_rate_graph.h"
+#include "board/analyzer/analyzer_canvas.h"
+#include "board/analyzer/analyzer_colours.h"
+#include "board/analyzer/rotated_text.h"
+#include "board/analyzer/win_rate_graph.h"
 
 namespace trickmere {
 namespace {

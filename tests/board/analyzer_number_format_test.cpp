@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/analyzer_number_format.h"
+#include "board/analyzer/analyzer_number_format.h"
 
 namespace trickmere {
 namespace {

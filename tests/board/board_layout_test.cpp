@@ -9,12 +9,12 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "board/board_window.h"
-#include "board/image_widget.h"
-#include "board/info_log.h"
-#include "board/score_grid.h"
-#include "board/shape_widget.h"
-#include "board/twips.h"
+#include "board/table/board_window.h"
+#include "board/widgets/image_widget.h"
+#include "board/table/info_log.h"
+#include "board/table/score_grid.h"
+#include "board/widgets/shape_widget.h"
+#include "board/widgets/twips.h"
 #include "learning/win_rate_table.h"
 
 namespace trickmere {

@@ -6,7 +6,7 @@
 #include <QFontMetrics>
 #include <set>
 
-#include "board/card_art.h"
+#include "board/table/card_art.h"
 
 namespace trickmere {
 namespace {

@@ -85,7 +85,7 @@ const Damage kDamages[] = {
          b[8] = 0;
          return b;
      },
-     "it was saved by another version of the game (its format 0, this game reads 2)"},
+     "it was saved by another version of the game (its format 0, this game reads 2 to 3)"},
     {"not a saved game", [](const std::string&) { return std::string("Bidding.hst?"); },
      "it is not a saved game"},
 };

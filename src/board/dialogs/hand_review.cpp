@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/dialogs/hand_review.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "board/table/card_art.h"
+#include "board/widgets/image_widget.h"
+
+namespace trickmere {
+
+namespace {
+
+// The frame around the winning card: as wide as the board's own trick frame.
+constexpr int kFrame = 3;
+constexpr char kWinnerStyle[] = "background-color: rgb(255, 215, 0);";
+
+}  // namespace
+
+HandReviewWindow::HandReviewWindow(CardArt& art, QWidget* parent) : QWidget(parent, Qt::Window), art_(art) {
+    setObjectName("frmReviewHand");
+    setWindowTitle(QStringLiteral("Review Last Hand"));
+    auto* layout = new QVBoxLayout(this);
+    heading_ = new QLabel(this);
+    heading_->setObjectName("lblTrick");
+    layout->addWidget(heading_);
+
+    auto* table = new QGridLayout;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        seatNames_[std::size_t(seat)] = new QLabel(this);
+        seatNames_[std::size_t(seat)]->setAlignment(Qt::AlignCenter);
+        table->addWidget(seatNames_[std::size_t(seat)], 0, seat - 1);
+        auto* frame = new QWidget(this);
+        frame->setObjectName(QStringLiteral("shpCard_%1").arg(seat));
+        frame->setFixedSize(CardArt::kCardSize + QSize(2 * kFrame, 2 * kFrame));
+        frame->setAutoFillBackground(true);
+        auto* card = new ImageWidget(seat, frame);
+        card->setObjectName(QStringLiteral("imgCard_%1").arg(seat));
+        card->setGeometry(kFrame, kFrame, CardArt::kCardSize.width(), CardArt::kCardSize.height());
+        frames_[std::size_t(seat)] = frame;
+        cards_[std::size_t(seat)] = card;
+        table->addWidget(frame, 1, seat - 1, Qt::AlignCenter);
+    }
+    layout->addLayout(table);
+
+    scores_ = new QTableWidget(kSeats, 3, this);
+    scores_->setObjectName("tblBidsAndTricks");
+    scores_->setHorizontalHeaderLabels(
+        {QStringLiteral("Seat"), QStringLiteral("Bid"), QStringLiteral("Tricks")});
+    scores_->verticalHeader()->hide();
+    scores_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    scores_->setSelectionMode(QAbstractItemView::NoSelection);
+    scores_->setFocusPolicy(Qt::NoFocus);
+    scores_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    layout->addWidget(scores_);
+
+    auto* buttons = new QHBoxLayout;
+    previous_ = new QPushButton(QStringLiteral("< Previous"), this);
+    next_ = new QPushButton(QStringLiteral("Next >"), this);
+    previous_->setObjectName("cmdPrevious");
+    next_->setObjectName("cmdNext");
+    // The arrow keys belong to the window, never to a focused button.
+    previous_->setFocusPolicy(Qt::NoFocus);
+    next_->setFocusPolicy(Qt::NoFocus);
+    buttons->addWidget(previous_);
+    buttons->addStretch();
+    buttons->addWidget(next_);
+    layout->addLayout(buttons);
+    connect(previous_, &QPushButton::clicked, this, [this] { ShowTrick(trick_ - 1); });
+    connect(next_, &QPushButton::clicked, this, [this] { ShowTrick(trick_ + 1); });
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void HandReviewWindow::SetHand(const HandRecord& record, const SeatArray<QString>& names) {
+    record_ = record;
+    names_ = names;
+    for (int seat = 1; seat <= kSeats; ++seat)
+        seatNames_[std::size_t(seat)]->setText(names[seat]);
+    ShowTrick(1);
+}
+
+void HandReviewWindow::ShowTrick(int trick) {
+    const int last = std::max(record_.TricksPlayed, 1);
+    trick_ = std::clamp(trick, 1, last);
+    const bool any = record_.TricksPlayed > 0;
+    const TrickRecord& t = record_.Tricks[trick_];
+    heading_->setText(any ? QStringLiteral("Trick %1 of %2, led by %3")
+                                .arg(trick_)
+                                .arg(record_.TricksPlayed)
+                                .arg(names_[t.Leader])
+                          : QStringLiteral("No trick was played."));
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        const Card card = any ? t.Cards[seat] : Card();
+        cards_[std::size_t(seat)]->SetPicture(card.IsBlank() ? QPixmap() : art_.Face(card.Code().View()));
+        frames_[std::size_t(seat)]->setStyleSheet(any && seat == t.Winner ? kWinnerStyle : "");
+        frames_[std::size_t(seat)]->setToolTip(any && seat == t.Winner ? QStringLiteral("Won the trick")
+                                                                       : QString());
+        const QString cells[] = {
+            names_[seat] + (any && seat == t.Winner ? QStringLiteral(" (won)") : QString()),
+            record_.Bid ? QString::number(record_.Bids[seat]) : QStringLiteral("-"),
+            QString::number(TricksAfter(record_, seat, any ? trick_ : 0))};
+        for (int col = 0; col < 3; ++col) {
+            auto* item = new QTableWidgetItem(cells[col]);
+            if (col > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            scores_->setItem(seat - 1, col, item);
+        }
+    }
+    previous_->setEnabled(trick_ > 1);
+    next_->setEnabled(trick_ < last);
+}
+
+QString HandReviewWindow::Heading() const {
+    return heading_->text();
+}
+
+bool HandReviewWindow::IsMarkedWinner(int seat) const {
+    return !frames_[std::size_t(seat)]->styleSheet().isEmpty();
+}
+
+void HandReviewWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            ShowTrick(trick_ - 1);
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            ShowTrick(trick_ + 1);
+            return;
+        case Qt::Key_Home:
+            ShowTrick(1);
+            return;
+        case Qt::Key_End:
+            ShowTrick(kHandSize);
+            return;
+        case Qt::Key_Escape:
+            close();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+}  // namespace trickmere

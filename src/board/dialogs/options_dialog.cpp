@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/dialogs/options_dialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "board/widgets/twips.h"
+#include "board/widgets/ui_font.h"
+
+namespace trickmere {
+
+namespace {
+
+// Typing replaces the name: the whole name is selected however the box is entered.
+class NameBox : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        // After the press that gave the focus has placed the cursor.
+        QTimer::singleShot(0, this, &QLineEdit::selectAll);
+        selectAll();
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        QLineEdit::mousePressEvent(event);
+        selectAll();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QLineEdit::mouseReleaseEvent(event);
+        selectAll();
+    }
+};
+
+template <typename W>
+W* Place(W* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(TwipsRect{left, top, width, height}.ToPixels());
+    return widget;
+}
+
+QLabel* SizedLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(TwipsPoint(left, top));
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+OptionsDialog::OptionsDialog(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
+    setObjectName("frmOptions");
+    setWindowTitle("Spades Options");
+    setFont(UiFont());
+    setFixedSize(TwipsSize(4695, 3855));
+    const GameOptions defaults = GameOptions::DialogDefaults();
+
+    SizedLabel(this, "lblEndingScore", "Ending Score:", 120, 180);
+    cboEndingScore_ = Place(new QComboBox(this), "cboEndingScore", 1200, 120, 3375, 315);
+    for (int score : kEndingScores)
+        cboEndingScore_->addItem(QString::number(score), score);
+    cboEndingScore_->setCurrentIndex(cboEndingScore_->findData(int(defaults.EndingScore)));
+
+    SizedLabel(this, "lblHumanPlayerName", "Your Name:", 120, 525);
+    txtHumanPlayerName_ = Place(new NameBox(this), "txtHumanPlayerName", 1200, 480, 3375, 285);
+    txtHumanPlayerName_->setMaxLength(kMaxHumanNameLength);
+    txtHumanPlayerName_->setText(QString::fromStdString(defaults.HumanName));
+
+    auto check = [this](const char* name, const char* text, int top, bool on) {
+        auto* box = Place(new QCheckBox(QString::fromLatin1(text), this), name, 120, top, 4455, 255);
+        box->setChecked(on);
+        return box;
+    };
+    chkSuggestBid_ = check("chkSuggestBid", "Have Computer Suggest A Bid For You", 840, defaults.SuggestBid);
+    chkSuggestMove_ =
+        check("chkSuggestMove", "Have Computer Suggest A Move For You", 1080, defaults.SuggestMove);
+    chkLowestClubFirst_ = check("chkLowestClubFirst", "Lowest Club First", 1320, defaults.LowestClubFirst);
+    chkFirstHandBidsItself_ =
+        check("chkFirstHandBidsItself", "First Hand Bids Itself", 1560, defaults.FirstHandBidsItself);
+    chk10For2FirstHand_ =
+        check("chk10For2FirstHand", "10 For 2 First Hand Wins Game", 1800, defaults.TenForTwo);
+    chkPlayWithSandbags_ =
+        check("chkPlayWithSandbags", "Play Spades With Sandbags", 2040, defaults.PlayWithSandbags);
+
+    cmdStart_ = Place(new QPushButton("Start Game", this), "cmdStart", 120, 2880, 4455, 375);
+    cmdStart_->setDefault(true);
+    cmdStart_->setAutoDefault(true);
+    connect(cmdStart_, &QPushButton::clicked, this, &QDialog::accept);
+
+    chkBuildAI_ =
+        check("chkBuildAI", "Check this to allow computer to get smarter", 3360, !defaults.HumanPlays);
+    chkShowStats_ = check("chkShowStats", "Show statistics", 3600, defaults.ShowStatistics);
+
+    // Tab order follows the controls from top to bottom.
+    QWidget* order[] = {cboEndingScore_,     txtHumanPlayerName_,  chkSuggestBid_,
+                        chkSuggestMove_,     chkLowestClubFirst_,  chkFirstHandBidsItself_,
+                        chk10For2FirstHand_, chkPlayWithSandbags_, cmdStart_,
+                        chkBuildAI_,         chkShowStats_};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    cboEndingScore_->setFocus();
+}
+
+GameOptions OptionsDialog::Result() const {
+    GameOptions o;
+    o.EndingScore = std::int16_t(cboEndingScore_->currentData().toInt());
+    o.HumanName = txtHumanPlayerName_->text().toStdString();
+    o.SuggestBid = chkSuggestBid_->isChecked();
+    o.SuggestMove = chkSuggestMove_->isChecked();
+    o.LowestClubFirst = chkLowestClubFirst_->isChecked();
+    o.FirstHandBidsItself = chkFirstHandBidsItself_->isChecked();
+    o.TenForTwo = chk10For2FirstHand_->isChecked();
+    o.PlayWithSandbags = chkPlayWithSandbags_->isChecked();
+    o.HumanPlays = !chkBuildAI_->isChecked();
+    o.ShowStatistics = chkShowStats_->isChecked();
+    return o;
+}
+
+void OptionsDialog::Dismiss() {
+    dismissed_ = true;
+    done(QDialog::Rejected);
+}
+
+void OptionsDialog::closeEvent(QCloseEvent* event) {
+    if (dismissed_)
+        event->accept();
+    else
+        event->ignore();
+}
+
+}  // namespace trickmere

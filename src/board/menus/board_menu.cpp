@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/menus/board_menu.h"
+
+#include <QActionGroup>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+
+#include "board/table/board_controls.h"
+#include "board/dialogs/help_pages.h"
+#include "board/dialogs/help_window.h"
+
+namespace trickmere {
+
+namespace {
+
+constexpr char kShowLegalCardsKey[] = "View/ShowLegalCards";
+constexpr char kComputerPlayersKey[] = "Game/ComputerPlayers";
+
+// The user's own choices of the view, in ~/.config/Trickmere/Trickmere.conf. The game's options
+// are not among them: those are asked for afresh every game.
+QSettings ViewSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Trickmere"),
+                     QStringLiteral("Trickmere"));
+}
+
+}  // namespace
+
+BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
+    : QObject(&window), window_(window), c_(controls) {
+    QMenuBar* bar = window.menuBar();
+    bar->setObjectName("menuBar");
+
+    QMenu* game = bar->addMenu(QStringLiteral("&Game"));
+    startGame = game->addAction(QStringLiteral("&Start Game"));
+    startGame->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    endGame = game->addAction(QStringLiteral("&End Game"));
+    endGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    undo = game->addAction(QStringLiteral("&Undo"));
+    undo->setObjectName("mnuUndo");
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setEnabled(false);
+    viewAI = game->addAction(QStringLiteral("&View AI"));
+    game->addSeparator();
+    // Chosen between games; a game in play keeps the players it was started with.
+    QMenu* players = game->addMenu(QStringLiteral("&Computer Players"));
+    players->setObjectName("menuComputerPlayers");
+    auto* levels = new QActionGroup(this);
+    learnerPlayers = players->addAction(QStringLiteral("&Learner"));
+    expertPlayers = players->addAction(QStringLiteral("&Expert"));
+    for (QAction* level : {learnerPlayers, expertPlayers}) {
+        level->setCheckable(true);
+        levels->addAction(level);
+    }
+    const QString saved = ViewSettings().value(kComputerPlayersKey).toString();
+    (LevelNamed(saved.toStdString()) == ComputerLevel::Expert ? expertPlayers : learnerPlayers)
+        ->setChecked(true);
+    connect(levels, &QActionGroup::triggered, this, [this] {
+        ViewSettings().setValue(kComputerPlayersKey, QString::fromUtf8(LevelName(ComputerPlayers()).data()));
+    });
+    game->addSeparator();
+    // What the program keeps of the games played (RecordsMenu enables and answers them).
+    statistics = game->addAction(QStringLiteral("S&tatistics"));
+    saveHandAs = game->addAction(QStringLiteral("Save &Hand As..."));
+    reviewLastHand = game->addAction(QStringLiteral("&Review Last Hand"));
+    reviewLastHand->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    game->addSeparator();
+    quit = game->addAction(QStringLiteral("&Quit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(startGame, &QAction::triggered, this, &BoardMenu::StartGameChosen);
+    connect(endGame, &QAction::triggered, this, &BoardMenu::EndGameChosen);
+    connect(viewAI, &QAction::triggered, this, &BoardMenu::ViewAIChosen);
+    connect(quit, &QAction::triggered, this, &BoardMenu::QuitChosen);
+    connect(undo, &QAction::triggered, this, &BoardMenu::UndoChosen);
+
+    QMenu* view = bar->addMenu(QStringLiteral("&View"));
+    showLegalCards = view->addAction(QStringLiteral("Show &Legal Cards"));
+    showLegalCards->setCheckable(true);
+    showLegalCards->setChecked(ViewSettings().value(kShowLegalCardsKey, true).toBool());
+    connect(showLegalCards, &QAction::toggled, this, [this](bool show) {
+        ViewSettings().setValue(kShowLegalCardsKey, show);
+        emit ShowLegalCardsChanged(show);
+    });
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    howToPlay = help->addAction(QStringLiteral("&How to Play"));
+    howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
+    keys = help->addAction(QStringLiteral("&Keys"));
+    help->addSeparator();
+    about = help->addAction(QStringLiteral("&About Trickmere"));
+    connect(howToPlay, &QAction::triggered, this, [this] { ShowHelp(kHowToPlayPage); });
+    connect(keys, &QAction::triggered, this, [this] { ShowHelp(kKeysPage); });
+    connect(about, &QAction::triggered, this, [this] { ShowHelp(kAboutPage); });
+
+    // The shortcuts work in the window, with the menu closed.
+    for (QAction* action : {startGame, endGame, undo, viewAI, statistics, saveHandAs, reviewLastHand, quit,
+                            showLegalCards, howToPlay, keys, about})
+        window.addAction(action);
+
+    c_.cmdStartGame->installEventFilter(this);
+    c_.cmdViewAI->installEventFilter(this);
+    Sync();
+}
+
+bool BoardMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange)
+        Sync();
+    return QObject::eventFilter(watched, event);
+}
+
+void BoardMenu::Sync() {
+    const QPushButton* start = c_.cmdStartGame;
+    const bool startsGame = !running_ || !running_();
+    startGame->setEnabled(start->isEnabled() && startsGame);
+    endGame->setEnabled(start->isEnabled() && !startsGame);
+    learnerPlayers->setEnabled(startsGame);
+    expertPlayers->setEnabled(startsGame);
+    viewAI->setEnabled(c_.cmdViewAI->isEnabled());
+}
+
+ComputerLevel BoardMenu::ComputerPlayers() const {
+    return expertPlayers->isChecked() ? ComputerLevel::Expert : ComputerLevel::Learner;
+}
+
+bool BoardMenu::ShowsLegalCards() const {
+    return showLegalCards->isChecked();
+}
+
+HelpWindow* BoardMenu::Help() const {
+    return help_;
+}
+
+void BoardMenu::ShowHelp(int page) {
+    if (!help_) {
+        help_ = new HelpWindow(&window_);
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    help_->SetAboutPage(aboutPage_ ? aboutPage_() : QString());
+    help_->ShowPage(page);
+}
+
+}  // namespace trickmere

@@ -1,0 +1,299 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/table/board_controls.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "board/table/board_layout.h"
+#include "board/table/card_art.h"
+#include "board/widgets/image_widget.h"
+#include "board/table/info_log.h"
+#include "board/table/score_grid.h"
+#include "board/widgets/shape_widget.h"
+#include "core/player.h"
+
+namespace trickmere {
+
+namespace {
+
+using namespace layout;
+
+QString Indexed(const char* name, int index) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+}
+
+template <typename W>
+W* Named(W* widget, const QString& name, int index = 0) {
+    widget->setObjectName(name);
+    if (index)
+        widget->setProperty("index", index);
+    return widget;
+}
+
+// The score card and the log are read while a dialog blocks the board and after a game, when
+// they are disabled with everything else: they keep their look, as they take no input anyway.
+void KeepLookWhenDisabled(QWidget* widget) {
+    QPalette pal = widget->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = QPalette::ColorRole(role);
+        pal.setColor(QPalette::Disabled, r, pal.color(QPalette::Active, r));
+    }
+    widget->setPalette(pal);
+}
+
+// The buttons take no keyboard focus (Enter and Space play the raised card; they must never
+// end the game by accident), so no focus frame is drawn either.
+QString ButtonStyle() {
+    return QStringLiteral(
+        "QPushButton { background-color: rgb(0,255,0); color: black; border: 1px solid rgb(0,90,0);"
+        " border-radius: 3px; }"
+        "QPushButton:hover { background-color: rgb(80,255,80); }"
+        "QPushButton:pressed { background-color: rgb(0,200,0); border-width: 2px; }"
+        "QPushButton:disabled { color: rgb(0,120,0); background-color: rgb(110,225,110);"
+        " border-color: rgb(0,140,0); }");
+}
+
+qreal ScreenRatio() {
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+}  // namespace
+
+QLabel* BoardControls::AddLabel(const QString& name, const QString& text, int left, int top,
+                                bool transparent) {
+    auto* label = Named(new QLabel(content), name);
+    // Every text of the table is plain: a name typed as markup shows as typed.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->move(TwipsPoint(left, top));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (!transparent) {
+        label->setAutoFillBackground(true);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::Window, kTableGreen);
+        label->setPalette(pal);
+    }
+    // Disabled with the rest of the board, a label keeps its look: it takes no input anyway.
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, pal.color(QPalette::Active, QPalette::WindowText));
+    label->setPalette(pal);
+    label->adjustSize();
+    all.push_back(label);
+    return label;
+}
+
+ShapeWidget* BoardControls::AddPlaceholder(const QString& name, int left, int top, int width, int height) {
+    auto* shape = Named(new ShapeWidget(content), name);
+    shape->SetPlace(left, top, width, height);
+    shape->SetKind(ShapeWidget::Kind::RoundedRectangle);
+    shape->SetBorderColor(Qt::black);
+    shape->SetFillStyle(ShapeWidget::FillStyle::DiagonalCross);
+    shape->SetFillColor(kWhite);
+    return shape;
+}
+
+BoardControls::BoardControls(QWidget* content_) : content(content_) {
+    content->setAutoFillBackground(true);
+    QPalette pal = content->palette();
+    pal.setColor(QPalette::Window, kTableGreen);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    content->setPalette(pal);
+
+    // Placeholders lie under everything; each slot's picture lies over its placeholder.
+    for (int s = 1; s <= kSeats; ++s) {
+        const auto i = std::size_t(s);
+        shpPlayedCardsBG[i] = AddPlaceholder(Indexed("shpPlayedCardsBG", s), kPlayedCards[i].Left,
+                                             kPlayedCards[i].Top, kCardWidth, kCardHeight);
+        shpPlayedCardsBG[i]->setProperty("index", s);
+        shpLastHandBG[i] = AddPlaceholder(Indexed("shpLastHandBG", s), kLastHand[i].Left, kLastHand[i].Top,
+                                          kSmallCardWidth, kSmallCardHeight);
+        shpLastHandBG[i]->setProperty("index", s);
+    }
+    constexpr TwipsRect shouldBG = Place("shpShouldHavePlayedBG");
+    shpShouldHavePlayedBG =
+        AddPlaceholder("shpShouldHavePlayedBG", shouldBG.Left, shouldBG.Top, shouldBG.Width, shouldBG.Height);
+
+    for (int s = 1; s <= kSeats; ++s) {
+        const auto i = std::size_t(s);
+        auto* played = Named(new ImageWidget(s, content), Indexed("imgPlayedCards", s), s);
+        played->SetPlace(kPlayedCards[i].Left, kPlayedCards[i].Top, kCardWidth, kCardHeight);
+        played->SetStretch(true);
+        imgPlayedCards[i] = played;
+        all.push_back(played);
+        auto* last = Named(new ImageWidget(s, content), Indexed("imgLastHand", s), s);
+        last->SetPlace(kLastHand[i].Left, kLastHand[i].Top, kSmallCardWidth, kSmallCardHeight);
+        last->SetStretch(true);
+        imgLastHand[i] = last;
+        all.push_back(last);
+    }
+    imgShouldHavePlayed = Named(new ImageWidget(0, content), "imgShouldHavePlayed");
+    imgShouldHavePlayed->SetPlace(Place("imgShouldHavePlayed"));
+    imgShouldHavePlayed->SetStretch(true);
+    imgShouldHavePlayed->setEnabled(false);
+    imgShouldHavePlayed->setAttribute(Qt::WA_TransparentForMouseEvents);
+    all.push_back(imgShouldHavePlayed);
+
+    // The score card, the log and the two buttons. None of them takes the keyboard: the keys
+    // belong to the table (the user's card) and to the menu's shortcuts.
+    flexScoreCard = Named(new ScoreGrid(content), "flexScoreCard");
+    flexScoreCard->setGeometry(Place("flexScoreCard").ToPixels());
+    flexScoreCard->setFocusPolicy(Qt::NoFocus);
+    KeepLookWhenDisabled(flexScoreCard);
+    all.push_back(flexScoreCard);
+    constexpr TwipsRect scoreLabel = Place("lblScoreCard");
+    lblScoreCard = AddLabel("lblScoreCard", "Current Scores:", scoreLabel.Left, scoreLabel.Top, false);
+    rtfInfo = Named(new InfoLog(content), "rtfInfo");
+    rtfInfo->setGeometry(Place("rtfInfo").ToPixels());
+    rtfInfo->setFocusPolicy(Qt::NoFocus);
+    KeepLookWhenDisabled(rtfInfo);
+    all.push_back(rtfInfo);
+
+    cmdStartGame = Named(new QPushButton(QStringLiteral("Start Game"), content), "cmdStartGame");
+    cmdStartGame->setGeometry(Place("cmdStartGame").ToPixels());
+    cmdViewAI = Named(new QPushButton(QStringLiteral("View AI"), content), "cmdViewAI");
+    cmdViewAI->setGeometry(Place("cmdViewAI").ToPixels());
+    for (QPushButton* b : {cmdStartGame, cmdViewAI}) {
+        b->setStyleSheet(ButtonStyle());
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        all.push_back(b);
+    }
+
+    // "Last Hand:" with its legend.
+    constexpr TwipsRect lastLabel = Place("lblLastHand");
+    lblLastHand = AddLabel("lblLastHand", "Last Hand:", lastLabel.Left, lastLabel.Top, false);
+    shpLastHandWonLegend = Named(new ShapeWidget(content), "shpLastHandWonLegend");
+    shpLastHandWonLegend->SetPlace(Place("shpLastHandWonLegend"));
+    shpLastHandWonLegend->SetBorderColor(kRed);
+    shpLastHandWonLegend->SetBorderWidth(2);
+    constexpr TwipsRect legend = Place("lblLastHandWonLegend");
+    lblLastHandWonLegend = AddLabel("lblLastHandWonLegend", " = Who Won", legend.Left, legend.Top, true);
+
+    constexpr TwipsRect should = Place("lblShouldHavePlayed");
+    lblShouldHavePlayed =
+        AddLabel("lblShouldHavePlayed", "Should Have Played:", should.Left, should.Top, false);
+    lblShouldHavePlayed->setWordWrap(true);
+    lblShouldHavePlayed->setFixedWidth(TwipsToPixels(should.Width));
+    lblShouldHavePlayed->adjustSize();
+
+    // The flow arrows in the corners between the seats.
+    for (int s = 1; s <= kSeats; ++s) {
+        const auto i = std::size_t(s);
+        auto* arrow = Named(new ImageWidget(s, content), Indexed("imgFlowArrow", s), s);
+        arrow->SetPlace(kFlowArrows[i].Left, kFlowArrows[i].Top, kArrowSize, kArrowSize);
+        arrow->SetStretch(true);
+        arrow->hide();
+        imgFlowArrow[i] = arrow;
+        all.push_back(arrow);
+    }
+
+    static constexpr const char* kSeatNames[] = {"", "Player One", "Player Two", "Player Three",
+                                                 "Player Four"};
+    for (int s = 1; s <= kSeats; ++s) {
+        const auto i = std::size_t(s);
+        lblPlayerInfo[i] = AddLabel(Indexed("lblPlayerInfo", s), QString::fromLatin1(kSeatNames[s]),
+                                    kPlayerNames[i].Left, kPlayerNames[i].Top, true);
+        lblPlayerInfo[i]->setProperty("index", s);
+        lblSeatFigures[i] = AddLabel(Indexed("lblSeatFigures", s), QString(), kSeatFigures[i].Left,
+                                     kSeatFigures[i].Top, true);
+        lblSeatFigures[i]->setProperty("index", s);
+    }
+
+    // The computer seats' backs, fanned: a later back lies over an earlier one.
+    static constexpr const char* kBackNames[] = {"", "", "shpPlayer2", "shpPlayer3", "shpPlayer4"};
+    for (int s = 2; s <= kSeats; ++s) {
+        for (int k = 1; k <= kHandSize; ++k) {
+            auto* back = Named(new ShapeWidget(content), Indexed(kBackNames[s], k), k);
+            back->SetPlace(kBacks[std::size_t(s)].Left + kFanStep * (k - 1), kBacks[std::size_t(s)].Top,
+                           kBackWidth, kBackHeight);
+            back->SetKind(ShapeWidget::Kind::RoundedRectangle);
+            back->SetBackColor(kBackGrey);
+            back->SetFillStyle(ShapeWidget::FillStyle::DiagonalCross);
+            back->SetFillColor(kWhite);
+            back->hide();
+            shpBacks[std::size_t(s)][std::size_t(k)] = back;
+        }
+    }
+
+    // The human's hand, fanned the same way.
+    for (int k = 1; k <= kHandSize; ++k) {
+        auto* card = Named(new ImageWidget(k, content), Indexed("imgCard", k), k);
+        card->SetPlace(HandCard(k));
+        card->SetTag(QString::number(kCardRise));
+        card->setEnabled(false);
+        card->hide();
+        imgCard[std::size_t(k)] = card;
+        all.push_back(card);
+    }
+
+    // The trick counters: red for Team One, yellow for Team Two.
+    static constexpr const char* kSquareNames[] = {"", "shpPlayer1TricksGot", "shpPlayer2TricksGot",
+                                                   "shpPlayer3TricksGot", "shpPlayer4TricksGot"};
+    for (int s = 1; s <= kSeats; ++s) {
+        for (int k = 1; k <= kHandSize; ++k) {
+            auto* square = Named(new ShapeWidget(content), Indexed(kSquareNames[s], k), k);
+            square->SetPlace(kTrickSquares[std::size_t(s)].Left + kFanStep * (k - 1),
+                             kTrickSquares[std::size_t(s)].Top, kSquareSize, kSquareSize);
+            square->SetFillColor(s % 2 == 1 ? kRed : kYellow);
+            shpTricksGot[std::size_t(s)][std::size_t(k)] = square;
+        }
+    }
+
+    // The frames and the marker lie over the cards.
+    shpLastHandWon = Named(new ShapeWidget(content), "shpLastHandWon");
+    shpLastHandWon->SetPlace(Place("shpLastHandWon"));
+    shpLastHandWon->SetBorderColor(kRed);
+    shpLastHandWon->SetBorderWidth(2);
+    shpLastHandWon->hide();
+    shpTurnIndicator = Named(new ShapeWidget(content), "shpTurnIndicator");
+    shpTurnIndicator->SetPlace(Place("shpTurnIndicator"));
+    shpTurnIndicator->SetBorderColor(kYellow);
+    shpTurnIndicator->SetBorderStyle(ShapeWidget::BorderStyle::Dotted);
+    shpTurnIndicator->hide();
+    shpSuggestedCard = Named(new ShapeWidget(content), "shpSuggestedCard");
+    shpSuggestedCard->SetPlace(Place("shpSuggestedCard"));
+    shpSuggestedCard->SetKind(ShapeWidget::Kind::Square);
+    shpSuggestedCard->SetFillStyle(ShapeWidget::FillStyle::Solid);
+    shpSuggestedCard->SetFillColor(kMarkerGrey);
+    shpSuggestedCard->SetBorderColor(kMarkerGrey);
+    shpSuggestedCard->hide();
+    RestoreStacking();
+}
+
+void BoardControls::PaintFlowArrows() {
+    for (int s = 1; s <= kSeats; ++s)
+        if (!imgFlowArrow[std::size_t(s)]->HasPicture())
+            imgFlowArrow[std::size_t(s)]->SetPicture(CardArt::PaintFlowArrow(s, ScreenRatio()));
+}
+
+void BoardControls::RestoreStacking() {
+    shpLastHandWon->raise();
+    shpTurnIndicator->raise();
+    shpSuggestedCard->raise();
+}
+
+void BoardControls::SetHumanName(const QString& name) {
+    QLabel* label = lblPlayerInfo[1];
+    const QString shown =
+        QFontMetrics(label->font()).elidedText(name, Qt::ElideRight, TwipsToPixels(kHumanNameWidth));
+    label->setText(shown);
+    label->setToolTip(shown == name ? QString() : name);
+    label->adjustSize();
+}
+
+void BoardControls::ClearTable() {
+    for (int s = 1; s <= kSeats; ++s) {
+        imgPlayedCards[std::size_t(s)]->ClearPicture();
+        imgLastHand[std::size_t(s)]->ClearPicture();
+        imgFlowArrow[std::size_t(s)]->hide();
+        lblSeatFigures[std::size_t(s)]->clear();
+    }
+    imgShouldHavePlayed->ClearPicture();
+    shpLastHandWon->hide();
+    shpTurnIndicator->hide();
+    shpSuggestedCard->hide();
+}
+
+}  // namespace trickmere

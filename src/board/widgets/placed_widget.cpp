@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/widgets/placed_widget.h"
+
+namespace trickmere {
+
+PlacedWidget::PlacedWidget(QWidget* parent) : QWidget(parent) {}
+
+void PlacedWidget::SetPlace(const TwipsRect& place) {
+    place_ = place;
+    setGeometry(place.ToPixels());
+}
+
+}  // namespace trickmere
