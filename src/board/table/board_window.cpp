@@ -145,6 +145,8 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     });
     collectTimer_.setSingleShot(true);
     connect(&collectTimer_, &QTimer::timeout, this, &GameBoard::CollectStep);
+    pacing_.setSingleShot(true);
+    connect(&pacing_, &QTimer::timeout, this, &GameBoard::Pump);
     training_.setSingleShot(true);
     connect(&training_, &QTimer::timeout, this, &GameBoard::PlayTrainingSlice);
     connect(&expert_, &QFutureWatcher<Input>::finished, this, [this] {
@@ -200,7 +202,8 @@ bool GameBoard::WaitingForCard() const {
 }
 
 bool GameBoard::Settled() const {
-    return queue_.empty() && !collecting_ && !pumping_ && !expertThinking_ && !training_.isActive();
+    return queue_.empty() && !collecting_ && !pumping_ && !expertThinking_ && !training_.isActive() &&
+           !pacing_.isActive();
 }
 
 QDialog* GameBoard::OpenDialog() const {
@@ -234,7 +237,18 @@ void GameBoard::Pump() {
     if (pumping_ || interrupting_)
         return;
     pumping_ = true;
-    while (!queue_.empty() && !collecting_ && !OpenDialog()) {
+    while (!queue_.empty() && !collecting_ && !OpenDialog() && !pacing_.isActive()) {
+        // The computer's cards come one after the other at the speed chosen (at once by
+        // default); training never waits.
+        const GameEvent& next = queue_.front().Event;
+        const int pace = Scaled(menu_->CardSpeedMs());
+        if (next.Kind == EventKind::CardShown && next.Seat != 1 && pace > 0 && GameState().State.Interactive &&
+            !paced_) {
+            paced_ = true;
+            pacing_.start(pace);
+            break;
+        }
+        paced_ = false;
         const Queued q = std::move(queue_.front());
         queue_.pop_front();
         if (q.Sheet)
@@ -251,7 +265,7 @@ void GameBoard::Pump() {
         RefreshAnalyzer();
     refreshAnalyzer_ = false;
     pumping_ = false;
-    if (queue_.empty() && !collecting_ && !OpenDialog())
+    if (queue_.empty() && !collecting_ && !OpenDialog() && !pacing_.isActive())
         Act();
 }
 
@@ -382,6 +396,8 @@ void GameBoard::PlayTrainingSlice() {
 
 void GameBoard::Interrupt() {
     pause_.stop();
+    pacing_.stop();
+    paced_ = false;
     training_.stop();
     if (expertThinking_)
         expert_.cancel();
@@ -499,8 +515,13 @@ void GameBoard::ClearHandPictures() {
     c_->shpLastHandWon->hide();
 }
 
+// "End Game": the hands go, and so does what the last turn left (the last trick, the
+// suggestion shown, the arrows and the frames, the marker).
 void GameBoard::ClearBoard() {
     ClearPlayedCards();
+    ClearHandPictures();
+    IndicateFlow(0, true);
+    c_->shpSuggestedCard->hide();
     for (int k = 1; k <= kHandSize; ++k) {
         c_->imgCard[std::size_t(k)]->hide();
         for (int s = 2; s <= kSeats; ++s)
@@ -980,6 +1001,7 @@ void GameBoard::closeEvent(QCloseEvent* event) {
     if (!closing_) {
         closing_ = true;
         pause_.stop();
+        pacing_.stop();
         training_.stop();
         collectTimer_.stop();
         if (expertThinking_)
