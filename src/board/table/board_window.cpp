@@ -32,6 +32,7 @@
 #include "board/widgets/image_widget.h"
 #include "board/widgets/shape_widget.h"
 #include "board/widgets/ui_font.h"
+#include "core/scoring.h"
 #include "core/trick.h"
 #include "learning/win_rate_table.h"
 #include "records/hand_recorder.h"
@@ -425,7 +426,8 @@ void GameBoard::AskBid(int ratedBid) {
     for (const QPointer<QDialog>& open : dialogs_)
         if (qobject_cast<HumanBidDialog*>(open.data()))
             return;  // asked already
-    auto* dialog = new HumanBidDialog(ratedBid, GameState().State.Options.SuggestBid);
+    auto* dialog = new HumanBidDialog(ratedBid, GameState().State.Options.SuggestBid, nullptr,
+                                      NilAllowed(GameState().State));
     const std::uint64_t askedAt = controller_.Generation();
     OpenOver(dialog, [this, dialog, askedAt](int) {
         if (interrupting_)
@@ -544,8 +546,12 @@ void GameBoard::ShowSeatFigures(const Game& game) {
         const Player& p = game.State.Players[s];
         QLabel* label = c_->lblSeatFigures[std::size_t(s)];
         const int tricks = CollectedTricks(game, s);
+        // A nil reads as what it is: "Bid Nil · 0", "Bid Blind Nil · 0".
+        const QString bid = p.Nil == NilBid::Blind ? tr("Blind Nil")
+                            : p.Nil == NilBid::Nil ? tr("Nil")
+                                                   : QString::number(p.Bid);
         label->setText(unbid ? QStringLiteral("Tricks %1").arg(tricks)
-                             : QStringLiteral("Bid %1 \u00b7 %2").arg(p.Bid).arg(tricks));
+                             : QStringLiteral("Bid %1 \u00b7 %2").arg(bid).arg(tricks));
         label->adjustSize();
         label->setAccessibleName(DescribeSeatFigures(unbid ? std::nullopt : std::optional<int>(p.Bid), tricks));
     }
