@@ -15,12 +15,23 @@ std::string TopSpadeNote(const Game& game, const GameEvent& entry) {
     return game.Names[entry.Seat] + " " + std::string(entry.Card.Rank().Name) + " is highest spade";
 }
 
+std::string LogNote(const Game& game, const GameEvent& entry) {
+    switch (entry.Kind) {
+        case EventKind::TopSpadeLed:
+            return TopSpadeNote(game, entry);
+        case EventKind::NilEnded:
+            return game.Names[entry.Seat] + (entry.Flag ? " made " : " broke ") + (entry.Index ? "Blind Nil" : "Nil");
+        default:
+            return {};
+    }
+}
+
 TableController::TableController(WinRateTable& table, Random rng)
     : table_(table),
       learner_(table),
       game_(rng),
       context_{learner_, &rules_, &observers_, &events_},
-      wording_(TopSpadeNote) {
+      wording_(LogNote) {
     seats_.Fill(SeatKind::Learner);
     seats_[1] = SeatKind::User;
     // What the board does when its window loads: fresh tables, interactive play, a new game next.
@@ -178,8 +189,8 @@ void TableController::Step(Input input) {
 // The log's entries of the step, as the board shows them.
 void TableController::Note(std::size_t firstNewEvent) {
     for (std::size_t i = firstNewEvent; i < events_.Events.size(); ++i)
-        if (events_.Events[i].Kind == EventKind::TopSpadeLed)
-            log_.Append(wording_(game_, events_.Events[i]));
+        if (std::string note = wording_(game_, events_.Events[i]); !note.empty())
+            log_.Append(note);
 }
 
 // The game waits for the user, in the pause after a trick, or between hands: it is kept as it

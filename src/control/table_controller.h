@@ -132,5 +132,7 @@ class TableController {
 // The words of a top spade led, as the log has always read them: "Player Three Jack is
 // highest spade".
 std::string TopSpadeNote(const Game& game, const GameEvent& entry);
+// The log's entry for an event, empty for an event the log does not note.
+std::string LogNote(const Game& game, const GameEvent& entry);
 
 }  // namespace trickmere

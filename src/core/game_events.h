@@ -27,6 +27,7 @@ enum class EventKind : std::uint8_t {
     ScoreCardChanged,     // Index: the score card as it then stood, in EventList::Sheets
     Victory,              // Seat: the team that won; Totals: both teams' totals
     TopSpadeLed,          // Seat led Card, the top spade of a spade-heavy hand (the log notes it)
+    NilEnded,             // the hand scored: Seat's Nil (Index 1: Blind Nil) made (Flag) or broken
     ControlsEnabled,      // Flag: every control of the board enabled or disabled
     TrainingStarted,      // the board stands still; the analyzer shown when the options ask
     TrainingHandDone,     // a training hand is over

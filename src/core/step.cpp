@@ -58,6 +58,7 @@ class Stepper {
     void TrickDone();
     void AfterTrick();
     void HandDone();
+    void ShowNils();
     void EndGame();
     void GameEnd();
 
@@ -356,11 +357,28 @@ void Stepper::AfterTrick() {
         Enter(Stage::TrickStart);
 }
 
+// Each nil of the hand just scored, made or broken, for the log.
+void Stepper::ShowNils() {
+    if (!cx_.Events)
+        return;
+    for (int team = 1; team <= 2; ++team) {
+        const int seats[2] = {team, PartnerOf(team)};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const NilResult& nil = s_.TeamScores[team].Nils[i];
+            if (nil.Bid == NilBid::None)
+                continue;
+            cx_.Events->Add(EventKind::NilEnded, seats[i], nil.Bid == NilBid::Blind ? 1 : 0);
+            cx_.Events->Events.back().Flag = nil.Made;
+        }
+    }
+}
+
 // Scored, the next hand dealt at once, then the game-end test.
 void Stepper::HandDone() {
     bool stop = cx_.Observer && !cx_.Observer->HandCompleted(game_);
     if (s_.Interactive) {
         UpdateScoreCard(game_, 1, cx_.Events);
+        ShowNils();
         game_.LastTrick.Fill(Card());
         game_.LastTrickWinner = 0;
         game_.ShouldHavePlayed = Card();

@@ -51,6 +51,8 @@ struct Table {
                 return a.Human ? Input::BidOf(a.RatedBid) : controller.ExpertAnswer()();
             case Awaiting::Kind::Card:
                 return a.Human ? Input::CardOf(a.Suggestion.Card) : controller.ExpertAnswer()();
+            case Awaiting::Kind::BlindNil:
+                return a.Human ? Input::BlindNilOf(false) : controller.ExpertAnswer()();
             case Awaiting::Kind::Pause:
                 return Input::PauseElapsed();
             default:
@@ -99,6 +101,39 @@ TEST(TableController, AGameIsPlayedToItsEndAndKeptAtEveryWaitForTheUser) {
         if (e.Kind == EventKind::TopSpadeLed)
             log += TopSpadeNote(t.controller.GameNow(), e) + ", ";
     EXPECT_EQ(t.controller.Log().Text().size(), log.size());
+}
+
+// Under the nil rules each nil is told as its hand is scored, made or broken, and the log notes
+// it after the hand's top spades, in the order the events came.
+TEST(TableController, EachNilMadeOrBrokenIsToldAndLogged) {
+    GameOptions options = ShortGame();
+    options.Nil = options.BlindNil = true;
+    int nils = 0;
+    for (std::uint64_t seed = 1; seed <= 12 && nils == 0; ++seed) {
+        Table t(seed);
+        t.Begin(options);
+        t.Play();
+        std::string log;
+        for (const GameEvent& e : t.Events) {
+            if (e.Kind == EventKind::NilEnded)
+                ++nils;
+            if (std::string note = LogNote(t.controller.GameNow(), e); !note.empty())
+                log += note + ", ";
+        }
+        EXPECT_EQ(t.controller.Log().Text(), log) << seed;
+    }
+    EXPECT_GT(nils, 0);
+    GameEvent made;
+    made.Kind = EventKind::NilEnded;
+    made.Seat = 2;
+    made.Flag = true;
+    GameEvent broken = made;
+    broken.Flag = false;
+    broken.Index = 1;
+    Table t(1);
+    const std::string name = t.controller.GameNow().Names[2];
+    EXPECT_EQ(LogNote(t.controller.GameNow(), made), name + " made Nil");
+    EXPECT_EQ(LogNote(t.controller.GameNow(), broken), name + " broke Blind Nil");
 }
 
 TEST(TableController, TheSameSeedPlaysTheSameGameAndACopyPlaysOnAsTheOriginal) {

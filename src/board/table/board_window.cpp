@@ -54,6 +54,16 @@ QString FromUtf8(std::string_view text) {
 
 }  // namespace
 
+// The log's entries in the board's words; the top spade reads as it always has.
+std::string GameBoard::LogNote(const Game& game, const GameEvent& entry) {
+    if (entry.Kind != EventKind::NilEnded)
+        return trickmere::LogNote(game, entry);
+    const QString name = FromUtf8(game.Names[entry.Seat]);
+    const QString note = entry.Index ? (entry.Flag ? tr("%1 made Blind Nil") : tr("%1 broke Blind Nil"))
+                                     : (entry.Flag ? tr("%1 made Nil") : tr("%1 broke Nil"));
+    return note.arg(name).toStdString();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Building the table
 // ---------------------------------------------------------------------------------------------
@@ -161,7 +171,7 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     });
 
     // The log's entries are worded here, in the words the board shows.
-    controller_.SetLogWording(TopSpadeNote);
+    controller_.SetLogWording(&GameBoard::LogNote);
 
     // Nothing the first picture of the table does not show is drawn before it: the icon and
     // the flow arrows (hidden until the first card is played) are painted once it is up.
@@ -320,7 +330,8 @@ void GameBoard::Draw(const GameEvent& e) {
             ShowVictory(e);
             break;
         case EventKind::TopSpadeLed:
-            LogInfo(TopSpadeNote(GameState(), e));
+        case EventKind::NilEnded:
+            LogInfo(LogNote(GameState(), e));
             break;
         case EventKind::ControlsEnabled:
             EnableControls(e.Flag);
