@@ -129,7 +129,8 @@ void BM_LogInfo(benchmark::State& state) {
     QApplication::processEvents();
     std::int64_t entries = 0;
     for (auto _ : state) {
-        board.LogInfo("Player Three Ace is highest spade");
+        // Worded by the board as each entry comes: "Player Three Ace is highest spade".
+        board.LogInfo(TopSpadeLead{3, 1});
         // The frame timer's catching up, as often as training lets it run.
         if (++entries % 1000 == 0)
             board.PumpEvents();

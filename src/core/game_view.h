@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/cards.h"
+#include "core/game_messages.h"
 
 namespace trickmere {
 
@@ -52,9 +53,9 @@ class GameView {
     // --- Score card, messages, log ---------------------------------------------------
     virtual void ScoreCardChanged(const ScoreCard& card) = 0;
     // An exclamation box with OK; returns when it is closed.
-    virtual void ShowVictory(std::string_view title, std::string_view text) = 0;
-    // Appends text and ", " to the information log.
-    virtual void LogInfo(std::string_view text) = 0;
+    virtual void ShowVictory(const Victory& victory) = 0;
+    // Appends the entry, in words, and ", " to the information log.
+    virtual void LogInfo(const LogEntry& entry) = 0;
 
     // --- The game loop's controls ------------------------------------------------------
     virtual void EnableControls(bool enabled) = 0;
@@ -84,8 +85,8 @@ class SilentView : public GameView {
     bool Delay(float) override { return true; }
     void PumpEvents() override {}
     void ScoreCardChanged(const ScoreCard&) override {}
-    void ShowVictory(std::string_view, std::string_view) override {}
-    void LogInfo(std::string_view) override {}
+    void ShowVictory(const Victory&) override {}
+    void LogInfo(const LogEntry&) override {}
     void EnableControls(bool) override {}
     void TrainingStarted(const Game&) override {}
     void TrainingHandDone(const Game&) override {}

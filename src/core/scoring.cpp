@@ -18,13 +18,9 @@ std::int16_t HandScoreOf(const TableState& state, int bid, int tricks) {
     return std::int16_t(-10 * bid);
 }
 
-// Team One is the user's: its message speaks to the user by name. Team Two's message is read by
-// the same user, who has just lost, so it says who won rather than "YOU WON!".
-void ShowVictory(const Game& game, GameView& view, int team) {
-    if (team == 1)
-        view.ShowVictory("CONGRATULATIONS TEAM ONE!", game.HumanName + " \r\n\r\nYOU WON!");
-    else
-        view.ShowVictory("CONGRATULATIONS TEAM TWO!", "Team Two won the game.");
+// The view words it: Team One's message speaks to the user by name.
+void ShowVictory(const Game&, GameView& view, int team) {
+    view.ShowVictory(Victory{team});
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/computer_player.h"
 
-#include <cstdio>
-#include <string>
-
 #include "core/game.h"
 #include "core/game_view.h"
 
@@ -11,18 +8,9 @@ namespace trickmere {
 
 Choice ChooseAndNote(const Game& game, int seat, int position, GameView& view) {
     const Choice choice = ChooseForPosition(game.State, seat, position);
-    if (choice.TopSpadeLed) {
-        // Written in training too, where the silent view drops it: built without the heap.
-        const std::string& name = game.Names[seat];
-        const std::string_view rank = choice.Card.Rank().Name;
-        char text[160];
-        const int n = std::snprintf(text, sizeof text, "%.*s %.*s is highest spade", int(name.size()),
-                                    name.data(), int(rank.size()), rank.data());
-        if (n >= 0 && std::size_t(n) < sizeof text)
-            view.LogInfo(std::string_view(text, std::size_t(n)));
-        else
-            view.LogInfo(name + " " + std::string(rank) + " is highest spade");
-    }
+    // Told in training too, where the silent view drops it: a plain value, no text, no heap.
+    if (choice.TopSpadeLed)
+        view.LogInfo(TopSpadeLead{seat, choice.Card.RankIndex()});
     return choice;
 }
 

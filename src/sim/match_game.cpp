@@ -28,8 +28,8 @@ class MatchView final : public SilentView {
   public:
     explicit MatchView(const Game& game) : game_(game) {}
 
-    void ShowVictory(std::string_view title, std::string_view) override {
-        (title == "CONGRATULATIONS TEAM ONE!" ? TeamOneWon : TeamTwoWon) = true;
+    void ShowVictory(const Victory& victory) override {
+        (victory.Team == 1 ? TeamOneWon : TeamTwoWon) = true;
         for (int t = 1; t <= 2; ++t)
             Totals[std::size_t(t)] = game_.State.TeamScores[t].Total;
     }

@@ -28,11 +28,15 @@ namespace trickmere::sim {
 
 namespace {
 
-// Prints each information-log entry as it is written.
+// Prints each information-log entry as it is written, in the replay format's own fixed English
+// (the seats are never renamed in a replay).
 class ReplayView final : public SilentView {
   public:
     explicit ReplayView(std::ostream& out) : out_(out) {}
-    void LogInfo(std::string_view text) override { out_ << "log " << text << '\n'; }
+    void LogInfo(const LogEntry& entry) override {
+        if (const auto* lead = std::get_if<TopSpadeLead>(&entry))
+            out_ << "log " << SeatName(lead->Seat) << ' ' << RankAt(lead->Rank).Name << " is highest spade\n";
+    }
 
   private:
     std::ostream& out_;

@@ -113,13 +113,12 @@ TEST(ScoreFormats, AsTheCardShowsThem) {
 }
 
 TEST_F(ScoringFixture, GameEnd) {
-    const std::string one = "CONGRATULATIONS TEAM ONE!|Ann \r\n\r\nYOU WON!";
-    const std::string two = "CONGRATULATIONS TEAM TWO!|Team Two won the game.";
+    const int one = 1, two = 2;
     struct Case {
         int total1, total2;
         bool firstHand, tenForTwo;
         bool over;
-        std::vector<std::string> messages;
+        std::vector<int> messages;  // the teams told as winners, in order
     };
     const Case cases[] = {
         {500, 500, false, true, true, {one, two}},

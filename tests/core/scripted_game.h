@@ -68,7 +68,7 @@ class ScriptedHuman : public FirstCardPlayer {
 
 class RecordingView : public SilentView {
   public:
-    std::vector<std::string> Victories;  // title + "|" + text
+    std::vector<int> Victories;  // the winning team of each victory told
     int ScoreCardUpdates = 0;
     int Pauses = 0;
     int Collected = 0;
@@ -91,9 +91,7 @@ class RecordingView : public SilentView {
             OnCollect();
     }
     void ScoreCardChanged(const ScoreCard&) override { ++ScoreCardUpdates; }
-    void ShowVictory(std::string_view title, std::string_view text) override {
-        Victories.push_back(std::string(title) + "|" + std::string(text));
-    }
+    void ShowVictory(const Victory& victory) override { Victories.push_back(victory.Team); }
     void GameFinished() override { ++GamesFinished; }
     // Called after every training hand.
     std::function<void()> OnTrainingHand;

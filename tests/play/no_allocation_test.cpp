@@ -25,11 +25,11 @@ class LongSpades final : public Learner {
     void UpdateWinRates(const TableState&) override {}
 };
 
-// Writes the log entries somewhere, as the board does, without allocating itself.
+// Takes the log entries, without allocating itself: handing one up must not allocate either.
 class LoggingView : public SilentView {
   public:
-    void LogInfo(std::string_view text) override { characters += long(text.size()); }
-    long characters = 0;
+    void LogInfo(const LogEntry& entry) override { entries += std::get<TopSpadeLead>(entry).Rank > 0; }
+    long entries = 0;
 };
 
 TEST(NoAllocation, ChoosingAndPlayingAllocateNothing) {
@@ -52,7 +52,7 @@ TEST(NoAllocation, ChoosingAndPlayingAllocateNothing) {
             PlayTrick(game, context);
         allocations += Allocations() - before;
     }
-    EXPECT_GT(view.characters, 0);  // the highest-spade note was written along the way
+    EXPECT_GT(view.entries, 0);  // the highest-spade note was written along the way
     EXPECT_EQ(allocations, 0);
 }
 

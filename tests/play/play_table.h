@@ -13,15 +13,22 @@
 
 #include "core/game.h"
 #include "core/game_view.h"
+#include "core/tables.h"
 #include "play/choosers.h"
 #include "play/queries.h"
 
 namespace trickmere::tests {
 
-// Remembers what the choosers write to the information log.
+// Remembers what the choosers write to the information log, as the simulator words it.
 class LogView : public SilentView {
   public:
-    void LogInfo(std::string_view text) override { Lines.emplace_back(text); }
+    void LogInfo(const LogEntry& entry) override {
+        const auto& lead = std::get<TopSpadeLead>(entry);
+        Entries.push_back(lead);
+        Lines.push_back(std::string(SeatName(lead.Seat)) + " " + std::string(RankAt(lead.Rank).Name) +
+                        " is highest spade");
+    }
+    std::vector<TopSpadeLead> Entries;
     std::vector<std::string> Lines;
 };
 

@@ -199,17 +199,13 @@ TEST(Picks, LeadTopSpadeTellsTheLogOfATopSpade) {
     EXPECT_EQ(CodeOf(out), "9S");
 }
 
-TEST(Picks, TheTopSpadeLeadIsWrittenToTheLogWithTheSeatsName) {
+// The log gets the seat and the rank as values; the board words them (and names the seat).
+TEST(Picks, TheTopSpadeLeadIsWrittenToTheLogAsTheSeatAndTheRank) {
     PlayTable t;
     t.SpadeHeavy(2).SpadesBroken().Hand(2, "QS 9S 8S 7S 6S 5S 4H").Gone("AS KS");
     EXPECT_EQ(t.Choose(2), "QS");
-    EXPECT_EQ(t.View().Lines, std::vector<std::string>{"Player Two Queen is highest spade"});
-
-    // The human's own name, however long, is written whole.
-    const std::string name(200, 'x');
-    t.WholeGame().Names[2] = name;
-    EXPECT_EQ(t.Choose(2), "QS");
-    EXPECT_EQ(t.View().Lines.back(), name + " Queen is highest spade");
+    const std::vector<TopSpadeLead> expected{TopSpadeLead{2, 3}};
+    EXPECT_EQ(t.View().Entries, expected);
 }
 
 }  // namespace

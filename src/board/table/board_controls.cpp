@@ -12,6 +12,7 @@
 #include "board/table/info_log.h"
 #include "board/table/score_grid.h"
 #include "board/widgets/shape_widget.h"
+#include "board/words/words.h"
 #include "core/player.h"
 
 namespace trickmere {
@@ -143,16 +144,16 @@ BoardControls::BoardControls(QWidget* content_) : content(content_) {
     KeepLookWhenDisabled(flexScoreCard);
     all.push_back(flexScoreCard);
     constexpr TwipsRect scoreLabel = Place("lblScoreCard");
-    lblScoreCard = AddLabel("lblScoreCard", "Current Scores:", scoreLabel.Left, scoreLabel.Top, false);
+    lblScoreCard = AddLabel("lblScoreCard", Words::tr("Current Scores:"), scoreLabel.Left, scoreLabel.Top, false);
     rtfInfo = Named(new InfoLog(content), "rtfInfo");
     rtfInfo->setGeometry(Place("rtfInfo").ToPixels());
     rtfInfo->setFocusPolicy(Qt::NoFocus);
     KeepLookWhenDisabled(rtfInfo);
     all.push_back(rtfInfo);
 
-    cmdStartGame = Named(new QPushButton(QStringLiteral("Start Game"), content), "cmdStartGame");
+    cmdStartGame = Named(new QPushButton(Words::StartGameCaption(), content), "cmdStartGame");
     cmdStartGame->setGeometry(Place("cmdStartGame").ToPixels());
-    cmdViewAI = Named(new QPushButton(QStringLiteral("View AI"), content), "cmdViewAI");
+    cmdViewAI = Named(new QPushButton(Words::tr("View AI"), content), "cmdViewAI");
     cmdViewAI->setGeometry(Place("cmdViewAI").ToPixels());
     for (QPushButton* b : {cmdStartGame, cmdViewAI}) {
         b->setStyleSheet(ButtonStyle());
@@ -163,17 +164,17 @@ BoardControls::BoardControls(QWidget* content_) : content(content_) {
 
     // "Last Hand:" with its legend.
     constexpr TwipsRect lastLabel = Place("lblLastHand");
-    lblLastHand = AddLabel("lblLastHand", "Last Hand:", lastLabel.Left, lastLabel.Top, false);
+    lblLastHand = AddLabel("lblLastHand", Words::tr("Last Hand:"), lastLabel.Left, lastLabel.Top, false);
     shpLastHandWonLegend = Named(new ShapeWidget(content), "shpLastHandWonLegend");
     shpLastHandWonLegend->SetPlace(Place("shpLastHandWonLegend"));
     shpLastHandWonLegend->SetBorderColor(kRed);
     shpLastHandWonLegend->SetBorderWidth(2);
     constexpr TwipsRect legend = Place("lblLastHandWonLegend");
-    lblLastHandWonLegend = AddLabel("lblLastHandWonLegend", " = Who Won", legend.Left, legend.Top, true);
+    lblLastHandWonLegend = AddLabel("lblLastHandWonLegend", Words::tr(" = Who Won"), legend.Left, legend.Top, true);
 
     constexpr TwipsRect should = Place("lblShouldHavePlayed");
     lblShouldHavePlayed =
-        AddLabel("lblShouldHavePlayed", "Should Have Played:", should.Left, should.Top, false);
+        AddLabel("lblShouldHavePlayed", Words::tr("Should Have Played:"), should.Left, should.Top, false);
     lblShouldHavePlayed->setWordWrap(true);
     lblShouldHavePlayed->setFixedWidth(TwipsToPixels(should.Width));
     lblShouldHavePlayed->adjustSize();
@@ -189,11 +190,9 @@ BoardControls::BoardControls(QWidget* content_) : content(content_) {
         all.push_back(arrow);
     }
 
-    static constexpr const char* kSeatNames[] = {"", "Player One", "Player Two", "Player Three",
-                                                 "Player Four"};
     for (int s = 1; s <= kSeats; ++s) {
         const auto i = std::size_t(s);
-        lblPlayerInfo[i] = AddLabel(Indexed("lblPlayerInfo", s), QString::fromLatin1(kSeatNames[s]),
+        lblPlayerInfo[i] = AddLabel(Indexed("lblPlayerInfo", s), Words::SeatName(s),
                                     kPlayerNames[i].Left, kPlayerNames[i].Top, true);
         lblPlayerInfo[i]->setProperty("index", s);
         lblSeatFigures[i] = AddLabel(Indexed("lblSeatFigures", s), QString(), kSeatFigures[i].Left,

@@ -28,6 +28,7 @@
 #include "board/table/score_grid.h"
 #include "board/widgets/shape_widget.h"
 #include "board/widgets/twips.h"
+#include "board/words/words.h"
 #include "board/widgets/ui_font.h"
 #include "core/deal.h"
 #include "core/game_loop.h"
@@ -42,15 +43,16 @@ namespace trickmere {
 
 namespace {
 
-const QString kStartCaption = QStringLiteral("Start Game");
-const QString kEndCaption = QStringLiteral("End Game");
+// Read when used, not at start-up: the translation is installed after the statics are made.
+QString StartCaption() {
+    return Words::StartGameCaption();
+}
+QString EndCaption() {
+    return Words::EndGameCaption();
+}
 // The Expert's choices follow from what its seat has seen and this seed: the same table plays
 // the same way, in this run and in the next.
 constexpr std::uint64_t kExpertSeed = 1;
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 }  // namespace
 
@@ -72,7 +74,7 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     observers_.Add(this);
     setFont(UiFont());
     setWindowTitle(
-        QStringLiteral("Trickmere v. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+        tr("Trickmere v. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
 
     // The table keeps its size; the window is the table and the menu bar above it, and neither
     // can be resized.
@@ -89,7 +91,7 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     records_ = new RecordsMenu(*this, {menu_->statistics, menu_->saveHandAs, menu_->reviewLastHand}, [this] {
         SeatArray<QString> names;
         for (int seat = 1; seat <= kSeats; ++seat)
-            names[seat] = QString::fromStdString(game_.Names[seat]);
+            names[seat] = Words::SeatName(game_, seat);
         return names;
     });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -101,14 +103,14 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     connect(
         menu_, &BoardMenu::StartGameChosen, this,
         [this] {
-            if (c_->cmdStartGame->isEnabled() && c_->cmdStartGame->text() == kStartCaption)
+            if (c_->cmdStartGame->isEnabled() && c_->cmdStartGame->text() == StartCaption())
                 StartGame();
         },
         Qt::QueuedConnection);
     connect(
         menu_, &BoardMenu::EndGameChosen, this,
         [this] {
-            if (c_->cmdStartGame->isEnabled() && c_->cmdStartGame->text() == kEndCaption)
+            if (c_->cmdStartGame->isEnabled() && c_->cmdStartGame->text() == EndCaption())
                 AskEndGame();
         },
         Qt::QueuedConnection);
@@ -126,7 +128,7 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     menu_->SetAboutPage([this] {
         const bool expert = menu_->ComputerPlayers() == ComputerLevel::Expert;
         return AboutPage(tableLocation_, HandsLearned(table_),
-                         expert ? QStringLiteral("Expert") : QStringLiteral("Learner"));
+                         expert ? tr("Expert") : tr("Learner"));
     });
 
     // Nothing the first picture of the table does not show is drawn before it: the icon and
@@ -239,8 +241,10 @@ void GameBoard::ShowSeatFigures(const Game& game) {
     for (int s = 1; s <= kSeats; ++s) {
         const Player& p = game.State.Players[s];
         QLabel* label = c_->lblSeatFigures[std::size_t(s)];
-        label->setText(unbid ? QStringLiteral("Tricks %1").arg(p.Tricks)
-                             : QStringLiteral("Bid %1 \u00b7 %2").arg(p.Bid).arg(p.Tricks));
+        //: Beside a seat's name in a first hand played without bids: the tricks it took.
+        label->setText(unbid ? tr("Tricks %1").arg(p.Tricks)
+                             //: Beside a seat's name: its bid, then the tricks it took.
+                             : tr("Bid %1 \u00b7 %2").arg(p.Bid).arg(p.Tricks));
         label->adjustSize();
         picture_.Figures[s] = p.Tricks;
     }
@@ -436,25 +440,23 @@ void GameBoard::ScoreCardChanged(const ScoreCard& card) {
     c_->flexScoreCard->Show(card);
 }
 
-void GameBoard::ShowVictory(std::string_view title, std::string_view text) {
+void GameBoard::ShowVictory(const Victory& victory) {
     // The game is over: closing on the message leaves nothing to resume.
     keeper_.Forget();
-    // The message's line breaks are carriage return and line feed; the box breaks at the feed.
-    QString message = FromUtf8(text);
-    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::Warning, FromUtf8(title), message, QMessageBox::Ok);
+    const Words::Message message = Words::VictoryMessage(victory, QString::fromStdString(game_.HumanName));
+    QMessageBox box(QMessageBox::Warning, message.Title, message.Text, QMessageBox::Ok);
     // The name in Team One's message is shown as typed, never as markup.
     box.setTextFormat(Qt::PlainText);
     // The score card is reset as soon as the box is closed: the box keeps the result.
     const auto& scores = game_.State.TeamScores;
     box.setInformativeText(
-        QStringLiteral("Final score: Team One %1, Team Two %2.").arg(scores[1].Total).arg(scores[2].Total));
+        tr("Final score: Team One %1, Team Two %2.").arg(scores[1].Total).arg(scores[2].Total));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     RunModal(box);
 }
 
-void GameBoard::LogInfo(std::string_view text) {
-    c_->rtfInfo->Append(text);
+void GameBoard::LogInfo(const LogEntry& entry) {
+    c_->rtfInfo->Append(Words::LogText(entry, game_).toStdString());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -480,7 +482,7 @@ void GameBoard::TrainingHandDone(const Game&) {
 }
 
 void GameBoard::GameFinished() {
-    SetStartCaption(kStartCaption);
+    SetStartCaption(StartCaption());
     c_->cmdStartGame->setEnabled(true);
     ClearSeatFigures();
     // Over or ended, the game is not resumed; a game closed or going back to a card is.
@@ -494,7 +496,7 @@ void GameBoard::SetStartCaption(const QString& caption) {
 }
 
 void GameBoard::cmdStartGame_Click() {
-    if (c_->cmdStartGame->text() == kStartCaption)
+    if (c_->cmdStartGame->text() == StartCaption())
         StartGame();
     else
         AskEndGame();
@@ -531,7 +533,7 @@ void GameBoard::StartGame() {
         ShowHands(game_);
         ResetTrickCounters();
     }
-    SetStartCaption(kEndCaption);
+    SetStartCaption(EndCaption());
     EnableControls(true);
     // The user plays seat 1, or the computer does in training. Training always plays the
     // learner, whose table it fills; the Expert sits at the other seats only when asked for.
@@ -566,12 +568,12 @@ void GameBoard::RunGame() {
 }
 
 void GameBoard::AskEndGame() {
-    QMessageBox box(QMessageBox::Question, "End Game?", "Are you sure?", QMessageBox::Yes | QMessageBox::No);
+    QMessageBox box(QMessageBox::Question, tr("End Game?"), tr("Are you sure?"), QMessageBox::Yes | QMessageBox::No);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     const auto answer = RunModal(box);
     if (!answer || *answer != QMessageBox::Yes)
         return;
-    SetStartCaption(kStartCaption);
+    SetStartCaption(StartCaption());
     const bool running = game_.State.Running;
     EndGame(game_, context_);
     if (running) {
@@ -671,7 +673,7 @@ void GameBoard::ShowSavePoint(const SavePoint& point) {
         statistics_->SetBidInPlay(point.Records.Bid);
     beforeSetUp_.reset();
     ShowPicture(game_, DecodeBoardPicture(point.Board).value_or(BoardPicture{}));
-    SetStartCaption(kEndCaption);
+    SetStartCaption(EndCaption());
     EnableControls(true);
     context_.Players[1] = this;
     SeatTheComputers();

@@ -120,8 +120,8 @@ class GameBoard : public QMainWindow, public GameView, public SeatPlayer, privat
     bool Delay(float seconds) override;
     void PumpEvents() override;
     void ScoreCardChanged(const ScoreCard& card) override;
-    void ShowVictory(std::string_view title, std::string_view text) override;
-    void LogInfo(std::string_view text) override;
+    void ShowVictory(const Victory& victory) override;
+    void LogInfo(const LogEntry& entry) override;
     void EnableControls(bool enabled) override;
     void TrainingStarted(const Game& game) override;
     void TrainingHandDone(const Game& game) override;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/table/score_grid.h"
 
+#include "board/words/words.h"
+
 #include <QHeaderView>
 
 #include "core/score_card.h"
@@ -32,7 +34,8 @@ void ScoreGrid::Show(const ScoreCard& card) {
             heading = new QTableWidgetItem;
             setHorizontalHeaderItem(col, heading);
         }
-        heading->setText(QString::fromStdString(cell.Text));
+        // The heading row names the teams in the user's language, whatever the model holds there.
+        heading->setText(Words::TeamName(col + 1));
         QFont f = font();
         f.setUnderline(cell.Underlined);
         heading->setFont(f);
