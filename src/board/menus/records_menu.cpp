@@ -28,8 +28,8 @@ RecordsMenu::RecordsMenu(QWidget& window, Items items, SeatNames names)
     connect(items_.ReviewLastHand, &QAction::triggered, this, &RecordsMenu::ReviewLastHand,
             Qt::QueuedConnection);
     choosePath_ = [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Hand As"), suggested,
-                                            QStringLiteral("Replay files (*.txt);;All files (*)"));
+        return QFileDialog::getSaveFileName(parent, tr("Save Hand As"), suggested,
+                                            tr("Replay files (*.txt);;All files (*)"));
     };
     Sync();
 }
@@ -105,8 +105,8 @@ bool RecordsMenu::SaveLastHand(const QString& path) {
     if (!error)
         return true;
     auto* box =
-        new QMessageBox(QMessageBox::Warning, QStringLiteral("Save Hand As"),
-                        QStringLiteral("The hand could not be saved to \"%1\" (%2).")
+        new QMessageBox(QMessageBox::Warning, tr("Save Hand As"),
+                        tr("The hand could not be saved to \"%1\" (%2).")
                             .arg(QDir::toNativeSeparators(path), QString::fromStdString(error->Reason)),
                         QMessageBox::Ok, &window_);
     box->setAttribute(Qt::WA_DeleteOnClose);
