@@ -29,6 +29,7 @@
 #include "host/last_chance_save.h"
 #include "host/shutdown_signals.h"
 #include "host/table_path.h"
+#include "host/ui_language.h"
 #include "host/window_destroyed_watch.h"
 #include "learning/table_file.h"
 #include "learning/win_rate_table.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Trickmere"));
     // Wayland desktops find the window's menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trickmere.Trickmere"));
+    // Before any window or message is made: they read their texts in the user's language.
+    trickmere::InstallTranslations(app);
     // From the very start: a signal that comes while the table loads waits in its pipe until the
     // board is there to close.
     trickmere::ShutdownSignals shutdownSignals;
