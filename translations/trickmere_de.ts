@@ -445,6 +445,140 @@ das Menü oder die Tasten oben.&lt;/p&gt;</translation>
         <source>Team Two won the game.</source>
         <translation>Team Zwei hat das Spiel gewonnen.</translation>
     </message>
+    <message>
+        <source>a regular file</source>
+        <translation>eine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>ein symbolischer Verweis</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>eine Spezialdatei</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <extracomment>Why a file was refused: %1 is what it is instead, &quot;a folder&quot;, &quot;a named pipe&quot;...</extracomment>
+        <translation>es ist %1, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which is %2, not a regular file</source>
+        <extracomment>Why a file was refused: it is a link to %1, which is %2 (&quot;a folder&quot;, &quot;a named pipe&quot;...).</extracomment>
+        <translation>es ist ein Verweis auf „%1“, und das ist %2, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it kept being replaced while it was being locked</source>
+        <translation>sie wurde beim Sperren immer wieder ersetzt</translation>
+    </message>
+    <message>
+        <source>too many damaged saved games beside it</source>
+        <translation>daneben liegen zu viele beschädigte gespeicherte Spiele</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>es ist unvollständig</translation>
+    </message>
+    <message>
+        <source>it is not a saved game</source>
+        <translation>es ist kein gespeichertes Spiel</translation>
+    </message>
+    <message>
+        <source>it was saved by another version of the game (its format %1, this game reads %2)</source>
+        <translation>es wurde von einer anderen Version des Spiels gespeichert (sein Format ist %1, dieses Spiel liest %2)</translation>
+    </message>
+    <message>
+        <source>it is too long to be a saved game</source>
+        <translation>es ist zu lang für ein gespeichertes Spiel</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>es ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The learned table &quot;%1&quot; is in use by another copy of Trickmere. This copy learns for this run only and will not save what it learns.</source>
+        <translation>Die gelernte Tabelle „%1“ wird von einer anderen Kopie von Trickmere benutzt. Diese Kopie lernt nur für diesen Lauf und speichert nicht, was sie lernt.</translation>
+    </message>
+    <message>
+        <source>The learned table &quot;%1&quot; cannot be opened for writing (%2). What is learned in this run will not be saved.</source>
+        <translation>Die gelernte Tabelle „%1“ kann nicht zum Schreiben geöffnet werden (%2). Was in diesem Lauf gelernt wird, wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>no lock can be made beside it: %1</source>
+        <translation>daneben kann keine Sperre angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The learned table &quot;%1&quot; cannot be read (%2). This run starts from an empty table and leaves the file as it is.</source>
+        <translation>Die gelernte Tabelle „%1“ kann nicht gelesen werden (%2). Dieser Lauf beginnt mit einer leeren Tabelle und lässt die Datei, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The learned table could not be saved to &quot;%1&quot; (%2). The file keeps what it held before; learning goes on in memory.</source>
+        <translation>Die gelernte Tabelle konnte nicht unter „%1“ gespeichert werden (%2). Die Datei behält ihren bisherigen Inhalt; das Lernen geht im Speicher weiter.</translation>
+    </message>
+    <message>
+        <source>The learned table could not be saved to &quot;%1&quot; (%2). What the computer learned since the last save is lost; the file keeps what it held before.</source>
+        <translation>Die gelernte Tabelle konnte nicht unter „%1“ gespeichert werden (%2). Was der Computer seit dem letzten Speichern gelernt hat, ist verloren; die Datei behält ihren bisherigen Inhalt.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read (%2); a new game starts.</source>
+        <translation>Das gespeicherte Spiel %1 konnte nicht gelesen werden (%2); ein neues Spiel beginnt.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be used: %2. It was kept as %3 and a new game starts.</source>
+        <translation>Das gespeicherte Spiel %1 konnte nicht verwendet werden: %2. Es wurde als %3 aufbewahrt, und ein neues Spiel beginnt.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be used: %2. It could not be moved aside (%3); a new game starts.</source>
+        <translation>Das gespeicherte Spiel %1 konnte nicht verwendet werden: %2. Es konnte nicht beiseitegelegt werden (%3); ein neues Spiel beginnt.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to %1 (%2); it goes on, but closing now would lose it.</source>
+        <translation>Das Spiel konnte nicht unter %1 gespeichert werden (%2); es geht weiter, aber wer jetzt schließt, verliert es.</translation>
+    </message>
+    <message>
+        <source>The statistics &quot;%1&quot; cannot be read (%2). They start afresh for this run and the file is left as it is.</source>
+        <translation>Die Statistik „%1“ kann nicht gelesen werden (%2). Sie beginnt für diesen Lauf von vorn, und die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The statistics &quot;%1&quot; are damaged. This copy of the game leaves the file alone and counts nothing.</source>
+        <translation>Die Statistik „%1“ ist beschädigt. Diese Kopie des Spiels lässt die Datei in Ruhe und zählt nichts.</translation>
+    </message>
+    <message>
+        <source>The statistics &quot;%1&quot; are damaged and could not be set aside (%2). They start afresh for this run and the file is left as it is.</source>
+        <translation>Die Statistik „%1“ ist beschädigt und konnte nicht beiseitegelegt werden (%2). Sie beginnt für diesen Lauf von vorn, und die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The statistics &quot;%1&quot; were damaged. They start afresh; the old file is kept as &quot;%2&quot;.</source>
+        <translation>Die Statistik „%1“ war beschädigt. Sie beginnt von vorn; die alte Datei wird als „%2“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be saved to &quot;%1&quot; (%2). The file keeps what it held before.</source>
+        <translation>Die Statistik konnte nicht unter „%1“ gespeichert werden (%2). Die Datei behält ihren bisherigen Inhalt.</translation>
+    </message>
+    <message>
+        <source>The record of the hand could not be written to &quot;%1&quot; (%2).</source>
+        <translation>Die Aufzeichnung der Runde konnte nicht in „%1“ geschrieben werden (%2).</translation>
+    </message>
 </context>
 <context>
     <name>trickmere::AIAnalyzer</name>

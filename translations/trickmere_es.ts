@@ -444,6 +444,140 @@ teclas de arriba.&lt;/p&gt;</translation>
         <source>Team Two won the game.</source>
         <translation>El equipo dos ha ganado la partida.</translation>
     </message>
+    <message>
+        <source>a regular file</source>
+        <translation>un archivo normal</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo de bloques</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>un archivo especial</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <extracomment>Why a file was refused: %1 is what it is instead, &quot;a folder&quot;, &quot;a named pipe&quot;...</extracomment>
+        <translation>es %1, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which is %2, not a regular file</source>
+        <extracomment>Why a file was refused: it is a link to %1, which is %2 (&quot;a folder&quot;, &quot;a named pipe&quot;...).</extracomment>
+        <translation>es un enlace a «%1», que es %2, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it kept being replaced while it was being locked</source>
+        <translation>se sustituía una y otra vez mientras se bloqueaba</translation>
+    </message>
+    <message>
+        <source>too many damaged saved games beside it</source>
+        <translation>hay demasiadas partidas guardadas dañadas a su lado</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>está incompleta</translation>
+    </message>
+    <message>
+        <source>it is not a saved game</source>
+        <translation>no es una partida guardada</translation>
+    </message>
+    <message>
+        <source>it was saved by another version of the game (its format %1, this game reads %2)</source>
+        <translation>la guardó otra versión del juego (su formato es %1, este juego lee %2)</translation>
+    </message>
+    <message>
+        <source>it is too long to be a saved game</source>
+        <translation>es demasiado larga para ser una partida guardada</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está dañada</translation>
+    </message>
+    <message>
+        <source>The learned table &quot;%1&quot; is in use by another copy of Trickmere. This copy learns for this run only and will not save what it learns.</source>
+        <translation>La tabla aprendida «%1» la está usando otra copia de Trickmere. Esta copia aprende solo durante esta sesión y no guardará lo que aprenda.</translation>
+    </message>
+    <message>
+        <source>The learned table &quot;%1&quot; cannot be opened for writing (%2). What is learned in this run will not be saved.</source>
+        <translation>La tabla aprendida «%1» no se puede abrir para escribir (%2). Lo que se aprenda en esta sesión no se guardará.</translation>
+    </message>
+    <message>
+        <source>no lock can be made beside it: %1</source>
+        <translation>no se puede crear un bloqueo a su lado: %1</translation>
+    </message>
+    <message>
+        <source>The learned table &quot;%1&quot; cannot be read (%2). This run starts from an empty table and leaves the file as it is.</source>
+        <translation>La tabla aprendida «%1» no se puede leer (%2). Esta sesión empieza con una tabla vacía y deja el archivo como está.</translation>
+    </message>
+    <message>
+        <source>The learned table could not be saved to &quot;%1&quot; (%2). The file keeps what it held before; learning goes on in memory.</source>
+        <translation>No se pudo guardar la tabla aprendida en «%1» (%2). El archivo conserva lo que tenía; el aprendizaje continúa en memoria.</translation>
+    </message>
+    <message>
+        <source>The learned table could not be saved to &quot;%1&quot; (%2). What the computer learned since the last save is lost; the file keeps what it held before.</source>
+        <translation>No se pudo guardar la tabla aprendida en «%1» (%2). Lo que el ordenador aprendió desde la última vez que se guardó se ha perdido; el archivo conserva lo que tenía.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read (%2); a new game starts.</source>
+        <translation>No se pudo leer la partida guardada %1 (%2); empieza una partida nueva.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be used: %2. It was kept as %3 and a new game starts.</source>
+        <translation>No se pudo usar la partida guardada %1: %2. Se ha conservado como %3 y empieza una partida nueva.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be used: %2. It could not be moved aside (%3); a new game starts.</source>
+        <translation>No se pudo usar la partida guardada %1: %2. No se pudo apartar (%3); empieza una partida nueva.</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to %1 (%2); it goes on, but closing now would lose it.</source>
+        <translation>No se pudo guardar la partida en %1 (%2); sigue, pero si cierras ahora se perderá.</translation>
+    </message>
+    <message>
+        <source>The statistics &quot;%1&quot; cannot be read (%2). They start afresh for this run and the file is left as it is.</source>
+        <translation>Las estadísticas «%1» no se pueden leer (%2). Empiezan de cero en esta sesión y el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>The statistics &quot;%1&quot; are damaged. This copy of the game leaves the file alone and counts nothing.</source>
+        <translation>Las estadísticas «%1» están dañadas. Esta copia del juego no toca el archivo y no cuenta nada.</translation>
+    </message>
+    <message>
+        <source>The statistics &quot;%1&quot; are damaged and could not be set aside (%2). They start afresh for this run and the file is left as it is.</source>
+        <translation>Las estadísticas «%1» están dañadas y no se pudieron apartar (%2). Empiezan de cero en esta sesión y el archivo se deja como está.</translation>
+    </message>
+    <message>
+        <source>The statistics &quot;%1&quot; were damaged. They start afresh; the old file is kept as &quot;%2&quot;.</source>
+        <translation>Las estadísticas «%1» estaban dañadas. Empiezan de cero; el archivo antiguo se conserva como «%2».</translation>
+    </message>
+    <message>
+        <source>The statistics could not be saved to &quot;%1&quot; (%2). The file keeps what it held before.</source>
+        <translation>No se pudieron guardar las estadísticas en «%1» (%2). El archivo conserva lo que tenía.</translation>
+    </message>
+    <message>
+        <source>The record of the hand could not be written to &quot;%1&quot; (%2).</source>
+        <translation>No se pudo escribir el registro de la mano en «%1» (%2).</translation>
+    </message>
 </context>
 <context>
     <name>trickmere::AIAnalyzer</name>

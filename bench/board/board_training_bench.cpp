@@ -47,7 +47,7 @@ template <typename AfterHand>
 std::int64_t Train(bool showStatistics, AfterHand afterHand) {
     QTemporaryDir dir;
     WinRateTable table;
-    TableFile file(dir.filePath("Bidding.hst"), [](const QString&) {});
+    TableFile file(dir.filePath("Bidding.hst"), [](const FileProblem&) {});
     file.LoadWinRates(table);
     GameBoard board(table, Random(1));
     board.show();

@@ -20,9 +20,10 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "board/dialogs/exit_message.h"
 #include "board/table/board_picture.h"
 #include "board/table/board_window.h"
-#include "board/dialogs/exit_message.h"
+#include "board/words/words.h"
 #include "core/game_observer.h"
 #include "core/observer_list.h"
 #include "core/random.h"
@@ -89,10 +90,11 @@ int main(int argc, char** argv) {
     // Once the program is ending, a failed save is told by the exit's own message, not by a
     // second box beside it.
     bool ending = false;
-    trickmere::TableFile file(trickmere::DefaultTablePath(), [&ending](const QString& message) {
-        if (!ending)
-            ReportInBox(message);
-    });
+    trickmere::TableFile file(trickmere::DefaultTablePath(),
+                              [&ending](const trickmere::FileProblem& problem) {
+                                  if (!ending)
+                                      ReportInBox(trickmere::Words::FileProblemText(problem));
+                              });
     file.LoadWinRates(table);
 
     // No screen is left to show a box on. The game before the table: a table ahead of the kept
@@ -103,7 +105,8 @@ int main(int argc, char** argv) {
         if (keeper)
             keeper->WriteAgain();
         if (!SaveAtExit(file, table)) {
-            std::fprintf(stderr, "trickmere: %s\n", file.LossAtExitMessage().toLocal8Bit().constData());
+            std::fprintf(stderr, "trickmere: %s\n",
+                         trickmere::Words::FileProblemText(file.LossAtExit()).toLocal8Bit().constData());
             std::fflush(stderr);
         }
     });
@@ -113,7 +116,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path dataFolder =
         QFile::encodeName(QFileInfo(file.Path()).absolutePath()).toStdString();
     const bool keepsFiles = !file.MemoryOnly();
-    const auto report = [](const std::string& message) { ReportInBox(QString::fromStdString(message)); };
+    const auto report = [](const trickmere::FileProblem& problem) {
+        ReportInBox(trickmere::Words::FileProblemText(problem));
+    };
     trickmere::StatisticsFile statisticsFile(dataFolder / trickmere::kStatisticsFileName, keepsFiles, report);
     trickmere::StatisticsKeeper statistics(statisticsFile, trickmere::SecondsNow);
     std::optional<trickmere::HandsFolder> hands;
@@ -125,19 +130,21 @@ int main(int argc, char** argv) {
     std::optional<trickmere::GameSaveFile> saveFile;
     std::optional<trickmere::SavedGame> resumed;
     if (keepsFiles) {
-        saveFile.emplace(dataFolder / trickmere::kSaveFileName, [&ending](const std::string& message) {
-            if (!ending) {
-                ReportInBox(QString::fromStdString(message));
-            } else {
-                std::fprintf(stderr, "trickmere: %s\n", message.c_str());
-                std::fflush(stderr);
-            }
-        });
+        saveFile.emplace(dataFolder / trickmere::kSaveFileName,
+                         [&ending](const trickmere::FileProblem& problem) {
+                             const QString message = trickmere::Words::FileProblemText(problem);
+                             if (!ending) {
+                                 ReportInBox(message);
+                             } else {
+                                 std::fprintf(stderr, "trickmere: %s\n", message.toLocal8Bit().constData());
+                                 std::fflush(stderr);
+                             }
+                         });
         resumed = saveFile->Load();
         // Only an interactive game the board can show is played on.
         if (resumed &&
             (!resumed->Now.GameAt.State.Interactive || !trickmere::DecodeBoardPicture(resumed->Now.Board))) {
-            saveFile->SetAside("it is damaged");
+            saveFile->SetAside(trickmere::ContentProblem::Damaged);
             resumed.reset();
         }
         if (resumed && !trickmere::TableBehind(table, resumed->Now.Table)) {
@@ -172,7 +179,7 @@ int main(int argc, char** argv) {
         ending = true;
         if (!SaveAtExit(file, table)) {
             status = 1;
-            trickmere::ShowLossAtExit(&board, file.LossAtExitMessage());
+            trickmere::ShowLossAtExit(&board, trickmere::Words::FileProblemText(file.LossAtExit()));
         }
         // Ends every nested wait of the game loop as well as the application's own loop.
         QCoreApplication::exit(status);

@@ -21,32 +21,36 @@ std::optional<SavedGame> GameSaveFile::Load() {
     std::vector<unsigned char> bytes;
     // One byte over the limit tells a file too long to be ours from one exactly at it.
     if (const auto error = ReadRegularFile(path_, bytes, kMaxSaveBytes + 1)) {
-        if (error->Code != ENOENT)
-            Report("The saved game " + path_.string() + " could not be read (" + error->Reason +
-                   "); a new game starts.");
+        if (error->Code != ENOENT || error->What != FileError::Kind::System)
+            Report(ProblemOf(FileProblem::Kind::SavedGameUnreadable, {}, *error));
         return std::nullopt;
     }
-    DecodedGame decoded = bytes.size() > kMaxSaveBytes
-                              ? DecodedGame{std::nullopt, "it is too long to be a saved game"}
-                              : DecodeSavedGame(bytes);
+    DecodedGame decoded = bytes.size() > kMaxSaveBytes ? DecodedGame{std::nullopt, ContentProblem::TooLong, 0}
+                                                       : DecodeSavedGame(bytes);
     if (decoded.Game)
         return std::move(decoded.Game);
-    SetAside(decoded.Problem);
+    SetAside(decoded.Problem, decoded.Version);
     return std::nullopt;
 }
 
-void GameSaveFile::SetAside(const std::string& problem) {
-    std::string moveError;
-    if (MoveAside(moveError))
-        Report("The saved game " + path_.string() + " could not be used: " + problem + ". It was kept as " +
-               damaged_.string() + " and a new game starts.");
-    else
-        Report("The saved game " + path_.string() + " could not be used: " + problem +
-               ". It could not be moved aside (" + moveError + "); a new game starts.");
+void GameSaveFile::SetAside(ContentProblem problem, int version) {
+    FileError moveError;
+    FileProblem told;
+    told.Content = problem;
+    told.Version = version;
+    told.Reads = kSaveVersion;
+    if (MoveAside(moveError)) {
+        told.What = FileProblem::Kind::SavedGameSetAside;
+        told.KeptAs = damaged_.string();
+    } else {
+        told.What = FileProblem::Kind::SavedGameStuck;
+        told.Error = moveError;
+    }
+    Report(told);
 }
 
 // Beside the file, under a name no earlier damaged file has, so that none is ever replaced.
-bool GameSaveFile::MoveAside(std::string& error) {
+bool GameSaveFile::MoveAside(FileError& error) {
     for (int n = 1; n < 1000; ++n) {
         fs::path aside = path_;
         aside += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
@@ -55,13 +59,13 @@ bool GameSaveFile::MoveAside(std::string& error) {
             continue;
         fs::rename(path_, aside, ec);
         if (ec) {
-            error = ec.message();
+            error = SystemError(ec.value());
             return false;
         }
         damaged_ = aside;
         return true;
     }
-    error = "too many damaged saved games beside it";
+    error = FileError{FileError::Kind::TooManyDamaged, 0, FileType::Special, {}};
     return false;
 }
 
@@ -69,8 +73,7 @@ bool GameSaveFile::Save(const SavedGame& saved) {
     const std::vector<unsigned char> bytes = EncodeSavedGame(saved);
     if (const auto error = WriteFileAtomically(path_, bytes)) {
         if (!failing_)
-            Report("The game could not be saved to " + path_.string() + " (" + error->Reason +
-                   "); it goes on, but closing now would lose it.");
+            Report(ProblemOf(FileProblem::Kind::GameSaveFailed, {}, *error));
         failing_ = true;
         return false;
     }

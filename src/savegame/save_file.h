@@ -17,6 +17,7 @@
 #include <string>
 
 #include "savegame/save_point.h"
+#include "storage/file_problem.h"
 
 namespace trickmere {
 
@@ -26,7 +27,7 @@ class GameSaveFile {
   public:
     // Receives a problem the user should hear about: once for what was found at loading, and
     // once each time saving starts failing (a save that works again ends the failure).
-    using Reporter = std::function<void(const std::string& message)>;
+    using Reporter = std::function<void(const FileProblem& problem)>;
 
     GameSaveFile(std::filesystem::path path, Reporter report);
 
@@ -38,18 +39,19 @@ class GameSaveFile {
     // Nothing left to resume. False when a kept game could not be removed.
     bool Discard();
     // A kept game that was read but cannot be played on: reported, and moved aside.
-    void SetAside(const std::string& problem);
+    void SetAside(ContentProblem problem, int version = 0);
 
     const std::filesystem::path& Path() const { return path_; }
     // Where the last unreadable file went (empty when none did).
     const std::filesystem::path& DamagedPath() const { return damaged_; }
 
   private:
-    void Report(const std::string& message) {
+    void Report(FileProblem problem) {
+        problem.Path = path_.string();
         if (report_)
-            report_(message);
+            report_(problem);
     }
-    bool MoveAside(std::string& error);
+    bool MoveAside(FileError& error);
 
     std::filesystem::path path_;
     Reporter report_;

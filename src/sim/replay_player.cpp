@@ -21,6 +21,7 @@
 #include "learning/win_rate_table.h"
 #include "play/computer_player.h"
 #include "play/legal_cards.h"
+#include "sim/file_words.h"
 #include "sim/replay_reader.h"
 #include "storage/regular_file.h"
 
@@ -269,7 +270,7 @@ int ReplayStream(std::istream& in, std::string_view name, std::ostream& out, std
 int ReplayFile(const char* path, std::ostream& out, std::ostream& err) {
     std::vector<unsigned char> bytes;
     if (const auto error = ReadRegularFile(path, bytes)) {
-        err << path << ": cannot read the file (" << error->Reason << ")\n";
+        err << path << ": cannot read the file (" << EnglishReason(*error) << ")\n";
         return 2;
     }
     std::istringstream in(std::string(bytes.begin(), bytes.end()));

@@ -18,6 +18,7 @@
 #include "learning/training.h"
 #include "learning/win_rate_table.h"
 #include "sim/commands.h"
+#include "sim/file_words.h"
 
 #if defined(_WIN32)
 #include <io.h>
@@ -144,8 +145,8 @@ class ProgressBar {
     bool drawn_ = false;
 };
 
-void PrintToStderr(const QString& message) {
-    std::fprintf(stderr, "trickmere-sim: %s\n", message.toLocal8Bit().constData());
+void PrintToStderr(const FileProblem& problem) {
+    std::fprintf(stderr, "trickmere-sim: %s\n", EnglishText(problem).c_str());
 }
 
 }  // namespace
@@ -197,7 +198,7 @@ int RunTrain(int argc, char** argv) {
     std::fflush(stdout);
     if (!saved) {
         // Told again even when an earlier save already failed: this one was the last chance.
-        PrintToStderr(file.LossAtExitMessage());
+        PrintToStderr(file.LossAtExit());
         return 1;
     }
     if (const int signalNumber = shutdown.Requested())

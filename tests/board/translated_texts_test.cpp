@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
@@ -33,6 +35,7 @@
 #include "core/tables.h"
 #include "host/ui_language.h"
 #include "learning/win_rate_table.h"
+#include "sim/file_words.h"
 
 namespace trickmere {
 namespace {
@@ -47,7 +50,8 @@ class Language {
                                          {QStringLiteral(TRICKMERE_QM_DIR)});
     }
     ~Language() {
-        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        for (QTranslator* t :
+             QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
             QCoreApplication::removeTranslator(t);
             delete t;
         }
@@ -104,8 +108,10 @@ QStringList Clipped(QWidget& window) {
             width = std::max(width, fm.horizontalAdvance(line));
         // Leading blanks are room, not ink (" = Who Won" starts right at its legend's square).
         const QString text0 = label->text();
-        const int blanks = fm.horizontalAdvance(text0.left(text0.size() - QString(text0).remove(QRegularExpression(QStringLiteral("^ +"))).size()));
-        QRect text(contents.left() + label->margin() + label->indent(), contents.top(), width, contents.height());
+        const int blanks = fm.horizontalAdvance(text0.left(
+            text0.size() - QString(text0).remove(QRegularExpression(QStringLiteral("^ +"))).size()));
+        QRect text(contents.left() + label->margin() + label->indent(), contents.top(), width,
+                   contents.height());
         if (label->alignment() & Qt::AlignRight)
             text.moveRight(contents.right() - label->margin());
         else if (label->alignment() & Qt::AlignHCenter)
@@ -113,18 +119,21 @@ QStringList Clipped(QWidget& window) {
         text.translate(label->pos());
         text.setLeft(text.left() + blanks);
         if (!parent->rect().contains(text))
-            clipped << QStringLiteral("%1: \"%2\" runs out of its window").arg(label->objectName(), label->text());
+            clipped << QStringLiteral("%1: \"%2\" runs out of its window")
+                           .arg(label->objectName(), label->text());
         for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (other == label || !other->isVisibleTo(&window) || !other->geometry().intersects(text))
                 continue;
             // What lies wholly under the text is its background, not a neighbour.
             if (other->geometry().contains(label->geometry()))
                 continue;
-            clipped << QStringLiteral("%1: \"%2\" runs into %3").arg(label->objectName(), label->text(), other->objectName());
+            clipped << QStringLiteral("%1: \"%2\" runs into %3")
+                           .arg(label->objectName(), label->text(), other->objectName());
         }
     }
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(&window) || button->text().isEmpty() || qobject_cast<QTabBar*>(button->parent()))
+        if (!button->isVisibleTo(&window) || button->text().isEmpty() ||
+            qobject_cast<QTabBar*>(button->parent()))
             continue;
         // The room the style leaves the text, inside the frame, the margins and the box to tick.
         QStyleOptionButton option;
@@ -148,7 +157,8 @@ void Save(QWidget& window, const char* language, const char* name) {
     const QString folder = qEnvironmentVariable("TRICKMERE_SCREENSHOT_DIR");
     if (!folder.isEmpty()) {
         QDir().mkpath(folder);
-        window.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, QLatin1String(name), QLatin1String(language)));
+        window.grab().save(
+            QStringLiteral("%1/%2-%3.png").arg(folder, QLatin1String(name), QLatin1String(language)));
     }
 }
 
@@ -158,7 +168,8 @@ void Check(QWidget& window, const char* language, const char* name) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
     const QStringList clipped = Clipped(window);
-    EXPECT_TRUE(clipped.isEmpty()) << language << ", " << name << ":\n" << clipped.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(clipped.isEmpty()) << language << ", " << name << ":\n"
+                                   << clipped.join(QLatin1Char('\n')).toStdString();
     Save(window, language, name);
     window.hide();
 }
@@ -177,7 +188,8 @@ TEST_P(TranslatedTexts, NoTextOfTheWindowsIsClipped) {
     for (int seat = 1; seat <= 4; ++seat) {
         auto* figures = board.findChild<QLabel*>(QStringLiteral("lblSeatFigures_%1").arg(seat));
         ASSERT_NE(figures, nullptr);
-        figures->setText(QCoreApplication::translate("trickmere::GameBoard", "Bid %1 \u00b7 %2").arg(13).arg(13));
+        figures->setText(
+            QCoreApplication::translate("trickmere::GameBoard", "Bid %1 \u00b7 %2").arg(13).arg(13));
         figures->adjustSize();
     }
     Check(board, GetParam(), "board");
@@ -205,7 +217,8 @@ TEST(TranslatedWords, TheBoardWordsTheEnginesValues) {
     ASSERT_EQ(german.Installed(), QLatin1String("de"));
     Game game(Random(1));
     LoadSeatNames(game);
-    EXPECT_EQ(Words::LogText(TopSpadeLead{3, 1}, game), QStringLiteral("Spieler Drei: Ass ist das höchste Pik"));
+    EXPECT_EQ(Words::LogText(TopSpadeLead{3, 1}, game),
+              QStringLiteral("Spieler Drei: Ass ist das höchste Pik"));
     EXPECT_EQ(Words::CardName(Card(Suit::Hearts, 5)), QStringLiteral("Herz Zehn"));
     EXPECT_EQ(Words::SuitName(Suit::Diamonds), QStringLiteral("Karo"));
     EXPECT_EQ(Words::RankName(4), QStringLiteral("Bube"));
@@ -214,7 +227,8 @@ TEST(TranslatedWords, TheBoardWordsTheEnginesValues) {
     EXPECT_EQ(won.Text, QStringLiteral("Anna \n\nDU HAST GEWONNEN!"));
     // A name the user typed is shown as typed, in any language.
     game.Names[1] = std::string(200, 'x');
-    EXPECT_EQ(Words::LogText(TopSpadeLead{1, 2}, game), QString(200, QLatin1Char('x')) + QStringLiteral(": König ist das höchste Pik"));
+    EXPECT_EQ(Words::LogText(TopSpadeLead{1, 2}, game),
+              QString(200, QLatin1Char('x')) + QStringLiteral(": König ist das höchste Pik"));
 }
 
 // In English the words are the game's own texts, exactly.
@@ -226,6 +240,50 @@ TEST(TranslatedWords, InEnglishTheyAreTheSourceTexts) {
     const Words::Message lost = Words::VictoryMessage(Victory{2}, QStringLiteral("Anna"));
     EXPECT_EQ(lost.Title, QStringLiteral("CONGRATULATIONS TEAM TWO!"));
     EXPECT_EQ(lost.Text, QStringLiteral("Team Two won the game."));
+}
+
+// Every file problem the engine hands up: the board's English and the simulator's (whose output
+// must stay as it always was) say the same, word for word; in German the path and the reason
+// stay whole inside the sentence.
+TEST(TranslatedWords, FileProblemsReadTheSameOnTheBoardAndInTheSimulator) {
+    using Kind = FileProblem::Kind;
+    const FileError full = SystemError(ENOSPC);
+    const FileError folder{FileError::Kind::NotRegular, 0, FileType::Folder, {}};
+    const FileError link{FileError::Kind::NotRegular, 0, FileType::NamedPipe, "/tmp/pipe"};
+    const FileError replaced{FileError::Kind::KeptBeingReplaced, 0, FileType::Special, {}};
+    const FileError crowded{FileError::Kind::TooManyDamaged, 0, FileType::Special, {}};
+    std::vector<FileProblem> problems;
+    for (const Kind kind :
+         {Kind::TableInUse, Kind::TableCannotWrite, Kind::TableNoLock, Kind::TableCannotRead,
+          Kind::TableSaveFailed, Kind::TableLostAtExit, Kind::SavedGameUnreadable, Kind::SavedGameSetAside,
+          Kind::SavedGameStuck, Kind::GameSaveFailed, Kind::StatisticsUnreadable, Kind::StatisticsDamaged,
+          Kind::StatisticsStuck, Kind::StatisticsSetAside, Kind::StatisticsSaveFailed,
+          Kind::HandRecordFailed})
+        for (const FileError& error : {full, folder, link, replaced, crowded})
+            problems.push_back(ProblemOf(kind, "/home/ann/.local/share/Trickmere/Bidding.hst", error));
+    for (const ContentProblem content :
+         {ContentProblem::CutShort, ContentProblem::Damaged, ContentProblem::NotASavedGame,
+          ContentProblem::OtherVersion, ContentProblem::TooLong}) {
+        FileProblem kept = ProblemOf(Kind::SavedGameSetAside, "/tmp/Game.save");
+        kept.Content = content;
+        kept.Version = 1;
+        kept.Reads = 2;
+        kept.KeptAs = "/tmp/Game.save.damaged";
+        problems.push_back(kept);
+    }
+    for (const FileProblem& problem : problems)
+        EXPECT_EQ(Words::FileProblemText(problem).toStdString(), sim::EnglishText(problem));
+    EXPECT_EQ(sim::EnglishText(ProblemOf(Kind::StatisticsSaveFailed, "/s/Statistics.txt", full)),
+              "The statistics could not be saved to \"/s/Statistics.txt\" (No space left on device). The "
+              "file keeps "
+              "what it held before.");
+
+    const Language german("de");
+    EXPECT_EQ(Words::FileProblemText(ProblemOf(Kind::TableCannotRead, "/t/Bidding.hst", link)),
+              QStringLiteral(
+                  "Die gelernte Tabelle „/t/Bidding.hst“ kann nicht gelesen werden (es ist ein Verweis auf "
+                  "„/tmp/pipe“, und das ist eine benannte Pipe, keine gewöhnliche Datei). Dieser Lauf "
+                  "beginnt mit einer leeren Tabelle und lässt die Datei, wie sie ist."));
 }
 
 // Qt's own buttons speak the game's language too.

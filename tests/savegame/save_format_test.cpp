@@ -29,7 +29,7 @@ TEST(SaveFormat, RoundTripsEveryPart) {
     const SavedGame saved = SampleGame();
     const auto bytes = EncodeSavedGame(saved);
     const DecodedGame decoded = DecodeSavedGame(bytes);
-    ASSERT_TRUE(decoded.Game) << decoded.Problem;
+    ASSERT_TRUE(decoded.Game) << int(decoded.Problem);
     EXPECT_EQ(*decoded.Game, saved);
     // The same game always gives the same bytes.
     EXPECT_EQ(EncodeSavedGame(*decoded.Game), bytes);
@@ -40,7 +40,7 @@ TEST(SaveFormat, EveryShorterFileIsCutShort) {
     for (std::size_t n = 0; n < bytes.size(); ++n) {
         const DecodedGame decoded = DecodeSavedGame(std::span(bytes).first(n));
         ASSERT_FALSE(decoded.Game) << n;
-        ASSERT_EQ(decoded.Problem, "it is cut short") << n;
+        ASSERT_EQ(decoded.Problem, ContentProblem::CutShort) << n;
     }
 }
 
@@ -51,14 +51,15 @@ TEST(SaveFormat, AnyChangedByteIsRefused) {
         bytes[at] ^= 0x10;
         const DecodedGame decoded = DecodeSavedGame(bytes);
         ASSERT_FALSE(decoded.Game) << "byte " << at;
-        ASSERT_FALSE(decoded.Problem.empty());
+        ASSERT_NE(decoded.Problem, ContentProblem::None);
     }
 }
 
 struct BadFile {
     const char* Name;
     std::vector<unsigned char> (*Make)(std::vector<unsigned char>);
-    const char* Problem;
+    ContentProblem Problem;
+    int Version = 0;  // the file's, for another version
 };
 
 // Rewrites the body and gives it a CRC that matches, so that only the check of the values can
@@ -78,38 +79,41 @@ constexpr std::size_t kFirstSuit = 1 + 32;
 constexpr std::size_t kSeat1SuitOrder = kFirstSuit + 4 + 16;
 
 const BadFile kBadFiles[] = {
-    {"empty", [](std::vector<unsigned char>) { return std::vector<unsigned char>{}; }, "it is cut short"},
+    {"empty", [](std::vector<unsigned char>) { return std::vector<unsigned char>{}; },
+     ContentProblem::CutShort},
     {"another program's file",
      [](std::vector<unsigned char>) {
          const std::string text = "[Desktop Entry]\nName=Trickmere\n";
          return std::vector<unsigned char>(text.begin(), text.end());
      },
-     "it is not a saved game"},
+     ContentProblem::NotASavedGame},
     {"a later version",
      [](std::vector<unsigned char> b) {
          b[8] = kSaveVersion + 1;
          return b;
      },
-     "it was saved by another version of the game (its format 3, this game reads 2)"},
+     ContentProblem::OtherVersion, 3},
     // Written before the records of the hand in play were kept.
     {"the first version",
      [](std::vector<unsigned char> b) {
          b[8] = 1;
          return b;
      },
-     "it was saved by another version of the game (its format 1, this game reads 2)"},
+     ContentProblem::OtherVersion, 1},
     {"a byte too many",
      [](std::vector<unsigned char> b) {
          b.push_back(0);
          return b;
      },
-     "it is damaged"},
+     ContentProblem::Damaged},
     {"spades not first", [](std::vector<unsigned char> b) { return WithBodyByte(b, kFirstSuit, 2); },
-     "it is damaged"},
+     ContentProblem::Damaged},
     {"a suit that is none",
-     [](std::vector<unsigned char> b) { return WithBodyByte(b, kSeat1SuitOrder + 1, 9); }, "it is damaged"},
+     [](std::vector<unsigned char> b) { return WithBodyByte(b, kSeat1SuitOrder + 1, 9); },
+     ContentProblem::Damaged},
     {"five suits shown out",
-     [](std::vector<unsigned char> b) { return WithBodyByte(b, kSeat1SuitOrder + 4, 5); }, "it is damaged"},
+     [](std::vector<unsigned char> b) { return WithBodyByte(b, kSeat1SuitOrder + 4, 5); },
+     ContentProblem::Damaged},
     {"seat 1's unplayed cards not dealt to it",
      [](std::vector<unsigned char> b) {
          // Seat 1's dealt cards, emptied: its unplayed ones are no longer among them.
@@ -117,16 +121,16 @@ const BadFile kBadFiles[] = {
              b = WithBodyByte(b, kFirstSuit + 4 + i, 0);
          return b;
      },
-     "it is damaged"},
+     ContentProblem::Damaged},
     {"more take-back points than held", [](std::vector<unsigned char> b) { return WithBodyByte(b, 0, 9); },
-     "it is damaged"},
+     ContentProblem::Damaged},
     {"a generator that cannot draw",
      [](std::vector<unsigned char> b) {
          for (std::size_t i = 1; i < 1 + 32; ++i)
              b = WithBodyByte(b, i, 0);
          return b;
      },
-     "it is damaged"},
+     ContentProblem::Damaged},
 };
 
 TEST(SaveFormat, KeepsTheRecordsOfTheHandInPlay) {
@@ -141,7 +145,7 @@ TEST(SaveFormat, KeepsTheRecordsOfTheHandInPlay) {
     expert.Now.Records.Record->ExpertSeed = 0x0123456789ABCDEFu;
     expert.Now.Records.Record->Finished = -1;
     const DecodedGame decoded = DecodeSavedGame(EncodeSavedGame(expert));
-    ASSERT_TRUE(decoded.Game) << decoded.Problem;
+    ASSERT_TRUE(decoded.Game) << int(decoded.Problem);
     EXPECT_EQ(*decoded.Game, expert);
     // None of either is kept as none.
     SavedGame none = saved;
@@ -179,7 +183,7 @@ TEST(SaveFormat, RecordsNoGameWroteAreDamage) {
             bad.Spoil(inTakeBack ? saved.TakeBack.front().Records : saved.Now.Records);
             const DecodedGame decoded = DecodeSavedGame(EncodeSavedGame(saved));
             EXPECT_FALSE(decoded.Game);
-            EXPECT_EQ(decoded.Problem, "it is damaged");
+            EXPECT_EQ(decoded.Problem, ContentProblem::Damaged);
         }
     }
 }
@@ -191,6 +195,7 @@ TEST(SaveFormat, FilesNoGameWroteAreRefusedWithTheirReason) {
         const DecodedGame decoded = DecodeSavedGame(bad.Make(good));
         EXPECT_FALSE(decoded.Game);
         EXPECT_EQ(decoded.Problem, bad.Problem);
+        EXPECT_EQ(decoded.Version, bad.Version);
     }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/menus/records_menu.h"
+#include "board/words/words.h"
 
 #include <QAction>
 #include <QDir>
@@ -104,11 +105,10 @@ bool RecordsMenu::SaveLastHand(const QString& path) {
                             std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
     if (!error)
         return true;
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, tr("Save Hand As"),
-                        tr("The hand could not be saved to \"%1\" (%2).")
-                            .arg(QDir::toNativeSeparators(path), QString::fromStdString(error->Reason)),
-                        QMessageBox::Ok, &window_);
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Save Hand As"),
+                                tr("The hand could not be saved to \"%1\" (%2).")
+                                    .arg(QDir::toNativeSeparators(path), Words::ReasonText(*error)),
+                                QMessageBox::Ok, &window_);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
     return false;

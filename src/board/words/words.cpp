@@ -3,6 +3,8 @@
 
 #include <iterator>
 
+#include <QFile>
+
 #include "core/game.h"
 #include "core/tables.h"
 
@@ -117,6 +119,155 @@ Words::Message Words::VictoryMessage(const Victory& victory, const QString& huma
     if (victory.Team == 1)
         return {tr("CONGRATULATIONS TEAM ONE!"), humanName + QStringLiteral(" \n\n") + tr("YOU WON!")};
     return {tr("CONGRATULATIONS TEAM TWO!"), tr("Team Two won the game.")};
+}
+
+namespace {
+
+QString Local(const std::string& text) {
+    return QFile::decodeName(QByteArray::fromStdString(text));
+}
+
+}  // namespace
+
+QString Words::ReasonText(const FileError& error) {
+    switch (error.What) {
+        case FileError::Kind::System:
+            // The system's own words, in the language of the C library's locale.
+            return QString::fromLocal8Bit(QByteArray::fromStdString(error.SystemText()));
+        case FileError::Kind::NotRegular: {
+            QString type;
+            switch (error.Type) {
+                case FileType::Regular:
+                    type = tr("a regular file");
+                    break;
+                case FileType::Folder:
+                    type = tr("a folder");
+                    break;
+                case FileType::NamedPipe:
+                    type = tr("a named pipe");
+                    break;
+                case FileType::Socket:
+                    type = tr("a socket");
+                    break;
+                case FileType::CharacterDevice:
+                    type = tr("a character device");
+                    break;
+                case FileType::BlockDevice:
+                    type = tr("a block device");
+                    break;
+                case FileType::SymbolicLink:
+                    type = tr("a symbolic link");
+                    break;
+                case FileType::Special:
+                    type = tr("a special file");
+                    break;
+            }
+            if (error.Target.empty())
+                //: Why a file was refused: %1 is what it is instead, "a folder", "a named pipe"...
+                return tr("it is %1, not a regular file").arg(type);
+            //: Why a file was refused: it is a link to %1, which is %2 ("a folder", "a named pipe"...).
+            return tr("it is a link to \"%1\", which is %2, not a regular file")
+                .arg(Local(error.Target.string()), type);
+        }
+        case FileError::Kind::KeptBeingReplaced:
+            return tr("it kept being replaced while it was being locked");
+        case FileError::Kind::TooManyDamaged:
+            return tr("too many damaged saved games beside it");
+    }
+    return QString();
+}
+
+QString Words::FileProblemText(const FileProblem& p) {
+    const QString path = Local(p.Path);
+    const QString reason = ReasonText(p.Error);
+    QString content;
+    switch (p.Content) {
+        case ContentProblem::CutShort:
+            content = tr("it is cut short");
+            break;
+        case ContentProblem::NotASavedGame:
+            content = tr("it is not a saved game");
+            break;
+        case ContentProblem::OtherVersion:
+            content = tr("it was saved by another version of the game (its format %1, this game reads %2)")
+                          .arg(p.Version)
+                          .arg(p.Reads);
+            break;
+        case ContentProblem::TooLong:
+            content = tr("it is too long to be a saved game");
+            break;
+        case ContentProblem::Damaged:
+        case ContentProblem::None:
+            content = tr("it is damaged");
+            break;
+    }
+    using Kind = FileProblem::Kind;
+    switch (p.What) {
+        case Kind::TableInUse:
+            return tr("The learned table \"%1\" is in use by another copy of Trickmere. This copy learns for "
+                      "this "
+                      "run only and will not save what it learns.")
+                .arg(path);
+        case Kind::TableCannotWrite:
+        case Kind::TableNoLock:
+            return tr("The learned table \"%1\" cannot be opened for writing (%2). What is learned in this "
+                      "run "
+                      "will not be saved.")
+                .arg(path, p.What == Kind::TableNoLock ? tr("no lock can be made beside it: %1").arg(reason)
+                                                       : reason);
+        case Kind::TableCannotRead:
+            return tr("The learned table \"%1\" cannot be read (%2). This run starts from an empty table and "
+                      "leaves "
+                      "the file as it is.")
+                .arg(path, reason);
+        case Kind::TableSaveFailed:
+            return tr("The learned table could not be saved to \"%1\" (%2). The file keeps what it held "
+                      "before; "
+                      "learning goes on in memory.")
+                .arg(path, reason);
+        case Kind::TableLostAtExit:
+            return tr("The learned table could not be saved to \"%1\" (%2). What the computer learned since "
+                      "the "
+                      "last save is lost; the file keeps what it held before.")
+                .arg(path, reason);
+        case Kind::SavedGameUnreadable:
+            return tr("The saved game %1 could not be read (%2); a new game starts.").arg(path, reason);
+        case Kind::SavedGameSetAside:
+            return tr("The saved game %1 could not be used: %2. It was kept as %3 and a new game starts.")
+                .arg(path, content, Local(p.KeptAs));
+        case Kind::SavedGameStuck:
+            return tr("The saved game %1 could not be used: %2. It could not be moved aside (%3); a new game "
+                      "starts.")
+                .arg(path, content, reason);
+        case Kind::GameSaveFailed:
+            return tr("The game could not be saved to %1 (%2); it goes on, but closing now would lose it.")
+                .arg(path, reason);
+        case Kind::StatisticsUnreadable:
+            return tr("The statistics \"%1\" cannot be read (%2). They start afresh for this run and the "
+                      "file is "
+                      "left as it is.")
+                .arg(path, reason);
+        case Kind::StatisticsDamaged:
+            return tr("The statistics \"%1\" are damaged. This copy of the game leaves the file alone and "
+                      "counts "
+                      "nothing.")
+                .arg(path);
+        case Kind::StatisticsStuck:
+            return tr("The statistics \"%1\" are damaged and could not be set aside (%2). They start afresh "
+                      "for "
+                      "this run and the file is left as it is.")
+                .arg(path, reason);
+        case Kind::StatisticsSetAside:
+            return tr("The statistics \"%1\" were damaged. They start afresh; the old file is kept as "
+                      "\"%2\".")
+                .arg(path, Local(p.KeptAs));
+        case Kind::StatisticsSaveFailed:
+            return tr("The statistics could not be saved to \"%1\" (%2). The file keeps what it held before.")
+                .arg(path, reason);
+        case Kind::HandRecordFailed:
+            return tr("The record of the hand could not be written to \"%1\" (%2).").arg(path, reason);
+    }
+    return QString();
 }
 
 }  // namespace trickmere

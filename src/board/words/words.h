@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's words for what the engine hands up as values: seats, cards, the log's entries,
-// the victory. Every text here goes through the translation of the
+// the victory and the files' problems. Every text here goes through the translation of the
 // user's language; the engine's own string table stays the replay format's and the
 // simulator's fixed English.
 
@@ -10,6 +10,7 @@
 
 #include "core/cards.h"
 #include "core/game_messages.h"
+#include "storage/file_problem.h"
 
 namespace trickmere {
 
@@ -47,6 +48,12 @@ class Words {
     };
     // The victory box; Team One's text greets the user by the name typed in the options.
     static Message VictoryMessage(const Victory& victory, const QString& humanName);
+
+    // A problem with one of the files the game keeps: which, what happened, why, and what the
+    // game does about it.
+    static QString FileProblemText(const FileProblem& problem);
+    // Why a file could not be used, as the clause inside FileProblemText's brackets.
+    static QString ReasonText(const FileError& error);
 };
 
 }  // namespace trickmere
