@@ -24,7 +24,9 @@ struct Entry {
     QStringList Translations;  // one, or one per plural form
 
     QString Key() const { return Context + QChar(0) + Source + QChar(0) + Comment; }
-    std::string Where() const { return (Context + QStringLiteral(": \"") + Source + QLatin1Char('"')).toStdString(); }
+    std::string Where() const {
+        return (Context + QStringLiteral(": \"") + Source + QLatin1Char('"')).toStdString();
+    }
 };
 
 // The entries of a .ts file; vanished and obsolete ones are left out, as the game never shows them.
@@ -96,8 +98,8 @@ std::vector<Entry> SourceTexts(const QTemporaryDir& scratch) {
     const QDir layers(QStringLiteral(TRICKMERE_BINARY_DIR "/layers"));
     for (const QString& layer : layers.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         arguments << QStringLiteral("-I") << layers.filePath(layer);
-    arguments << QStringLiteral(TRICKMERE_SOURCE_DIR "/src/board") << QStringLiteral(TRICKMERE_SOURCE_DIR "/src/app")
-              << QStringLiteral("-ts") << ts;
+    arguments << QStringLiteral(TRICKMERE_SOURCE_DIR "/src/board")
+              << QStringLiteral(TRICKMERE_SOURCE_DIR "/src/app") << QStringLiteral("-ts") << ts;
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(TRICKMERE_LUPDATE), arguments);
@@ -116,9 +118,9 @@ TEST(Translations, EverySourceTextIsTranslatedInEveryLanguage) {
     for (const char* language : {"de", "es"}) {
         SCOPED_TRACE(language);
         QString declared;
-        const std::vector<Entry> entries =
-            ReadTs(QStringLiteral(TRICKMERE_SOURCE_DIR "/translations/trickmere_%1.ts").arg(QLatin1String(language)),
-                   &declared);
+        const std::vector<Entry> entries = ReadTs(
+            QStringLiteral(TRICKMERE_SOURCE_DIR "/translations/trickmere_%1.ts").arg(QLatin1String(language)),
+            &declared);
         // The loader takes the language from the file: Qt's own buttons follow it.
         EXPECT_EQ(declared.section(QLatin1Char('_'), 0, 0), QLatin1String(language));
         QMap<QString, const Entry*> byKey;
@@ -146,8 +148,8 @@ TEST(Translations, EverySourceTextIsTranslatedInEveryLanguage) {
 // mnemonic text keeps exactly one '&'.
 TEST(Translations, MenuTextsKeepOneMnemonic) {
     for (const char* language : {"de", "es"}) {
-        const auto entries =
-            ReadTs(QStringLiteral(TRICKMERE_SOURCE_DIR "/translations/trickmere_%1.ts").arg(QLatin1String(language)));
+        const auto entries = ReadTs(QStringLiteral(TRICKMERE_SOURCE_DIR "/translations/trickmere_%1.ts")
+                                        .arg(QLatin1String(language)));
         for (const Entry& e : entries) {
             if (e.Source.count(QLatin1Char('&')) != 1 || e.Source.contains(QLatin1String("&&")))
                 continue;

@@ -6,8 +6,8 @@
 
 #include "board/analyzer/analyzer_colours.h"
 #include "board/analyzer/stats_grid.h"
-#include "board/widgets/twips.h"
 #include "board/analyzer/win_rate_graph.h"
+#include "board/widgets/twips.h"
 #include "board/words/words.h"
 #include "core/cards.h"
 
@@ -152,8 +152,8 @@ void AIAnalyzer::DrawGraph() {
 }
 
 void AIAnalyzer::cmdClearAI_Click() {
-    QMessageBox question(QMessageBox::Critical, tr("Clear ALL Artificial Intelligence?"),
-                         tr("Are you sure?"), QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox question(QMessageBox::Critical, tr("Clear ALL Artificial Intelligence?"), tr("Are you sure?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
     question.setWindowModality(Qt::ApplicationModal);
     // A slip of the Enter key must not wipe what took hours of training to learn.
     question.setDefaultButton(QMessageBox::No);

@@ -106,8 +106,7 @@ void WinRateGraph::DrawGraphFrame(GraphCanvas& box) const {
     box.Line(1, 0, kRanks, 0, kAxis);
 
     const auto titleSize = std::int16_t(std::nearbyint(kBoxFontPoints));
-    PrintRotated(tr("Percentage of Tricks Taken"), box, QStringLiteral("Arial"), titleSize, 90,
-                 -0.8f, 10.0f);
+    PrintRotated(tr("Percentage of Tricks Taken"), box, QStringLiteral("Arial"), titleSize, 90, -0.8f, 10.0f);
 
     for (int v = 0; v <= 100; v += 10) {
         // The leading space is the place of a sign.

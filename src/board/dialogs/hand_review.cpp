@@ -52,8 +52,7 @@ HandReviewWindow::HandReviewWindow(CardArt& art, QWidget* parent) : QWidget(pare
 
     scores_ = new QTableWidget(kSeats, 3, this);
     scores_->setObjectName("tblBidsAndTricks");
-    scores_->setHorizontalHeaderLabels(
-        {tr("Seat"), tr("Bid"), tr("Tricks")});
+    scores_->setHorizontalHeaderLabels({tr("Seat"), tr("Bid"), tr("Tricks")});
     scores_->verticalHeader()->hide();
     scores_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     scores_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -92,21 +91,17 @@ void HandReviewWindow::ShowTrick(int trick) {
     const bool any = record_.TricksPlayed > 0;
     const TrickRecord& t = record_.Tricks[trick_];
     //: The review window's heading: trick %1 of the %2 played, and the seat that led it.
-    heading_->setText(any ? tr("Trick %1 of %2, led by %3")
-                                .arg(trick_)
-                                .arg(record_.TricksPlayed)
-                                .arg(names_[t.Leader])
-                          : tr("No trick was played."));
+    heading_->setText(
+        any ? tr("Trick %1 of %2, led by %3").arg(trick_).arg(record_.TricksPlayed).arg(names_[t.Leader])
+            : tr("No trick was played."));
     for (int seat = 1; seat <= kSeats; ++seat) {
         const Card card = any ? t.Cards[seat] : Card();
         cards_[std::size_t(seat)]->SetPicture(card.IsBlank() ? QPixmap() : art_.Face(card.Code().View()));
         frames_[std::size_t(seat)]->setStyleSheet(any && seat == t.Winner ? kWinnerStyle : "");
-        frames_[std::size_t(seat)]->setToolTip(any && seat == t.Winner ? tr("Won the trick")
-                                                                       : QString());
-        const QString cells[] = {
-            names_[seat] + (any && seat == t.Winner ? tr(" (won)") : QString()),
-            record_.Bid ? QString::number(record_.Bids[seat]) : QStringLiteral("-"),
-            QString::number(TricksAfter(record_, seat, any ? trick_ : 0))};
+        frames_[std::size_t(seat)]->setToolTip(any && seat == t.Winner ? tr("Won the trick") : QString());
+        const QString cells[] = {names_[seat] + (any && seat == t.Winner ? tr(" (won)") : QString()),
+                                 record_.Bid ? QString::number(record_.Bids[seat]) : QStringLiteral("-"),
+                                 QString::number(TricksAfter(record_, seat, any ? trick_ : 0))};
         for (int col = 0; col < 3; ++col) {
             auto* item = new QTableWidgetItem(cells[col]);
             if (col > 0)

@@ -81,10 +81,12 @@ OptionsDialog::OptionsDialog(QWidget* parent)
         box->setChecked(on);
         return box;
     };
-    chkSuggestBid_ = check("chkSuggestBid", tr("Have Computer Suggest A Bid For You"), 840, defaults.SuggestBid);
+    chkSuggestBid_ =
+        check("chkSuggestBid", tr("Have Computer Suggest A Bid For You"), 840, defaults.SuggestBid);
     chkSuggestMove_ =
         check("chkSuggestMove", tr("Have Computer Suggest A Move For You"), 1080, defaults.SuggestMove);
-    chkLowestClubFirst_ = check("chkLowestClubFirst", tr("Lowest Club First"), 1320, defaults.LowestClubFirst);
+    chkLowestClubFirst_ =
+        check("chkLowestClubFirst", tr("Lowest Club First"), 1320, defaults.LowestClubFirst);
     chkFirstHandBidsItself_ =
         check("chkFirstHandBidsItself", tr("First Hand Bids Itself"), 1560, defaults.FirstHandBidsItself);
     chk10For2FirstHand_ =

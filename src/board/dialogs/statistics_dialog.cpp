@@ -59,10 +59,9 @@ StatisticsDialog::StatisticsDialog(StatisticsKeeper& keeper, QWidget* parent)
         values_.emplace_back(QString::fromLatin1(name), value);
     }
     layout->addLayout(figures);
-    auto* note =
-        new QLabel(tr("A bid made or set is your team's: yours and your partner's together. "
-                      "Games ended with \"End Game\" and training games do not count."),
-                   this);
+    auto* note = new QLabel(tr("A bid made or set is your team's: yours and your partner's together. "
+                               "Games ended with \"End Game\" and training games do not count."),
+                            this);
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* caption = new QLabel(tr("The last 100 games, newest first:"), this);

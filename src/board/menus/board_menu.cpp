@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QSettings>
 
-#include "board/table/board_controls.h"
 #include "board/dialogs/help_pages.h"
 #include "board/dialogs/help_window.h"
+#include "board/table/board_controls.h"
 #include "board/words/words.h"
 
 namespace trickmere {

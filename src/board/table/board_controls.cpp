@@ -8,9 +8,9 @@
 
 #include "board/table/board_layout.h"
 #include "board/table/card_art.h"
-#include "board/widgets/image_widget.h"
 #include "board/table/info_log.h"
 #include "board/table/score_grid.h"
+#include "board/widgets/image_widget.h"
 #include "board/widgets/shape_widget.h"
 #include "board/words/words.h"
 #include "core/player.h"
@@ -144,7 +144,8 @@ BoardControls::BoardControls(QWidget* content_) : content(content_) {
     KeepLookWhenDisabled(flexScoreCard);
     all.push_back(flexScoreCard);
     constexpr TwipsRect scoreLabel = Place("lblScoreCard");
-    lblScoreCard = AddLabel("lblScoreCard", Words::tr("Current Scores:"), scoreLabel.Left, scoreLabel.Top, false);
+    lblScoreCard =
+        AddLabel("lblScoreCard", Words::tr("Current Scores:"), scoreLabel.Left, scoreLabel.Top, false);
     rtfInfo = Named(new InfoLog(content), "rtfInfo");
     rtfInfo->setGeometry(Place("rtfInfo").ToPixels());
     rtfInfo->setFocusPolicy(Qt::NoFocus);
@@ -170,7 +171,8 @@ BoardControls::BoardControls(QWidget* content_) : content(content_) {
     shpLastHandWonLegend->SetBorderColor(kRed);
     shpLastHandWonLegend->SetBorderWidth(2);
     constexpr TwipsRect legend = Place("lblLastHandWonLegend");
-    lblLastHandWonLegend = AddLabel("lblLastHandWonLegend", Words::tr(" = Who Won"), legend.Left, legend.Top, true);
+    lblLastHandWonLegend =
+        AddLabel("lblLastHandWonLegend", Words::tr(" = Who Won"), legend.Left, legend.Top, true);
 
     constexpr TwipsRect should = Place("lblShouldHavePlayed");
     lblShouldHavePlayed =
@@ -192,8 +194,8 @@ BoardControls::BoardControls(QWidget* content_) : content(content_) {
 
     for (int s = 1; s <= kSeats; ++s) {
         const auto i = std::size_t(s);
-        lblPlayerInfo[i] = AddLabel(Indexed("lblPlayerInfo", s), Words::SeatName(s),
-                                    kPlayerNames[i].Left, kPlayerNames[i].Top, true);
+        lblPlayerInfo[i] = AddLabel(Indexed("lblPlayerInfo", s), Words::SeatName(s), kPlayerNames[i].Left,
+                                    kPlayerNames[i].Top, true);
         lblPlayerInfo[i]->setProperty("index", s);
         lblSeatFigures[i] = AddLabel(Indexed("lblSeatFigures", s), QString(), kSeatFigures[i].Left,
                                      kSeatFigures[i].Top, true);

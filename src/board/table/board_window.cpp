@@ -13,23 +13,23 @@
 #include <cassert>
 #include <cmath>
 
-#include "board/table/after_first_frame.h"
 #include "board/analyzer/ai_analyzer.h"
 #include "board/dialogs/bid_dialog.h"
+#include "board/dialogs/help_pages.h"
+#include "board/dialogs/options_dialog.h"
+#include "board/menus/board_menu.h"
+#include "board/menus/records_menu.h"
+#include "board/table/after_first_frame.h"
 #include "board/table/board_controls.h"
 #include "board/table/board_layout.h"
-#include "board/menus/board_menu.h"
-#include "board/dialogs/help_pages.h"
 #include "board/table/human_turn.h"
-#include "board/widgets/image_widget.h"
 #include "board/table/info_log.h"
-#include "board/dialogs/options_dialog.h"
-#include "board/menus/records_menu.h"
 #include "board/table/score_grid.h"
+#include "board/widgets/image_widget.h"
 #include "board/widgets/shape_widget.h"
 #include "board/widgets/twips.h"
-#include "board/words/words.h"
 #include "board/widgets/ui_font.h"
+#include "board/words/words.h"
 #include "core/deal.h"
 #include "core/game_loop.h"
 #include "core/tables.h"
@@ -73,8 +73,7 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     // The board hears each trick begin first, to keep the game before its bidding.
     observers_.Add(this);
     setFont(UiFont());
-    setWindowTitle(
-        tr("Trickmere v. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+    setWindowTitle(tr("Trickmere v. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
 
     // The table keeps its size; the window is the table and the menu bar above it, and neither
     // can be resized.
@@ -127,8 +126,7 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     turn_->SetShowLegalCards(menu_->ShowsLegalCards());
     menu_->SetAboutPage([this] {
         const bool expert = menu_->ComputerPlayers() == ComputerLevel::Expert;
-        return AboutPage(tableLocation_, HandsLearned(table_),
-                         expert ? tr("Expert") : tr("Learner"));
+        return AboutPage(tableLocation_, HandsLearned(table_), expert ? tr("Expert") : tr("Learner"));
     });
 
     // Nothing the first picture of the table does not show is drawn before it: the icon and
@@ -568,7 +566,8 @@ void GameBoard::RunGame() {
 }
 
 void GameBoard::AskEndGame() {
-    QMessageBox box(QMessageBox::Question, tr("End Game?"), tr("Are you sure?"), QMessageBox::Yes | QMessageBox::No);
+    QMessageBox box(QMessageBox::Question, tr("End Game?"), tr("Are you sure?"),
+                    QMessageBox::Yes | QMessageBox::No);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     const auto answer = RunModal(box);
     if (!answer || *answer != QMessageBox::Yes)
