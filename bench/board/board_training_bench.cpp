@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #include "core/game_loop.h"
 #include "core/game_observer.h"
 #include "core/random.h"
+#include "host/ui_language.h"
 #include "learning/table_file.h"
 #include "learning/win_rate_table.h"
 
@@ -137,6 +139,23 @@ void BM_LogInfo(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LogInfo);
+
+// What the game's start spends on its language: the game's translation and Qt's own, found and
+// installed (German), or looked for and not found (a language the game does not have).
+void BM_InstallTranslations(benchmark::State& state) {
+    const QLocale locale(state.range(0) ? QStringLiteral("de") : QStringLiteral("fr"));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            InstallTranslations(*QCoreApplication::instance(), locale, {QStringLiteral(TRICKMERE_QM_DIR)}));
+        state.PauseTiming();
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InstallTranslations)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // Prints the resident memory ten times along a long run.
 int ResidentMemoryRun(std::int64_t hands) {
