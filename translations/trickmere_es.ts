@@ -442,7 +442,7 @@ teclas de arriba.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Team Two won the game.</source>
-        <translation>El equipo dos ha ganado la partida.</translation>
+        <translation>El Equipo Dos ha ganado la partida.</translation>
     </message>
     <message>
         <source>a regular file</source>
@@ -752,7 +752,7 @@ teclas de arriba.&lt;/p&gt;</translation>
     <message>
         <source>Trick %1 of %2, led by %3</source>
         <extracomment>The review window&apos;s heading: trick %1 of the %2 played, and the seat that led it.</extracomment>
-        <translation>Baza %1 de %2, salida de %3</translation>
+        <translation>Baza %1 de %2, sale %3</translation>
     </message>
     <message>
         <source>No trick was played.</source>
