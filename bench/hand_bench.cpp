@@ -5,7 +5,7 @@
 // The bare hand is the least any hand must do: shuffle, deal 13 to each seat, sort, and
 // play 13 tricks of each seat's first legal card under the trump rule. A training hand is
 // the game's own: deal and sort with the spade-strength test, bidding, the choosers, the
-// play memory and learning from every trick, through the game loop.
+// play memory and learning from every trick, through the step function.
 
 #include <benchmark/benchmark.h>
 
@@ -22,11 +22,11 @@
 
 #include "core/deal.h"
 #include "core/game.h"
-#include "core/game_loop.h"
-#include "core/game_view.h"
+#include "core/first_card_player.h"
+#include "core/game_observer.h"
 #include "core/learner.h"
 #include "core/random.h"
-#include "core/scripted_game.h"
+#include "core/step.h"
 #include "core/tables.h"
 #include "core/trick.h"
 #include "learning/table_file.h"
@@ -123,39 +123,53 @@ class BareHand {
     std::array<std::array<bool, 13>, 4> played_{};
 };
 
-// The same bare play through the core's own deal, sort and trick loop, with a stand-in that
-// plays the first legal card and learns nothing: what the rules of the deal cost before any
-// strategy or learning.
+// The same bare play through the core's own deal, sort and step function, with a stand-in
+// that plays the first legal card and learns nothing: what the rules of the deal cost before
+// any strategy or learning.
 class CoreBareHand {
   public:
     explicit CoreBareHand(std::uint64_t seed) : game_(Random(seed)) {
         InitTables(game_);
         game_.State.Interactive = false;
         game_.State.FirstLeader = 1;
+        // Scores are kept only in interactive play, so the game never reaches its end.
+        game_.State.Options.EndingScore = 500;
+        NewDeal(game_, context_);
+        game_.Step = StepPosition{Stage::TrickStart, SetUp::NewHand};
     }
 
+    // Plays one hand, its set-up and bidding first; the next one is dealt as it ends.
     std::uint32_t Play() {
-        NewDeal(game_, context_);
-        game_.State.NewHand = true;
-        std::uint32_t result = 0;
-        for (int t = 0; t < kHandSize; ++t)
-            result = result * 31 + PlayTrick(game_, context_);
-        return result;
+        winners_.Result = 0;
+        Awaiting a = Advance(game_, next_, context_);
+        for (; a.What == Awaiting::Kind::Bid || a.What == Awaiting::Kind::Card; a = Advance(game_, next_, context_)) {
+            next_ = a.What == Awaiting::Kind::Bid ? Input::BidOf(player_.ChooseBid(game_, a.Seat, a.RatedBid))
+                                                  : Input::CardOf(player_.ChooseCard(game_, a.Seat, a.Position));
+        }
+        next_ = Input::Continue();
+        return winners_.Result;
     }
 
   private:
-    SilentView view_;
+    // Folds every trick's winner into a number.
+    struct Winners final : GameObserver {
+        void TrickWon(const Game&, int winner) override { Result = Result * 31 + std::uint32_t(winner); }
+        std::uint32_t Result = 0;
+    };
+
     NoLearning learning_;
     tests::FirstCardPlayer player_;
+    Winners winners_;
     Game game_;
-    GameContext context_{view_, learning_, {&player_, &player_, &player_, &player_}};
+    StepContext context_{learning_, nullptr, &winners_};
+    Input next_ = Input::Ask();
 };
 
 // ---------------------------------------------------------------------------------------
 // The training hand, as trickmere-sim train plays it
 // ---------------------------------------------------------------------------------------
 
-// The simulator's per-hand work around the game loop: the clock, the save when due.
+// The simulator's per-hand work around the step function: the clock, the save when due.
 class TrainingBench {
   public:
     explicit TrainingBench(std::uint64_t seed)

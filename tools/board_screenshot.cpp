@@ -54,7 +54,8 @@ bool RenderBoard(const QString& path) {
             return false;
         // A card raised with the keys, as if the user were about to play it.
         QTest::keyClick(&b, Qt::Key_Right);
-        QTest::qWait(50);
+        if (!WaitFor([&] { return b.RaisedCard() != 0; }, 1000))
+            return false;
         taken = true;
         saved = b.grab().save(path);
         QTimer::singleShot(0, &b, &QWidget::close);
@@ -62,6 +63,7 @@ bool RenderBoard(const QString& path) {
     };
     driver.Start();
     QTest::mouseClick(board.findChild<QPushButton*>("cmdStartGame"), Qt::LeftButton);
+    WaitFor([&] { return board.Closing() || driver.GamesFinished > 0; }, 60000);
     if (!taken)
         std::fprintf(stderr, "the game ended before the moment of the picture\n");
     else if (!saved)

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -44,15 +45,22 @@ double IdleShare(double seconds) {
             QElapsedTimer wall;
             const double cpu = ProcessCpuSeconds();
             wall.start();
-            QTimer::singleShot(int(seconds * 1000), &b, [&] {
+            // The clocks by value: this lambda is gone by the time the span ends.
+            QTimer::singleShot(int(seconds * 1000), &b, [&share, &b, wall, cpu] {
                 share = (ProcessCpuSeconds() - cpu) / (double(wall.nsecsElapsed()) / 1e9);
                 b.close();
             });
         });
         return true;
     };
+    // The program's own event loop, not a wait that looks now and then: the board must idle
+    // as the game's does.
+    QEventLoop loop;
+    board.SetCloseHandler([&loop] { loop.quit(); });
+    QObject::connect(&board, &GameBoard::gameFinished, &loop, &QEventLoop::quit);
     driver.Start();
     QTest::mouseClick(board.findChild<QPushButton*>("cmdStartGame"), Qt::LeftButton);
+    loop.exec();
     return share;
 }
 

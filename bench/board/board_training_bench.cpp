@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Training on the real board window: four computer seats play hand after hand through the game
-// loop with the window shown, the log written and the events pumped after every hand, with the
-// analyzer hidden or beside the board. The table's file is kept as the game keeps it, checked for
-// its autosave after every hand. Reports hands per second and, for the long run, the resident
+// Training on the real board window: four computer seats play hand after hand with the window
+// shown, the log written and the window's events handled between slices of hands, with the
+// analyzer hidden or beside the board and every observer the game attaches. The table's file is
+// kept as the game keeps it, checked for its autosave after every hand. Reports hands per second and, for the long run, the resident
 // memory along the way, which must level off once the log has reached its cap.
 //
 //   trickmere_board_bench [--benchmark_filter=...]         the two rates
@@ -11,24 +11,31 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "board/analyzer/ai_analyzer.h"
 #include "board/table/board_window.h"
-#include "core/deal.h"
-#include "core/game_loop.h"
+#include "board/dialogs/options_dialog.h"
 #include "core/game_observer.h"
 #include "core/random.h"
 #include "host/ui_language.h"
 #include "learning/table_file.h"
 #include "learning/win_rate_table.h"
+#include "records/hand_recorder.h"
+#include "records/statistics_file.h"
+#include "records/statistics_keeper.h"
 
 namespace {
 
@@ -43,40 +50,57 @@ long ResidentKb() {
     return -1;
 }
 
-// One training game on a shown board as "Start Game" runs it after the options dialog, until
-// afterHand returns false.
+// One training game on a shown board, started as the user starts it (Start Game, the options
+// dialog with training ticked) and played by the board's own slices of hands on the event loop,
+// with every observer the game attaches (the statistics, the hand records, the table's
+// autosave), until afterHand returns false; then "End Game".
 template <typename AfterHand>
 std::int64_t Train(bool showStatistics, AfterHand afterHand) {
     QTemporaryDir dir;
     WinRateTable table;
     TableFile file(dir.filePath("Bidding.hst"), [](const FileProblem&) {});
     file.LoadWinRates(table);
+    const std::filesystem::path folder = QFile::encodeName(dir.path()).toStdString();
+    StatisticsFile statisticsFile(folder / kStatisticsFileName, true, {});
+    StatisticsKeeper statistics(statisticsFile, SecondsNow);
+    HandRecorder recorder(table, HandsFolder(folder / HandsFolder::kFolderName), SecondsNow, {});
     GameBoard board(table, Random(1));
+    board.SetRecords(&statistics, &recorder);
     board.show();
     QApplication::processEvents();
 
-    // What main and "Start Game" set up: a save now and then, the computer at seat 1.
+    // What main attaches: the table saved now and then between hands.
     struct Observer final : GameObserver {
         TableFile& file;
         WinRateTable& table;
         AfterHand& afterHand;
         std::int64_t hands = 0;
+        bool stop = false;
         Observer(TableFile& f, WinRateTable& t, AfterHand& a) : file(f), table(t), afterHand(a) {}
         bool HandCompleted(const Game&) override {
             file.SaveIfDue(table);
-            return afterHand(++hands);
+            stop = stop || !afterHand(++hands);
+            return true;
         }
     } observer(file, table, afterHand);
-    ComputerPlayer computer;
     board.SetGameObserver(&observer);
-    board.Context().Players[1] = &computer;
-    Game& game = board.GameState();
-    game.State.Options = GameOptions::DialogDefaults();
-    game.State.Options.HumanPlays = false;
-    game.State.Options.ShowStatistics = showStatistics;
-    NewDeal(game, board.Context());
-    PlayGame(game, board.Context());
-    board.SetGameObserver(nullptr);
+
+    board.findChild<QPushButton*>("cmdStartGame")->click();
+    while (!board.OpenDialog())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    auto* options = qobject_cast<OptionsDialog*>(board.OpenDialog());
+    options->findChild<QCheckBox*>("chkBuildAI")->setChecked(true);
+    options->findChild<QCheckBox*>("chkShowStats")->setChecked(showStatistics);
+    options->findChild<QPushButton*>("cmdStart")->click();
+    while (!observer.stop)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    board.findChild<QPushButton*>("cmdStartGame")->click();
+    while (!board.OpenDialog())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (auto* box = qobject_cast<QMessageBox*>(board.OpenDialog()))
+        box->button(QMessageBox::Yes)->click();
+    if (AIAnalyzer* analyzer = board.findChild<AIAnalyzer*>())
+        analyzer->close();
     return observer.hands;
 }
 
@@ -111,34 +135,6 @@ BENCHMARK(BM_BoardTrainingAnalyzerVisible)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-
-// The parts of the board's cost per hand, each alone: the pump after every hand on a shown board
-// with nothing pending, and a note into the log.
-void BM_PumpEventsIdle(benchmark::State& state) {
-    WinRateTable table;
-    GameBoard board(table, Random(1));
-    board.show();
-    QApplication::processEvents();
-    for (auto _ : state)
-        board.PumpEvents();
-}
-BENCHMARK(BM_PumpEventsIdle);
-
-void BM_LogInfo(benchmark::State& state) {
-    WinRateTable table;
-    GameBoard board(table, Random(1));
-    board.show();
-    QApplication::processEvents();
-    std::int64_t entries = 0;
-    for (auto _ : state) {
-        // Worded by the board as each entry comes: "Player Three Ace is highest spade".
-        board.LogInfo(TopSpadeLead{3, 1});
-        // The frame timer's catching up, as often as training lets it run.
-        if (++entries % 1000 == 0)
-            board.PumpEvents();
-    }
-}
-BENCHMARK(BM_LogInfo);
 
 // What the game's start spends on its language: the game's translation and Qt's own, found and
 // installed (German), or looked for and not found (a language the game does not have).

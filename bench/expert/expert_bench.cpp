@@ -7,12 +7,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <optional>
-
 #include "core/deal.h"
 #include "core/game.h"
-#include "core/game_loop.h"
-#include "core/game_view.h"
+#include "core/step.h"
 #include "core/tables.h"
 #include "expert/expert_player.h"
 #include "learning/table_learner.h"
@@ -39,15 +36,15 @@ class TimedExpert final : public SeatPlayer {
   public:
     explicit TimedExpert(const WinRateTable& rates) : expert_(rates, 7) {}
 
-    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView& view) override {
+    Choice ChooseCard(const Game& game, int seat, int position) override {
         const auto start = Clock::now();
-        const std::optional<Card> card = expert_.ChooseCard(game, seat, position, view);
+        const Choice card = expert_.ChooseCard(game, seat, position);
         Count(start);
         return card;
     }
-    int ChooseBid(const Game& game, int seat, int ratedBid, GameView& view) override {
+    int ChooseBid(const Game& game, int seat, int ratedBid) override {
         const auto start = Clock::now();
-        const int bid = expert_.ChooseBid(game, seat, ratedBid, view);
+        const int bid = expert_.ChooseBid(game, seat, ratedBid);
         Count(start);
         return bid;
     }
@@ -74,22 +71,29 @@ void BM_ExpertDecision(benchmark::State& state) {
     TableLearner learner(table);
     TimedExpert expert(table);
     ComputerPlayer learnerSeat;
-    SilentView view;
-    GameContext context{view, learner, {&expert, &learnerSeat, &learnerSeat, &learnerSeat}};
+    const SeatArray<SeatPlayer*> players{{&expert, &learnerSeat, &learnerSeat, &learnerSeat}};
+    StepContext context{learner};
     Game game{Random(11)};
     InitTables(game);
     game.State.Options = GameOptions::DialogDefaults();
     game.State.Options.FirstHandBidsItself = false;
-    game.State.Interactive = true;
-    game.State.NewGame = true;
     NewDeal(game, context);
+    // Each iteration plays a hand to its end (the next deal made with it); a game won is
+    // followed by a new one.
+    Input next = Input::Begin();
     for (auto _ : state) {
-        for (int t = 1; t <= kHandSize; ++t)
-            benchmark::DoNotOptimize(PlayTrick(game, context));
-        state.PauseTiming();
-        NewDeal(game, context);
-        game.State.NewHand = true;
-        state.ResumeTiming();
+        for (Awaiting a = Advance(game, next, context);; a = Advance(game, next, context)) {
+            if (a.What == Awaiting::Kind::Bid)
+                next = Input::BidOf(players[a.Seat]->ChooseBid(game, a.Seat, a.RatedBid));
+            else if (a.What == Awaiting::Kind::Card)
+                next = Input::CardOf(players[a.Seat]->ChooseCard(game, a.Seat, a.Position));
+            else if (a.What == Awaiting::Kind::Pause)
+                next = Input::PauseElapsed();
+            else {
+                next = a.What == Awaiting::Kind::HandOver ? Input::Continue() : Input::Begin();
+                break;
+            }
+        }
     }
     state.counters["ms_per_decision"] = expert.decisions ? expert.totalMs / double(expert.decisions) : 0.0;
     state.counters["slowest_ms"] = expert.slowestMs;

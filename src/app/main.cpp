@@ -21,11 +21,10 @@
 #include <QTimer>
 
 #include "board/dialogs/exit_message.h"
-#include "board/table/board_picture.h"
 #include "board/table/board_window.h"
 #include "board/words/words.h"
 #include "core/game_observer.h"
-#include "core/observer_list.h"
+#include "control/resume_policy.h"
 #include "core/random.h"
 #include "host/last_chance_save.h"
 #include "host/shutdown_signals.h"
@@ -37,7 +36,6 @@
 #include "records/hand_recorder.h"
 #include "records/statistics_file.h"
 #include "records/statistics_keeper.h"
-#include "savegame/resumed_table.h"
 #include "savegame/save_file.h"
 
 namespace {
@@ -140,19 +138,10 @@ int main(int argc, char** argv) {
                                  std::fflush(stderr);
                              }
                          });
-        resumed = saveFile->Load();
-        // Only an interactive game the board can show is played on.
-        if (resumed &&
-            (!resumed->Now.GameAt.State.Interactive || !trickmere::DecodeBoardPicture(resumed->Now.Board))) {
+        trickmere::ResumeChoice choice = trickmere::ChooseResume(saveFile->Load(), table);
+        if (choice.Damaged)
             saveFile->SetAside(trickmere::ContentProblem::Damaged);
-            resumed.reset();
-        }
-        if (resumed && !trickmere::TableBehind(table, resumed->Now.Table)) {
-            // The table learned elsewhere since (the simulator trained it): that learning stays,
-            // and the cards of the hand can no longer be taken back into the old one.
-            resumed->Now.Table = table;
-            resumed->TakeBack.clear();
-        }
+        resumed = std::move(choice.Game);
     }
 
     trickmere::GameBoard board(table, trickmere::Random::FromEntropy());
@@ -166,23 +155,20 @@ int main(int argc, char** argv) {
         });
     board.SetClearTableHandler([&] { file.ClearWinRates(table); });
     board.SetTableLocation(file.DisplayPath());
-    AutosaveAfterHands autosave(file, table);
-    trickmere::ObserverList observers;
-    observers.Add(&autosave);
-    observers.Add(&statistics);
-    observers.Add(&recorder);
-    board.SetGameObserver(&observers);
+    // The records follow every step first, then the table's autosave.
     board.SetRecords(&statistics, &recorder);
+    AutosaveAfterHands autosave(file, table);
+    board.SetGameObserver(&autosave);
     board.SetCloseHandler([&] {
         board.Keeper().WriteAgain();
-        int status = 0;
         ending = true;
         if (!SaveAtExit(file, table)) {
-            status = 1;
-            trickmere::ShowLossAtExit(&board, trickmere::Words::FileProblemText(file.LossAtExit()));
+            // The program ends once the user has read what was lost.
+            trickmere::ShowLossAtExit(&board, trickmere::Words::FileProblemText(file.LossAtExit()),
+                                      [] { QCoreApplication::exit(1); });
+            return;
         }
-        // Ends every nested wait of the game loop as well as the application's own loop.
-        QCoreApplication::exit(status);
+        QCoreApplication::exit(0);
     });
 
     QObject::connect(&shutdownSignals, &trickmere::ShutdownSignals::shutdownRequested, &board,

@@ -4,25 +4,10 @@
 #include <array>
 
 #include "core/deal_draws.h"
-#include "core/game.h"
-#include "core/game_loop.h"
-#include "core/game_observer.h"
-#include "core/game_view.h"
 #include "core/learner.h"
 #include "core/tables.h"
 
 namespace trickmere {
-
-void NewDeal(Game& game, GameContext& context) {
-    LoadSeatNames(game);
-    DealHand(game.State, context.Learning);
-    if (context.Observer)
-        context.Observer->HandDealt(game);
-    if (game.State.Interactive) {
-        context.View.ShowHands(game);
-        context.View.ResetTrickCounters();
-    }
-}
 
 void DealHand(TableState& state, const Learner& learner) {
     state.SpadesBroken = false;

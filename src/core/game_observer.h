@@ -22,6 +22,8 @@ class GameObserver {
     virtual void TrickStarting(const Game&) {}
     // A card has been played to the trick.
     virtual void CardPlayed(const Game&, int /*seat*/, Card) {}
+    // The trick's fourth card is down: winner has taken it and the rates have learned from it.
+    virtual void TrickWon(const Game&, int /*winner*/) {}
     // A hand has been played out. False asks the game to end after this hand.
     virtual bool HandCompleted(const Game&) { return true; }
     // An interactive hand has been scored (TableState::TeamScores hold its bids, tricks and

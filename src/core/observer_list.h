@@ -28,6 +28,10 @@ class ObserverList final : public GameObserver {
         for (GameObserver* o : observers_)
             o->CardPlayed(game, seat, card);
     }
+    void TrickWon(const Game& game, int winner) override {
+        for (GameObserver* o : observers_)
+            o->TrickWon(game, winner);
+    }
     // Every observer hears of the hand; the game ends when any of them asks.
     bool HandCompleted(const Game& game) override {
         bool goOn = true;

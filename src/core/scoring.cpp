@@ -2,7 +2,7 @@
 #include "core/scoring.h"
 
 #include "core/game.h"
-#include "core/game_view.h"
+#include "core/game_events.h"
 
 namespace trickmere {
 
@@ -18,14 +18,18 @@ std::int16_t HandScoreOf(const TableState& state, int bid, int tricks) {
     return std::int16_t(-10 * bid);
 }
 
-// The view words it: Team One's message speaks to the user by name.
-void ShowVictory(const Game&, GameView& view, int team) {
-    view.ShowVictory(Victory{team});
+// A victory, with the totals it was won with: the game's end clears them.
+void ShowVictory(const Game& game, EventList* events, int team) {
+    if (!events)
+        return;
+    events->Add(EventKind::Victory, team);
+    for (int t = 1; t <= 2; ++t)
+        events->Events.back().Totals[t - 1] = game.State.TeamScores[t].Total;
 }
 
 }  // namespace
 
-void UpdateScoreCard(Game& game, GameView& view, int scoreMode) {
+void UpdateScoreCard(Game& game, int scoreMode, EventList* events) {
     ScoreCard& card = game.Sheet;
     TableState& state = game.State;
     auto& scores = state.TeamScores;
@@ -62,30 +66,33 @@ void UpdateScoreCard(Game& game, GameView& view, int scoreMode) {
         default:
             return;
     }
-    view.ScoreCardChanged(card);
+    if (events) {
+        events->Add(EventKind::ScoreCardChanged, 0, int(events->Sheets.size()));
+        events->Sheets.push_back(card);
+    }
 }
 
-bool CheckGameOver(Game& game, GameView& view) {
+bool CheckGameOver(const Game& game, EventList* events) {
     const TableState& state = game.State;
     const auto& scores = state.TeamScores;
     const int one = scores[1].Total, two = scores[2].Total;
     const int ending = state.Options.EndingScore;
     bool result = false;
     if (one >= ending && one >= two) {
-        ShowVictory(game, view, 1);
+        ShowVictory(game, events, 1);
         result = true;
     }
     if (two >= ending && two >= one) {
-        ShowVictory(game, view, 2);
+        ShowVictory(game, events, 2);
         result = true;
     }
     if (state.FirstHand && state.Options.TenForTwo) {
         if (one >= 100) {
-            ShowVictory(game, view, 1);
+            ShowVictory(game, events, 1);
             return true;
         }
         if (two >= 100) {
-            ShowVictory(game, view, 2);
+            ShowVictory(game, events, 2);
             return true;
         }
     }

@@ -5,11 +5,12 @@
 namespace trickmere {
 
 struct Game;
-class GameView;
+struct EventList;
 
-// 0 after the bidding, 1 after each hand, 2 at the end of a game; other modes do nothing.
-void UpdateScoreCard(Game& game, GameView& view, int scoreMode);
-// True when the game is over; shows the victory messages through the view.
-bool CheckGameOver(Game& game, GameView& view);
+// 0 after the bidding, 1 after each hand, 2 at the end of a game; other modes do nothing. The
+// card as it then stands goes into events, when there are any.
+void UpdateScoreCard(Game& game, int scoreMode, EventList* events);
+// True when the game is over; each victory goes into events.
+bool CheckGameOver(const Game& game, EventList* events);
 
 }  // namespace trickmere

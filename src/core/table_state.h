@@ -50,17 +50,9 @@ struct TableState {
     std::uint8_t TurnSeat = 0;     // the seat due to play next
     bool SpadesBroken = false;     // a spade was played on a side-suit lead this hand
 
-    // --- The game loop -----------------------------------------------------------------
-    bool NewGame = false;
-    bool NewHand = false;
-    bool FirstHand = false;
-    bool Interactive = false;
-    bool StopGame = false;
-    // The hand in play was ended by "End Game" or by closing the window: every wait returns
-    // at once and the loop unwinds without playing on. Cleared when the game loop ends.
-    bool Abandoned = false;
-    // The game loop is running (a second game must not start while one winds down).
-    bool Running = false;
+    // --- The game ----------------------------------------------------------------------
+    bool FirstHand = false;    // from the new-game set-up until the first hand's end test
+    bool Interactive = false;  // the user plays seat 1 and the board shows every card
 
     // --- Scores and options ------------------------------------------------------------
     TeamArray<TeamScore> TeamScores;

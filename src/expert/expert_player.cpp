@@ -99,11 +99,11 @@ ExpertPlayer::ExpertPlayer(const WinRateTable& rates, std::uint64_t seed, Expert
     bidSamples_.reserve(std::size_t(strength_.BidDeals));
 }
 
-std::optional<Card> ExpertPlayer::ChooseCard(const Game& game, int seat, int position, GameView&) {
-    return ChooseCard(game.State, seat, position);
+Choice ExpertPlayer::ChooseCard(const Game& game, int seat, int position) {
+    return Choice{ChooseCard(game.State, seat, position)};
 }
 
-int ExpertPlayer::ChooseBid(const Game& game, int seat, int, GameView&) {
+int ExpertPlayer::ChooseBid(const Game& game, int seat, int) {
     return ChooseBid(game.State, seat);
 }
 

@@ -35,8 +35,8 @@ class ExpertPlayer final : public SeatPlayer {
     // spade-strength tests on each sampled deal.
     ExpertPlayer(const WinRateTable& rates, std::uint64_t seed, ExpertStrength strength = {});
 
-    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView& view) override;
-    int ChooseBid(const Game& game, int seat, int ratedBid, GameView& view) override;
+    trickmere::Choice ChooseCard(const Game& game, int seat, int position) override;
+    int ChooseBid(const Game& game, int seat, int ratedBid) override;
 
     // The card seat plays at position 1..4 of the trick in progress. When the first-trick club
     // rule holds the seat to a card, that card.

@@ -32,11 +32,10 @@ class HandCounter final : public GameObserver {
 TrainingRun::TrainingRun(WinRateTable& table, std::uint64_t seed)
     : learner_(table),
       game_(Random(seed)),
-      context_{view_, learner_, {&computer_, &computer_, &computer_, &computer_}} {
+      context_{learner_} {
     // What the board does when its window loads.
     InitTables(game_);
     game_.State.Interactive = true;
-    game_.State.NewGame = true;
     const GameOptions options = GameOptions::DialogDefaults();
     game_.State.Options = options;
     game_.HumanName = options.HumanName;
@@ -48,9 +47,10 @@ std::int64_t TrainingRun::Play(std::int64_t hands, const AfterHand& afterHand) {
         return 0;
     HandCounter counter(hands, afterHand);
     context_.Observer = &counter;
-    // "Start Game": a fresh deal, then the game loop until the counter stops it.
+    // "Start Game": a fresh deal, then the game until the counter stops it.
     NewDeal(game_, context_);
-    PlayGame(game_, context_);
+    const SeatArray<SeatPlayer*> players{{&computer_, &computer_, &computer_, &computer_}};
+    PlayToEnd(game_, context_, players, Input::Begin(), [](const EventList&) {});
     context_.Observer = nullptr;
     return counter.Played();
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Headless training: four computer seats play hand after hand through the game loop, with
+// Headless training: four computer seats play hand after hand through the step function, with
 // nothing drawn and no pause, exactly as training on the board does, and every trick is
 // learned into the table. The simulator and the benchmarks drive it.
 
@@ -8,8 +8,7 @@
 #include <functional>
 
 #include "core/game.h"
-#include "core/game_loop.h"
-#include "core/game_view.h"
+#include "core/step.h"
 #include "learning/table_learner.h"
 #include "play/computer_player.h"
 
@@ -42,11 +41,10 @@ class TrainingRun {
     std::int64_t Play(std::int64_t hands, const AfterHand& afterHand = {});
 
   private:
-    SilentView view_;
     TableLearner learner_;
     ComputerPlayer computer_;
     Game game_;
-    GameContext context_;
+    StepContext context_;
 };
 
 }  // namespace trickmere

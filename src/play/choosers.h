@@ -5,17 +5,10 @@
 // shown) and changes nothing.
 
 #include "core/cards.h"
+#include "core/choice.h"
 #include "core/table_state.h"
 
 namespace trickmere {
-
-struct Choice {
-    trickmere::Card Card;
-    // The lowest-club-first rule of trick 1 fixed the choice: a human may play only this card.
-    bool Forced : 1 = false;
-    // A top spade led by a spade-heavy hand, which the information log notes.
-    bool TopSpadeLed : 1 = false;
-};
 
 Choice ChooseLead(const TableState& state, int seat);
 Choice ChooseSecondHand(const TableState& state, int seat);

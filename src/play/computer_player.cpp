@@ -2,20 +2,20 @@
 #include "play/computer_player.h"
 
 #include "core/game.h"
-#include "core/game_view.h"
+#include "play/legal_cards.h"
 
 namespace trickmere {
 
-Choice ChooseAndNote(const Game& game, int seat, int position, GameView& view) {
-    const Choice choice = ChooseForPosition(game.State, seat, position);
-    // Told in training too, where the silent view drops it: a plain value, no text, no heap.
-    if (choice.TopSpadeLed)
-        view.LogInfo(TopSpadeLead{seat, choice.Card.RankIndex()});
-    return choice;
+Choice ComputerPlayer::ChooseCard(const Game& game, int seat, int position) {
+    return ChooseForPosition(game.State, seat, position);
 }
 
-std::optional<Card> ComputerPlayer::ChooseCard(const Game& game, int seat, int position, GameView& view) {
-    return ChooseAndNote(game, seat, position, view).Card;
+Choice RuleListSuggestions::Suggest(const TableState& state, int seat, int position) const {
+    return ChooseForPosition(state, seat, position);
+}
+
+CardSet RuleListSuggestions::Legal(const TableState& state, int seat, int position, const Choice& suggestion) const {
+    return LegalCards(state, seat, position, suggestion);
 }
 
 }  // namespace trickmere

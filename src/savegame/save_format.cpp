@@ -7,6 +7,9 @@
 #include <cstring>
 #include <limits>
 
+#include "core/trick.h"
+#include "savegame/format2_board.h"
+
 namespace trickmere {
 
 namespace {
@@ -185,9 +188,8 @@ void WriteState(Writer& w, const TableState& s) {
     w.U8(s.WinningSeat);
     w.U8(s.TurnSeat);
     w.Flag(s.SpadesBroken);
-    for (const bool flag :
-         {s.NewGame, s.NewHand, s.FirstHand, s.Interactive, s.StopGame, s.Abandoned, s.Running})
-        w.Flag(flag);
+    w.Flag(s.FirstHand);
+    w.Flag(s.Interactive);
     for (const TeamScore& team : s.TeamScores) {
         w.U8(team.Bid);
         w.U8(team.Tricks);
@@ -201,7 +203,13 @@ void WriteState(Writer& w, const TableState& s) {
         w.Flag(flag);
 }
 
-TableState ReadState(Reader& r) {
+// Format 2 kept the game loop's flags on the table; what they said is where the game stands.
+struct LoopFlags {
+    bool NewGame = false;
+    bool NewHand = false;
+};
+
+TableState ReadState(Reader& r, int version, LoopFlags& flags) {
     Random::Words words{};
     for (std::uint64_t& word : words)
         word = r.U64();
@@ -235,9 +243,14 @@ TableState ReadState(Reader& r) {
     s.WinningSeat = ReadSeatOrNone(r);
     s.TurnSeat = ReadSeatOrNone(r);
     s.SpadesBroken = r.Flag();
-    for (bool* flag :
-         {&s.NewGame, &s.NewHand, &s.FirstHand, &s.Interactive, &s.StopGame, &s.Abandoned, &s.Running})
-        *flag = r.Flag();
+    if (version == 2) {
+        bool stop = false, abandoned = false, running = false;
+        for (bool* flag : {&flags.NewGame, &flags.NewHand, &s.FirstHand, &s.Interactive, &stop, &abandoned, &running})
+            *flag = r.Flag();
+    } else {
+        s.FirstHand = r.Flag();
+        s.Interactive = r.Flag();
+    }
     for (TeamScore& team : s.TeamScores) {
         team.Bid = r.U8();
         team.Tricks = r.U8();
@@ -381,6 +394,72 @@ HandInPlay ReadRecords(Reader& r, const TableState& game) {
     return records;
 }
 
+// --- Where the game stands, and what the table shows beyond its cards --------------------------
+
+void WriteStep(Writer& w, const Game& game) {
+    const StepPosition& at = game.Step;
+    w.U8(unsigned(at.At));
+    w.U8(unsigned(at.Due));
+    w.U8(at.Seat);
+    w.U8(at.Position);
+    w.U8(at.RatedBid);
+    for (const Card card : game.LastTrick)
+        WriteCard(w, card);
+    w.U8(game.LastTrickWinner);
+    WriteCard(w, game.ShouldHavePlayed);
+    WriteCard(w, game.Suggestion.Card);
+    w.Flag(game.Suggestion.Forced);
+    w.Flag(game.Suggestion.TopSpadeLed);
+    w.U8(game.HumanBid);
+    w.Flag(game.ExpertSeats);
+}
+
+void ReadStep(Reader& r, Game& game) {
+    StepPosition& at = game.Step;
+    const std::uint8_t stage = r.U8();
+    r.Check(stage <= std::uint8_t(Stage::HandOver));
+    const std::uint8_t due = r.U8();
+    r.Check(due <= std::uint8_t(SetUp::NewHand));
+    if (r.Ok()) {
+        at.At = Stage(stage);
+        at.Due = SetUp(due);
+    }
+    at.Seat = ReadSeatOrNone(r);
+    at.Position = r.U8();
+    r.Check(at.Position <= kSeats);
+    at.RatedBid = r.U8();
+    r.Check(at.RatedBid <= kHandSize);
+    for (Card& card : game.LastTrick)
+        card = ReadCard(r);
+    game.LastTrickWinner = ReadSeatOrNone(r);
+    game.ShouldHavePlayed = ReadCard(r);
+    game.Suggestion.Card = ReadCard(r);
+    game.Suggestion.Forced = r.Flag();
+    game.Suggestion.TopSpadeLed = r.Flag();
+    game.HumanBid = r.U8();
+    r.Check(game.HumanBid <= kHandSize);
+    game.ExpertSeats = r.Flag();
+}
+
+// A game of format 2 was kept at a bid before its trick's set-up, at a card before the
+// suggestion, or in the pause with the trick on the table.
+StepPosition StepOfFormat2(const TableState& s, const LoopFlags& flags) {
+    StepPosition at;
+    if (flags.NewGame || flags.NewHand) {
+        at.At = Stage::TrickStart;
+        at.Due = flags.NewGame ? SetUp::NewGame : SetUp::NewHand;
+    } else if (TrickTaken(s)) {
+        at.At = Stage::Pause;
+        at.Due = SetUp::None;
+    } else {
+        at.At = Stage::Card;
+        at.Due = SetUp::None;
+        at.Seat = std::uint8_t(SeatToPlay(s));
+        at.Position = std::uint8_t(CardsInTrick(s) + 1);
+    }
+    return at;
+}
+
 // --- A point ---------------------------------------------------------------------------------
 
 void WritePoint(Writer& w, const SavePoint& point) {
@@ -390,22 +469,44 @@ void WritePoint(Writer& w, const SavePoint& point) {
         w.Text(name);
     w.Text(game.HumanName);
     WriteSheet(w, game.Sheet);
+    WriteStep(w, game);
     w.Bytes(EncodeWinRates(point.Table));
     WriteRecords(w, point.Records);
     w.Text(point.Board);
 }
 
-SavePoint ReadPoint(Reader& r) {
+SavePoint ReadPoint(Reader& r, int version) {
     Game game(Random(0));
-    game.State = ReadState(r);
+    LoopFlags flags;
+    game.State = ReadState(r, version, flags);
     for (std::string& name : game.Names)
         name = r.Text();
     game.HumanName = r.Text();
     game.Sheet = ReadSheet(r);
+    if (version == 2) {
+        if (r.Ok())
+            game.Step = StepOfFormat2(game.State, flags);
+    } else {
+        ReadStep(r, game);
+    }
     const auto table = r.Bytes(kWinRateBytes);
     SavePoint point(game, r.Ok() ? DecodeWinRates(table.data(), table.size()) : WinRateTable{});
     point.Records = ReadRecords(r, point.GameAt.State);
     point.Board = r.Text();
+    if (version == 2 && r.Ok()) {
+        // What the board of format 2 recorded beside the game is the game's own now.
+        const auto picture = DecodeBoardPicture(point.Board);
+        r.Check(picture.has_value());
+        if (picture) {
+            Game& g = point.GameAt;
+            g.LastTrick = picture->LastHand;
+            g.LastTrickWinner = picture->LastHandWinner;
+            g.ShouldHavePlayed = picture->ShouldHavePlayed;
+            g.HumanBid = picture->HumanBid;
+            g.ExpertSeats = picture->Expert;
+            point.Board = picture->Log;
+        }
+    }
     return point;
 }
 
@@ -448,7 +549,7 @@ DecodedGame DecodeSavedGame(std::span<const unsigned char> bytes) {
     }
     Reader header(bytes.subspan(sizeof kSaveMagic));
     const std::uint16_t version = header.U16();
-    if (header.Ok() && version != kSaveVersion) {
+    if (header.Ok() && version != kSaveVersion && version != 2) {
         result.Problem = ContentProblem::OtherVersion;
         result.Version = version;
         return result;
@@ -471,10 +572,10 @@ DecodedGame DecodeSavedGame(std::span<const unsigned char> bytes) {
 
     Reader r(body);
     const std::uint8_t count = r.U8();
-    SavePoint now = ReadPoint(r);
+    SavePoint now = ReadPoint(r, version);
     std::vector<SavePoint> takeBack;
     for (int i = 0; r.Ok() && i < count; ++i)
-        takeBack.push_back(ReadPoint(r));
+        takeBack.push_back(ReadPoint(r, version));
     r.Check(r.AtEnd());
     if (!r.Ok()) {
         // Passed the CRC yet does not read: written wrong, which is damage all the same.
@@ -483,6 +584,7 @@ DecodedGame DecodeSavedGame(std::span<const unsigned char> bytes) {
     }
     result.Game.emplace(std::move(now));
     result.Game->TakeBack = std::move(takeBack);
+    result.Game->Format = version;
     return result;
 }
 

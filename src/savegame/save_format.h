@@ -27,7 +27,8 @@
 namespace trickmere {
 
 inline constexpr char kSaveMagic[8] = {'T', 'R', 'K', 'M', 'G', 'A', 'M', 'E'};
-inline constexpr std::uint16_t kSaveVersion = 2;
+// Format 3 keeps where the step function stands; format 2 (the game loop's flags) still reads.
+inline constexpr std::uint16_t kSaveVersion = 3;
 inline constexpr std::size_t kSaveHeaderBytes = 8 + 2 + 4 + 4;
 // Far above any real game (a few kilobytes), far below what would hurt to read.
 inline constexpr std::size_t kMaxSaveBytes = 64u << 20;

@@ -21,7 +21,7 @@ struct SavePoint {
     Game GameAt;
     WinRateTable Table;
     HandInPlay Records;
-    std::string Board;  // the board's own record of what it showed, opaque here
+    std::string Board;  // the board's own record of what it showed (the log), opaque here
 
     bool operator==(const SavePoint&) const = default;
 };
@@ -33,6 +33,8 @@ struct SavedGame {
 
     SavePoint Now;
     std::vector<SavePoint> TakeBack;
+    // The format it was read from: the board's record of format 2 is the board's old picture.
+    int Format = 3;
 
     bool operator==(const SavedGame&) const = default;
 };

@@ -10,9 +10,8 @@
 
 #include "core/deal.h"
 #include "core/game.h"
-#include "core/game_loop.h"
 #include "core/game_observer.h"
-#include "core/game_view.h"
+#include "core/step.h"
 #include "core/tables.h"
 #include "expert/computer_players.h"
 #include "learning/table_learner.h"
@@ -21,26 +20,6 @@
 namespace trickmere::sim {
 
 namespace {
-
-// Shows nothing and keeps no log; notes the totals when the victory messages come, since
-// the game loop clears them as the game ends.
-class MatchView final : public SilentView {
-  public:
-    explicit MatchView(const Game& game) : game_(game) {}
-
-    void ShowVictory(const Victory& victory) override {
-        (victory.Team == 1 ? TeamOneWon : TeamTwoWon) = true;
-        for (int t = 1; t <= 2; ++t)
-            Totals[std::size_t(t)] = game_.State.TeamScores[t].Total;
-    }
-
-    bool TeamOneWon = false;
-    bool TeamTwoWon = false;
-    std::array<int, 3> Totals{};
-
-  private:
-    const Game& game_;
-};
 
 // Counts the hands, and stops a game that goes on without end (none should).
 class HandCounter final : public GameObserver {
@@ -57,15 +36,15 @@ class TimedPlayer final : public SeatPlayer {
     TimedPlayer(SeatPlayer& inner, GameResult& result, bool timed)
         : inner_(inner), result_(result), timed_(timed) {}
 
-    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView& view) override {
+    Choice ChooseCard(const Game& game, int seat, int position) override {
         const auto start = Clock::now();
-        const std::optional<Card> card = inner_.ChooseCard(game, seat, position, view);
+        const Choice card = inner_.ChooseCard(game, seat, position);
         Count(start);
         return card;
     }
-    int ChooseBid(const Game& game, int seat, int ratedBid, GameView& view) override {
+    int ChooseBid(const Game& game, int seat, int ratedBid) override {
         const auto start = Clock::now();
-        const int bid = inner_.ChooseBid(game, seat, ratedBid, view);
+        const int bid = inner_.ChooseBid(game, seat, ratedBid);
         Count(start);
         return bid;
     }
@@ -127,9 +106,9 @@ GameResult PlayMatchGame(const MatchSettings& settings, const WinRateTable& star
     }
 
     Game g{Random(seed)};
-    MatchView view(g);
     HandCounter counter;
-    GameContext context{view, learner, seats, &counter};
+    EventList events;
+    StepContext context{learner, nullptr, &counter, &events};
     // What the board does when it loads and when "Start Game" is pressed, with the options
     // dialog's defaults and every seat played by the computer.
     InitTables(g);
@@ -138,16 +117,26 @@ GameResult PlayMatchGame(const MatchSettings& settings, const WinRateTable& star
     g.State.Options.EndingScore = std::int16_t(settings.EndingScore);
     g.HumanName = options.HumanName;
     g.State.Interactive = true;
-    g.State.NewGame = true;
     NewDeal(g, context);
-    PlayGame(g, context);
+    // The victories come with the totals they were won with: the game's end clears them.
+    bool teamOneWon = false, teamTwoWon = false;
+    std::array<int, 3> totals{};
+    PlayToEnd(g, context, seats, Input::Begin(), [&](const EventList& step) {
+        for (const GameEvent& e : step.Events) {
+            if (e.Kind != EventKind::Victory)
+                continue;
+            (e.Seat == 1 ? teamOneWon : teamTwoWon) = true;
+            totals[1] = e.Totals[0];
+            totals[2] = e.Totals[1];
+        }
+    });
 
     const int team1 = swapped ? 2 : 1;  // where the level of team 1 sat
-    result.Team1Total = view.Totals[std::size_t(team1)];
-    result.Team2Total = view.Totals[std::size_t(3 - team1)];
+    result.Team1Total = totals[std::size_t(team1)];
+    result.Team2Total = totals[std::size_t(3 - team1)];
     // Both messages come only for equal totals: a tie, which team 1 did not win.
-    const bool oneWon = swapped ? view.TeamTwoWon : view.TeamOneWon;
-    const bool twoWon = swapped ? view.TeamOneWon : view.TeamTwoWon;
+    const bool oneWon = swapped ? teamTwoWon : teamOneWon;
+    const bool twoWon = swapped ? teamOneWon : teamTwoWon;
     result.Team1Won = oneWon && !twoWon;
     result.Hands = counter.Hands;
     return result;

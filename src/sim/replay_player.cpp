@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/game_loop.h"
+#include "core/step.h"
 #include "core/game_observer.h"
-#include "core/game_view.h"
 #include "core/seat_player.h"
 #include "core/tables.h"
 #include "expert/computer_players.h"
@@ -29,32 +28,26 @@ namespace trickmere::sim {
 
 namespace {
 
-// Prints each information-log entry as it is written, in the replay format's own fixed English
-// (the seats are never renamed in a replay).
-class ReplayView final : public SilentView {
-  public:
-    explicit ReplayView(std::ostream& out) : out_(out) {}
-    void LogInfo(const LogEntry& entry) override {
-        if (const auto* lead = std::get_if<TopSpadeLead>(&entry))
-            out_ << "log " << SeatName(lead->Seat) << ' ' << RankAt(lead->Rank).Name << " is highest spade\n";
-    }
-
-  private:
-    std::ostream& out_;
-};
+// The information log's note of a top spade led, as the board words it.
+void PrintNote(const Game& game, int seat, Card card, std::ostream& out) {
+    out << "log " << game.Names[seat] << ' ' << card.Rank().Name << " is highest spade\n";
+}
 
 // The computer at every seat, with every forced choice printed on the way.
 class ReplayPlayer final : public SeatPlayer {
   public:
     explicit ReplayPlayer(std::ostream& out) : out_(out) {}
 
-    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView& view) override {
-        const Choice choice = ChooseAndNote(game, seat, position, view);
+    Choice ChooseCard(const Game& game, int seat, int position) override {
+        const Choice choice = ChooseForPosition(game.State, seat, position);
+        if (choice.TopSpadeLed)
+            PrintNote(game, seat, choice.Card, out_);
         if (choice.Forced)
             out_ << "forced " << int(game.State.TrickNumber) << ' ' << seat << '\n';
-        return choice.Card;
+        // Noted here, in the order the choice was made.
+        return Choice{choice.Card, choice.Forced};
     }
-    int ChooseBid(const Game&, int, int ratedBid, GameView&) override { return ratedBid; }
+    int ChooseBid(const Game&, int, int ratedBid) override { return ratedBid; }
 
   private:
     std::ostream& out_;
@@ -67,12 +60,12 @@ class ReplayExpert final : public SeatPlayer {
     ReplayExpert(const WinRateTable& rates, std::uint64_t seed, std::ostream& out)
         : expert_(rates, seed), out_(out) {}
 
-    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView&) override {
+    Choice ChooseCard(const Game& game, int seat, int position) override {
         if (ChooseForPosition(game.State, seat, position).Forced)
             out_ << "forced " << int(game.State.TrickNumber) << ' ' << seat << '\n';
-        return expert_.ChooseCard(game.State, seat, position);
+        return Choice{expert_.ChooseCard(game.State, seat, position)};
     }
-    int ChooseBid(const Game& game, int seat, int, GameView&) override {
+    int ChooseBid(const Game& game, int seat, int) override {
         return expert_.ChooseBid(game.State, seat);
     }
 
@@ -89,6 +82,11 @@ class PlayPrinter final : public GameObserver {
     void CardPlayed(const Game& game, int seat, Card card) override {
         out_ << "play " << int(game.State.TrickNumber) << ' ' << seat << ' ' << card.Code().View() << '\n';
     }
+    void TrickWon(const Game& game, int winner) override {
+        out_ << "won " << int(game.State.TrickNumber) - 1 << ' ' << winner << '\n';
+    }
+    // The deal is the file's one hand.
+    bool HandCompleted(const Game&) override { return false; }
 
   private:
     std::ostream& out_;
@@ -140,15 +138,16 @@ class GivenPlays final : public SeatPlayer {
           line_(deal.PlaysLine[std::size_t(seat)]),
           fault_(fault) {}
 
-    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView& view) override {
-        if (!chooser_.ChooseCard(game, seat, position, view))
-            return std::nullopt;
+    Choice ChooseCard(const Game& game, int seat, int position) override {
+        const Choice chosen = chooser_.ChooseCard(game, seat, position);
+        if (fault_)
+            return chosen;
         const TableState& state = game.State;
         const int trick = state.TrickNumber;
         const Card card = cards_[std::size_t(trick)];
         const Choice rule = ChooseForPosition(state, seat, position);
         if (Contains(LegalCards(state, seat, position, rule), card))
-            return card;
+            return Choice{card};
         std::string why;
         if (rule.Forced) {
             why = "the lowest club rule holds it to " + std::string(rule.Card.Code().View());
@@ -159,10 +158,10 @@ class GivenPlays final : public SeatPlayer {
         }
         fault_ = ReplayFault{line_, "trick " + std::to_string(trick) + ": seat " + std::to_string(seat) +
                                         " may not play " + std::string(card.Code().View()) + ": " + why};
-        return std::nullopt;
+        return chosen;
     }
-    int ChooseBid(const Game& game, int seat, int ratedBid, GameView& view) override {
-        return chooser_.ChooseBid(game, seat, ratedBid, view);
+    int ChooseBid(const Game& game, int seat, int ratedBid) override {
+        return chooser_.ChooseBid(game, seat, ratedBid);
     }
 
   private:
@@ -179,17 +178,17 @@ std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& 
         for (int k = 1; k <= 52; ++k)
             table(k) = CardStat{0, 0, deal.Rates[std::size_t(k)]};
     }
-    ReplayView view(out);
     TableLearner learner(table);
     ReplayPlayer player(out);
     PlayPrinter printer(out);
-    GameContext context{view, learner, {&player, &player, &player, &player}, &printer};
+    StepContext context{learner, nullptr, &printer};
+    SeatArray<SeatPlayer*> players{{&player, &player, &player, &player}};
     std::array<std::unique_ptr<ReplayExpert>, kSeats + 1> experts;
     for (int seat = 1; seat <= kSeats; ++seat) {
         if (deal.Levels[std::size_t(seat)] == ComputerLevel::Expert) {
             experts[std::size_t(seat)] =
                 std::make_unique<ReplayExpert>(table, ExpertSeatSeed(deal.ExpertSeed, seat), out);
-            context.Players[seat] = experts[std::size_t(seat)].get();
+            players[seat] = experts[std::size_t(seat)].get();
         }
     }
     Game game(Random(1));
@@ -209,8 +208,7 @@ std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& 
     std::array<std::optional<GivenPlays>, kSeats + 1> given;
     for (int seat = 1; seat <= kSeats; ++seat) {
         if (deal.PlaysLine[std::size_t(seat)] != 0)
-            context.Players[seat] =
-                &given[std::size_t(seat)].emplace(*context.Players[seat], deal, seat, fault);
+            players[seat] = &given[std::size_t(seat)].emplace(*players[seat], deal, seat, fault);
     }
     for (int seat = 1; seat <= kSeats; ++seat)
         state.Players[seat].SpadeHeavy = learner.CheckSpadeHeavy(state, seat);
@@ -218,7 +216,7 @@ std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& 
     std::array<int, kSeats + 1> bids{};
     for (int seat = 1; seat <= kSeats; ++seat)
         bids[std::size_t(seat)] =
-            context.Players[seat]->ChooseBid(game, seat, learner.RateHand(state, seat), view);
+            players[seat]->ChooseBid(game, seat, learner.RateHand(state, seat));
     for (int seat = 1; seat <= kSeats; ++seat)
         state.Players[seat].Bid = std::uint8_t(bids[std::size_t(seat)]);
     for (int seat = 1; seat <= kSeats; ++seat)
@@ -226,13 +224,14 @@ std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& 
     for (int seat = 1; seat <= kSeats; ++seat)
         out << "bid " << seat << ' ' << int(state.Players[seat].Bid) << '\n';
 
-    state.NewGame = false;
-    state.NewHand = false;
-    for (int trick = 1; trick <= kHandSize; ++trick) {
-        const int winner = PlayTrick(game, context);
+    // The hand is played from its first trick, bid already; a fault ends it at the card.
+    game.Step.At = Stage::TrickStart;
+    game.Step.Due = SetUp::None;
+    for (Awaiting a = Advance(game, Input::Ask(), context); a.What == Awaiting::Kind::Card;) {
+        const Choice choice = players[a.Seat]->ChooseCard(game, a.Seat, a.Position);
         if (fault)
             return fault;
-        out << "won " << trick << ' ' << winner << '\n';
+        a = Advance(game, Input::CardOf(choice), context);
     }
     PrintRates(table, out);
     out << "end\n";

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -43,27 +44,23 @@ struct SeenMessageBox {
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons Buttons;
     Qt::WindowModality Modality = Qt::NonModal;
+    bool Closed = false;  // gone once answered
 };
 
-// Once the next message box is up, notes what it shows and presses answer. Polls, because the
-// box opens inside the click that the caller is about to make.
-inline void AnswerNextMessageBox(QMessageBox::StandardButton answer, SeenMessageBox& seen,
-                                 int triesLeft = 500) {
-    QTimer::singleShot(triesLeft == 500 ? 0 : 10, [answer, &seen, triesLeft] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            if (triesLeft > 0)
-                AnswerNextMessageBox(answer, seen, triesLeft - 1);
-            return;
-        }
-        seen.Seen = true;
-        seen.Title = box->windowTitle();
-        seen.Text = box->text();
-        seen.Icon = box->icon();
-        seen.Buttons = box->standardButtons();
-        seen.Modality = box->windowModality();
-        box->button(answer)->click();
-    });
+// Waits for the message box the program has just opened, notes what it shows and answers it.
+inline void AnswerMessageBox(QMessageBox::StandardButton answer, SeenMessageBox& seen) {
+    QMessageBox* box = nullptr;
+    if (!QTest::qWaitFor(
+            [&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr; }))
+        return;
+    seen.Seen = true;
+    seen.Title = box->windowTitle();
+    seen.Text = box->text();
+    seen.Icon = box->icon();
+    seen.Buttons = box->standardButtons();
+    seen.Modality = box->windowModality();
+    box->button(answer)->click();
+    seen.Closed = QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; });
 }
 
 }  // namespace trickmere::analyzer_test

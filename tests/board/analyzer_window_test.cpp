@@ -18,7 +18,7 @@
 namespace trickmere {
 namespace {
 
-using analyzer_test::AnswerNextMessageBox;
+using analyzer_test::AnswerMessageBox;
 using analyzer_test::RecordHands;
 using analyzer_test::SeenMessageBox;
 
@@ -196,10 +196,11 @@ TEST_F(AnalyzerWindowTest, ClearAskedAndAnsweredNoChangesNothing) {
     const std::vector<QString> textsBefore = Texts(Grid(*analyzer));
 
     SeenMessageBox seen;
-    AnswerNextMessageBox(QMessageBox::No, seen);
     QTest::keyClick(analyzer.get(), Qt::Key_Return);  // the clear button is the default
+    AnswerMessageBox(QMessageBox::No, seen);
 
     ASSERT_TRUE(seen.Seen);
+    EXPECT_TRUE(seen.Closed);
     EXPECT_EQ(seen.Title, "Clear ALL Artificial Intelligence?");
     EXPECT_EQ(seen.Text, "Are you sure?");
     EXPECT_EQ(seen.Icon, QMessageBox::Critical);
@@ -222,10 +223,11 @@ TEST_F(AnalyzerWindowTest, ClearAnsweredYesClearsAndShowsTheZeroTableAtOnce) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(analyzer.get()));
 
     SeenMessageBox seen;
-    AnswerNextMessageBox(QMessageBox::Yes, seen);
     analyzer->findChild<QPushButton*>(QStringLiteral("cmdClearAI"))->click();
+    AnswerMessageBox(QMessageBox::Yes, seen);
 
     ASSERT_TRUE(seen.Seen);
+    EXPECT_TRUE(seen.Closed);
     EXPECT_EQ(clears, 1);
     const StatsGrid& grid = Grid(*analyzer);
     for (int j = 1; j <= 13; ++j)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The analyzer as the board opens it: "View AI" modally, training with "Show statistics" beside
-// the board, refreshed after every hand.
+// The analyzer as the board opens it: "View AI" over the board, training with "Show statistics"
+// beside the board, refreshed as the hands are played.
 
 #include <gtest/gtest.h>
 
@@ -30,19 +30,18 @@ class BoardAnalyzer : public testing::Test {
     TableDriver driver;
 };
 
-TEST_F(BoardAnalyzer, ViewAIWaitsUntilTheAnalyzerIsClosed) {
+TEST_F(BoardAnalyzer, ViewAIOpensTheAnalyzerOverTheBoardUntilItIsClosed) {
     for (int round = 0; round < 2; ++round) {
-        bool seen = false;
-        QTimer::singleShot(0, &board, [&] {
-            auto* analyzer = qobject_cast<AIAnalyzer*>(QApplication::activeModalWidget());
-            ASSERT_NE(analyzer, nullptr);
-            seen = true;
-            analyzer->close();
-        });
         QTest::mouseClick(Button("cmdViewAI"), Qt::LeftButton);
-        EXPECT_TRUE(seen);
-        QTest::qWait(0);  // the closed window goes
-        EXPECT_EQ(OpenAnalyzer(), nullptr);
+        AIAnalyzer* analyzer = nullptr;
+        ASSERT_TRUE(WaitFor([&] {
+            return (analyzer = qobject_cast<AIAnalyzer*>(QApplication::activeModalWidget())) != nullptr;
+        }));
+        // The game's controls take no input while it is open.
+        EXPECT_FALSE(board.Table()->isEnabled());
+        analyzer->close();
+        EXPECT_TRUE(WaitFor([&] { return !OpenAnalyzer() && !board.OpenDialog(); }));
+        EXPECT_TRUE(board.Table()->isEnabled());
     }
 }
 
@@ -54,23 +53,18 @@ TEST_F(BoardAnalyzer, ClosingTheBoardWhileTheAnalyzerIsOpenDuringATurnEndsEveryt
         if (!b.WaitingForCard() || opened)
             return opened;
         opened = true;
-        QTimer::singleShot(0, &b, [&] {
-            QTimer::singleShot(0, &board, [&] {
-                EXPECT_NE(qobject_cast<AIAnalyzer*>(QApplication::activeModalWidget()), nullptr);
-                board.close();
-            });
-            QTest::mouseClick(Button("cmdViewAI"), Qt::LeftButton);
-        });
+        QTimer::singleShot(0, &b, [&] { QTest::mouseClick(Button("cmdViewAI"), Qt::LeftButton); });
         return true;
     };
     driver.Start();
     QTest::mouseClick(Button("cmdStartGame"), Qt::LeftButton);
+    // Over the board at the user's turn; then the board is closed under it.
+    ASSERT_TRUE(WaitFor([&] { return qobject_cast<AIAnalyzer*>(QApplication::activeModalWidget()) != nullptr; }));
+    board.close();
+    EXPECT_TRUE(WaitFor([&] { return board.Closing() && !OpenAnalyzer(); }));
     driver.Stop();
     EXPECT_TRUE(opened);
     EXPECT_EQ(closes, 1);
-    QTest::qWait(0);
-    EXPECT_EQ(OpenAnalyzer(), nullptr);
-    EXPECT_FALSE(board.GameState().State.Running);
 }
 
 TEST_F(BoardAnalyzer, TrainingWithStatisticsShowsTheAnalyzerAndRefreshesItEveryHand) {
@@ -82,7 +76,7 @@ TEST_F(BoardAnalyzer, TrainingWithStatisticsShowsTheAnalyzerAndRefreshesItEveryH
     std::vector<float> rounds;
     bool ended = false;
     driver.Watch = [&](GameBoard& b) {
-        if (ended || !b.GameState().State.Running)
+        if (ended || !b.GameState().Running())
             return false;
         AIAnalyzer* analyzer = OpenAnalyzer();
         EXPECT_NE(analyzer, nullptr);
@@ -97,9 +91,7 @@ TEST_F(BoardAnalyzer, TrainingWithStatisticsShowsTheAnalyzerAndRefreshesItEveryH
         }
         return true;
     };
-    driver.Start();
-    QTest::mouseClick(Button("cmdStartGame"), Qt::LeftButton);
-    driver.Stop();
+    EXPECT_TRUE(driver.PlayAGame());
     ASSERT_GE(rounds.size(), 4u);
     for (std::size_t i = 1; i < rounds.size(); ++i)
         EXPECT_GT(rounds[i], rounds[i - 1]);

@@ -10,8 +10,6 @@
 #include "board/menus/board_menu.h"
 #include "board/dialogs/help_pages.h"
 #include "board/dialogs/help_window.h"
-#include "core/game_loop.h"
-#include "expert/expert_player.h"
 #include "learning/win_rate_table.h"
 #include "table_driver.h"
 
@@ -24,8 +22,8 @@ class ComputerPlayersMenu : public testing::Test {
     ~ComputerPlayersMenu() override { board.Menu().learnerPlayers->trigger(); }
 
     // Starts a game and gives who sat at seats 1 to 4 at the user's first turn.
-    SeatArray<SeatPlayer*> SeatsOfAGame(bool training) {
-        SeatArray<SeatPlayer*> seats{};
+    SeatArray<SeatKind> SeatsOfAGame(bool training) {
+        SeatArray<SeatKind> seats{};
         if (training)
             driver.OnOptions = [](OptionsDialog& dialog) {
                 dialog.findChild<QCheckBox*>("chkBuildAI")->setChecked(true);
@@ -34,9 +32,10 @@ class ComputerPlayersMenu : public testing::Test {
         driver.Watch = [&](GameBoard& b) {
             if (!training && !b.WaitingForCard())
                 return false;
-            if (!b.GameState().State.Running)
+            if (!b.GameState().Running())
                 return false;
-            seats = b.Context().Players;
+            for (int s = 1; s <= kSeats; ++s)
+                seats[s] = b.Controller().KindAt(s);
             levelsEnabled = b.Menu().learnerPlayers->isEnabled() || b.Menu().expertPlayers->isEnabled();
             QTimer::singleShot(0, &b, &QWidget::close);
             return true;
@@ -44,6 +43,7 @@ class ComputerPlayersMenu : public testing::Test {
         driver.Start();
         board.Menu().startGame->trigger();
         QCoreApplication::sendPostedEvents(&board, QEvent::MetaCall);
+        EXPECT_TRUE(WaitFor([&] { return board.Closing(); }));
         driver.Stop();
         return seats;
     }
@@ -70,25 +70,21 @@ TEST_F(ComputerPlayersMenu, TheLevelIsRememberedAndToldOnTheAboutPage) {
 
 TEST_F(ComputerPlayersMenu, TheExpertSitsAtTheOtherSeatsOfAnInteractiveGameOnly) {
     board.Menu().expertPlayers->trigger();
-    const SeatArray<SeatPlayer*> seats = SeatsOfAGame(false);
-    ASSERT_NE(seats[2], nullptr);
-    EXPECT_EQ(seats[1], static_cast<SeatPlayer*>(&board));
-    // An Expert of its own at each seat, seeded as the replayer seeds one, so that the hand's
-    // record plays again the same.
+    const SeatArray<SeatKind> seats = SeatsOfAGame(false);
+    EXPECT_EQ(seats[1], SeatKind::User);
     for (int s = 2; s <= 4; ++s)
-        EXPECT_NE(dynamic_cast<ExpertPlayer*>(seats[s]), nullptr) << s;
-    EXPECT_NE(seats[2], seats[3]);
-    EXPECT_NE(seats[3], seats[4]);
+        EXPECT_EQ(seats[s], SeatKind::Expert) << s;
+    // The game says so, to be resumed with the same seats.
+    EXPECT_TRUE(board.GameState().ExpertSeats);
     // While the game runs the level cannot change.
     EXPECT_FALSE(levelsEnabled);
 }
 
 TEST_F(ComputerPlayersMenu, TrainingPlaysTheLearnerWhateverTheMenuSays) {
     board.Menu().expertPlayers->trigger();
-    const SeatArray<SeatPlayer*> seats = SeatsOfAGame(true);
-    ASSERT_NE(seats[1], nullptr);
+    const SeatArray<SeatKind> seats = SeatsOfAGame(true);
     for (int s = 1; s <= 4; ++s)
-        EXPECT_EQ(dynamic_cast<ExpertPlayer*>(seats[s]), nullptr) << s;
+        EXPECT_EQ(seats[s], SeatKind::Learner) << s;
 }
 
 }  // namespace

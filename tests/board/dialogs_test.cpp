@@ -109,14 +109,12 @@ TEST(OptionsDialog, TheNameIsSelectedWholeAndHeldToTwentyFiveCharacters) {
     // Tabbing in from the list selects the whole name; typing replaces it.
     dialog.findChild<QComboBox*>("cboEndingScore")->setFocus();
     QTest::keyClick(&dialog, Qt::Key_Tab);
-    QTest::qWait(10);
-    EXPECT_TRUE(name->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return name->hasFocus(); }));
     EXPECT_EQ(name->selectedText(), "Player One");
     // Clicking into it selects it all again.
     name->deselect();
     QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(5, name->height() / 2));
-    QTest::qWait(10);
-    EXPECT_EQ(name->selectedText(), "Player One");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return name->selectedText() == "Player One"; }));
 
     QTest::keyClicks(name, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
     EXPECT_EQ(name->text(), "ABCDEFGHIJKLMNOPQRSTUVWXY");

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The message of a program that ends having lost something: told on standard error first, then
-// in a box that blocks the whole program until it is answered.
+// in a box that blocks the whole program until it is answered, and the end comes after it.
 
 #include "board/dialogs/exit_message.h"
 
@@ -32,8 +32,10 @@ TEST(ExitMessage, WaitsForTheUserInAModalBoxAfterStandardError) {
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     testing::internal::CaptureStderr();
-    ShowLossAtExit(&board, message);
+    bool dismissed = false;
+    ShowLossAtExit(&board, message, [&] { dismissed = true; });
     const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dismissed; }));
     EXPECT_TRUE(seen);
     // The first line; the offscreen platform may add its own notes after it.
     EXPECT_EQ(said.substr(0, said.find('\n') + 1), "trickmere: " + message.toStdString() + "\n");

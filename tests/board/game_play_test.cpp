@@ -13,6 +13,7 @@
 #include "board/table/score_grid.h"
 #include "board/widgets/shape_widget.h"
 #include "core/score_card.h"
+#include "core/trick.h"
 #include "learning/table_file.h"
 #include "learning/win_rate_table.h"
 #include "play/choosers.h"
@@ -56,75 +57,92 @@ QRect FramedBy(const QRect& target, int border) {
     return target.adjusted(-(border + 2), -(border + 2), border + 2, border + 2);
 }
 
-// A board that also notes what the engine hands it, to look at moments no wait falls on.
-class ProbedBoard : public GameBoard {
-  public:
-    using GameBoard::GameBoard;
+// Every image and shape of the table as it shows: what a game that must leave the table alone
+// may not change. Whether a control takes input is not part of it, nor the picture of a hidden
+// image (the arrows are painted after the first frame).
+std::vector<std::string> TablePicture(GameBoard& board) {
+    std::vector<std::string> picture;
+    auto place = [](const QWidget& w) {
+        return QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(w.objectName())
+            .arg(w.isVisibleTo(w.parentWidget()))
+            .arg(w.x())
+            .arg(w.y())
+            .arg(w.width());
+    };
+    for (const ImageWidget* image : board.Table()->findChildren<ImageWidget*>())
+        picture.push_back(
+            (place(*image) + QStringLiteral(" %1").arg(image->isVisible() ? image->Picture().cacheKey() : 0))
+                .toStdString());
+    for (const ShapeWidget* shape : board.Table()->findChildren<ShapeWidget*>())
+        picture.push_back((place(*shape) + QStringLiteral(" %1").arg(int(shape->Fill()))).toStdString());
+    return picture;
+}
 
-    std::vector<int> FilledAtReset;  // filled squares when each deal reset the counters
-    std::vector<ScoreCard> Sheets;
+// The lines of now that differ from before, for a message that shows only what changed.
+std::string Changes(const std::vector<std::string>& before, const std::vector<std::string>& now) {
+    std::string changes;
+    for (std::size_t i = 0; i < std::max(before.size(), now.size()); ++i) {
+        const std::string was = i < before.size() ? before[i] : "", is = i < now.size() ? now[i] : "";
+        if (was != is)
+            changes += "was [" + was + "] now [" + is + "]\n";
+    }
+    return changes;
+}
+
+// What the game tells whoever follows it, to look at moments no wait of the board falls on. The
+// board draws a step's events once the step is over, so a probe inside a step sees the board as
+// it was drawn at the wait before.
+struct Probe final : GameObserver {
+    explicit Probe(GameBoard& board) : board(board) {}
+
+    GameBoard& board;
+    std::vector<int> FilledAtDeal;  // filled squares as each deal is made
+    std::vector<int> ShownAtDeal;   // the cards on the table then
+    std::vector<ScoreCard> Bid;     // the score card as each bid hand's first card is played
+    std::vector<ScoreCard> Scored;  // the score card as each interactive hand is scored
     std::vector<TeamArray<TeamScore>> Scores;
     int TrainingHands = 0;
+    std::function<void()> AtTrick;  // as each trick begins
+    std::function<void()> AtHand;   // as each hand is completed
 
-    void ResetTrickCounters() override {
-        FilledAtReset.push_back(FilledSquares(*this));
-        GameBoard::ResetTrickCounters();
+    void HandDealt(const Game&) override {
+        FilledAtDeal.push_back(FilledSquares(board));
+        int shown = 0;
+        for (int s = 1; s <= 4; ++s)
+            shown += board.findChild<ImageWidget*>(QStringLiteral("imgPlayedCards_%1").arg(s))->HasPicture();
+        ShownAtDeal.push_back(shown);
     }
-    void ScoreCardChanged(const ScoreCard& card) override {
-        Sheets.push_back(card);
-        Scores.push_back(GameState().State.TeamScores);
-        GameBoard::ScoreCardChanged(card);
+    void TrickStarting(const Game&) override {
+        if (AtTrick)
+            AtTrick();
     }
-    void TrainingHandDone(const Game& game) override {
-        ++TrainingHands;
-        GameBoard::TrainingHandDone(game);
+    void CardPlayed(const Game& game, int, Card) override {
+        const TableState& s = game.State;
+        const bool bid = !(s.FirstHand && s.Options.FirstHandBidsItself);
+        if (s.Interactive && bid && s.TrickNumber == 1 && CardsInTrick(s) == 1)
+            Bid.push_back(game.Sheet);
     }
-
-    // What a training game must leave alone while it plays: the table's pictures, card by card
-    // and trick by trick (the deal before the options dialog and "End Game" clearing the table
-    // are not its own); and the event pump, which runs once per hand and once at the start.
-    int Drawn = 0;
-    int Pumps = 0;
-    void NoteDrawing() {
-        if (GameState().State.Running && !GameState().State.Abandoned)
-            ++Drawn;
+    bool HandCompleted(const Game& game) override {
+        if (!game.State.Interactive)
+            ++TrainingHands;
+        if (AtHand)
+            AtHand();
+        return true;
     }
-    void ShowHands(const Game& game) override {
-        NoteDrawing();
-        GameBoard::ShowHands(game);
-    }
-    void ClearPlayedCards() override {
-        NoteDrawing();
-        GameBoard::ClearPlayedCards();
-    }
-    void ShowTurnIndicator(int seat) override {
-        NoteDrawing();
-        GameBoard::ShowTurnIndicator(seat);
-    }
-    void IndicateFlow(int turnSeat, bool hideAll) override {
-        NoteDrawing();
-        GameBoard::IndicateFlow(turnSeat, hideAll);
-    }
-    void ShowPlayedCard(const Game& game, int seat, Card card) override {
-        NoteDrawing();
-        GameBoard::ShowPlayedCard(game, seat, card);
-    }
-    void ShowLastTrick(const Game& game) override {
-        NoteDrawing();
-        GameBoard::ShowLastTrick(game);
-    }
-    void PumpEvents() override {
-        ++Pumps;
-        GameBoard::PumpEvents();
+    void HandScored(const Game& game, bool) override {
+        Scored.push_back(game.Sheet);
+        Scores.push_back(game.State.TeamScores);
     }
 };
 
 class GamePlay : public testing::Test {
   protected:
-    GamePlay() : table(SomewhatLearnedTable()), board(table, Random(7)), driver(board) {
+    GamePlay() : table(SomewhatLearnedTable()), board(table, Random(7)), probe(board), driver(board) {
         // A few milliseconds for the pause after a trick, so that the driver sees it.
         board.SetDelayFactor(0.002);
         board.show();
+        board.SetGameObserver(&probe);
         driver.OnOptions = [this](OptionsDialog& dialog) {
             if (Options)
                 Options(dialog);
@@ -132,11 +150,7 @@ class GamePlay : public testing::Test {
         };
     }
 
-    void PlayGame() {
-        driver.Start();
-        QTest::mouseClick(StartButton(board), Qt::LeftButton);
-        driver.Stop();
-    }
+    void PlayGame() { EXPECT_TRUE(driver.PlayAGame()); }
     // Asks for "End Game" once the tick that saw the moment is over; once, however many ticks
     // see the moment before it runs.
     void EndGameSoon() {
@@ -150,7 +164,8 @@ class GamePlay : public testing::Test {
     }
 
     WinRateTable table;
-    ProbedBoard board;
+    GameBoard board;
+    Probe probe;
     TableDriver driver;
     std::function<void(OptionsDialog&)> Options;
     bool endQueued = false;
@@ -170,8 +185,16 @@ TEST_F(GamePlay, PlaysWholeHandsByClickingAndShowsEveryTrick) {
     std::string expectedSuggestion;  // checked under "Should Have Played:" once the play went on
     int pauses = 0, waitsChecked = 0;
 
+    // A bid hand begins on empty squares.
+    int bidsChecked = 0;
+    auto bid = driver.OnBid;
+    driver.OnBid = [&](HumanBidDialog& dialog) {
+        EXPECT_EQ(FilledSquares(board), 0);
+        ++bidsChecked;
+        bid(dialog);
+    };
     driver.Watch = [&](GameBoard& b) {
-        Game& game = b.GameState();
+        const Game& game = b.GameState();
         if (!expectedSuggestion.empty() && !b.WaitingForCard()) {
             EXPECT_TRUE(
                 SamePicture(Find<ImageWidget>(b, "imgShouldHavePlayed")->Picture(), expectedSuggestion));
@@ -194,6 +217,14 @@ TEST_F(GamePlay, PlaysWholeHandsByClickingAndShowsEveryTrick) {
             const int last = (game.State.TurnSeat + 2) % 4 + 1;
             EXPECT_EQ(Find<ShapeWidget>(b, "shpTurnIndicator")->geometry(),
                       FramedBy(Image(b, "imgPlayedCards", last)->geometry(), 1));
+            // Every earlier trick of the hand is in its winner's squares, in order; this one
+            // goes in once the pause is over.
+            for (int s = 1; s <= 4; ++s) {
+                const int collected = game.State.Players[s].Tricks - (s == game.State.WinningSeat);
+                for (int k = 1; k <= 13; ++k)
+                    EXPECT_EQ(Square(b, s, k)->Fill() == ShapeWidget::FillStyle::Solid, k <= collected)
+                        << "seat " << s << " square " << k << ", trick " << int(game.State.TrickNumber) - 1;
+            }
         }
         if (b.WaitingForCard()) {
             ++waitsChecked;
@@ -243,24 +274,26 @@ TEST_F(GamePlay, PlaysWholeHandsByClickingAndShowsEveryTrick) {
     EXPECT_EQ(waitsChecked, driver.Turns);
     EXPECT_GE(pauses, 39);
     EXPECT_EQ(driver.Bids, 3);  // hands 2, 3 and 4; the first hand bid itself
+    EXPECT_EQ(bidsChecked, driver.Bids);
     EXPECT_EQ(Find<QLabel>(board, "lblPlayerInfo_1")->text(), "Ada");
 
-    // The deals of the game: none at the start, then thirteen squares filled by every hand.
-    ASSERT_GE(board.FilledAtReset.size(), 4u);
-    EXPECT_EQ(board.FilledAtReset[0], 0);
-    for (std::size_t hand = 1; hand <= 3; ++hand)
-        EXPECT_EQ(board.FilledAtReset[hand], 13) << "hand " << hand;
+    // The deals of the game: the first on an empty table; each later one as its hand's twelve
+    // tricks are in their squares and the thirteenth is on the table, to be collected before
+    // the squares are emptied for the new hand.
+    ASSERT_GE(probe.FilledAtDeal.size(), 4u);
+    EXPECT_EQ(probe.FilledAtDeal[0], 0);
+    for (std::size_t hand = 1; hand <= 3; ++hand) {
+        EXPECT_EQ(probe.FilledAtDeal[hand], 12) << "hand " << hand;
+        EXPECT_EQ(probe.ShownAtDeal[hand], 4) << "hand " << hand;
+    }
 
-    // The score card after each hand, as the engine handed it over.
-    std::vector<std::size_t> afterHands;
-    for (std::size_t i = 0; i < board.Sheets.size(); ++i)
-        if (board.Sheets[i].Rows() > (i ? board.Sheets[i - 1].Rows() : 2))
-            afterHands.push_back(i);
-    ASSERT_GE(afterHands.size(), 3u);
+    // The score card after each hand, and after the bidding of the bid hands, as the game had it.
+    ASSERT_GE(probe.Scored.size(), 3u);
+    ASSERT_GE(probe.Bid.size(), 2u);
     {
         // The first hand: scored by tricks, in the first data row, not underlined.
-        const ScoreCard& sheet = board.Sheets[afterHands[0]];
-        const auto& scores = board.Scores[afterHands[0]];
+        const ScoreCard& sheet = probe.Scored[0];
+        const auto& scores = probe.Scores[0];
         EXPECT_EQ(sheet.Rows(), 3);
         EXPECT_EQ(sheet.CurrentRow(), 2);
         for (int t = 1; t <= 2; ++t) {
@@ -272,10 +305,9 @@ TEST_F(GamePlay, PlaysWholeHandsByClickingAndShowsEveryTrick) {
     }
     for (std::size_t hand = 2; hand <= 3; ++hand) {
         // Later hands: the signed hand score underlined where its bids stood, then the totals.
-        const std::size_t i = afterHands[hand - 1];
-        const ScoreCard& sheet = board.Sheets[i];
-        const ScoreCard& bids = board.Sheets[i - 1];
-        const auto& scores = board.Scores[i];
+        const ScoreCard& sheet = probe.Scored[hand - 1];
+        const ScoreCard& bids = probe.Bid[hand - 2];
+        const auto& scores = probe.Scores[hand - 1];
         const int row = int(2 * hand - 2);
         EXPECT_EQ(sheet.Rows(), row + 3);
         for (int t = 1; t <= 2; ++t) {
@@ -313,8 +345,8 @@ void ExpectClearedTable(GameBoard& board) {
     EXPECT_FALSE(Find<ShapeWidget>(board, "shpTurnIndicator")->isVisible());
     EXPECT_EQ(StartButton(board)->text(), "Start Game");
     EXPECT_TRUE(StartButton(board)->isEnabled());
-    EXPECT_FALSE(board.GameState().State.Running);
-    EXPECT_TRUE(board.GameState().State.NewGame);
+    EXPECT_FALSE(board.GameState().Running());
+    EXPECT_EQ(board.GameState().Step.Due, SetUp::NewGame);
 }
 
 // The fresh deal of "End Game" is untouched by the hand that was in play.
@@ -432,7 +464,7 @@ TEST_P(ClosingTheWindow, SavesTheTableAndEndsTheGame) {
     file->LoadWinRates(table);
     table = SomewhatLearnedTable();
 
-    ProbedBoard board(table, Random(11));
+    GameBoard board(table, Random(11));
     board.SetDelayFactor(0.002);
     board.show();
     int closes = 0;
@@ -469,7 +501,7 @@ TEST_P(ClosingTheWindow, SavesTheTableAndEndsTheGame) {
     driver.Watch = [&](GameBoard& b) {
         const bool late = b.GameState().State.TrickNumber >= 3;
         // In training, once every card has been learned from over a few hands.
-        const bool trained = moment == Moment::Training && b.GameState().State.Running && table(1).Plays > 60;
+        const bool trained = moment == Moment::Training && b.GameState().Running() && table(1).Plays > 60;
         const bool waiting =
             (moment == Moment::CardWait && b.WaitingForCard()) || (moment == Moment::Pause && b.InPause());
         if (!closing && (trained || (late && waiting))) {
@@ -481,14 +513,23 @@ TEST_P(ClosingTheWindow, SavesTheTableAndEndsTheGame) {
     };
     driver.Start();
     QTest::mouseClick(board.findChild<QPushButton*>("cmdStartGame"), Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([&] { return board.Closing(); }));
     driver.Stop();
 
     EXPECT_TRUE(closing);
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(board.Closing());
-    EXPECT_FALSE(board.GameState().State.Running);
     EXPECT_FALSE(board.isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(board.OpenDialog(), nullptr);
+    // The game goes no further: nothing is drawn, paused, thought about or trained.
+    EXPECT_TRUE(board.Settled());
+    EXPECT_FALSE(board.InPause());
+    EXPECT_FALSE(board.WaitingForCard());
+    // A game closed while it waited for the user is kept for the next run, where it waited;
+    // one not begun yet and a training game are not.
+    const bool kept = moment == Moment::BidDialog || moment == Moment::CardWait || moment == Moment::Pause;
+    EXPECT_EQ(board.Keeper().Kept().has_value(), kept);
 
     // What was learned up to the close is in the file.
     file.reset();
@@ -519,8 +560,20 @@ TEST_F(GamePlay, TrainingPlaysHandsWithTheBoardStandingStill) {
     int plays = 0;
     for (int i = 1; i <= 52; ++i)
         plays += table(i).Plays;
+    // The table as the first trick of training begins; every hand must leave it so.
+    std::vector<std::string> still;
+    int picturesChecked = 0;
+    probe.AtTrick = [&] {
+        if (still.empty() && !board.GameState().State.Interactive)
+            still = TablePicture(board);
+    };
+    probe.AtHand = [&] {
+        ++picturesChecked;
+        EXPECT_EQ(Changes(still, TablePicture(board)), "") << "after training hand " << probe.TrainingHands;
+    };
     driver.Watch = [&](GameBoard& b) {
-        if (board.TrainingHands >= 5 && b.GameState().State.Running && StartButton(b)->text() == "End Game") {
+        if (probe.TrainingHands >= 5 && b.GameState().Running() && StartButton(b)->text() == "End Game") {
+            EXPECT_EQ(Changes(still, TablePicture(b)), "");
             // Only "End Game" takes input while training.
             EXPECT_TRUE(StartButton(b)->isEnabled());
             EXPECT_FALSE(Find<QPushButton>(b, "cmdViewAI")->isEnabled());
@@ -532,14 +585,11 @@ TEST_F(GamePlay, TrainingPlaysHandsWithTheBoardStandingStill) {
         }
         return false;
     };
-    board.Drawn = board.Pumps = 0;
     PlayGame();
-    EXPECT_GE(board.TrainingHands, 5);
-    EXPECT_EQ(board.Drawn, 0);
-    // The start's pump, one after every hand, and the one in which "End Game" was answered,
-    // unless that fell on a hand's own pump.
-    EXPECT_GE(board.Pumps, board.TrainingHands + 1);
-    EXPECT_LE(board.Pumps, board.TrainingHands + 2);
+    probe.AtTrick = probe.AtHand = {};
+    EXPECT_GE(probe.TrainingHands, 5);
+    EXPECT_FALSE(still.empty());
+    EXPECT_EQ(picturesChecked, probe.TrainingHands);
     int after = 0;
     for (int i = 1; i <= 52; ++i)
         after += table(i).Plays;

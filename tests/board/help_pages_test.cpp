@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "board/table/board_window.h"
 #include "board/dialogs/help_pages.h"
+#include "core/game.h"
 #include "core/scoring.h"
 #include "learning/win_rate_table.h"
 
@@ -13,9 +13,7 @@ namespace trickmere {
 namespace {
 
 TEST(HelpPages, TheScoringExampleIsWhatTheGameScores) {
-    WinRateTable table;
-    GameBoard board(table, Random(2));
-    Game& game = board.GameState();
+    Game game(Random(2));
     // The example: you 4 and your partner 3 (take 5 and 4), the opponents 2 and 3 (take 2 and 2).
     const int bids[] = {0, 4, 2, 3, 3}, tricks[] = {0, 5, 2, 4, 2};
     const QString page = HowToPlayPage();
@@ -27,8 +25,8 @@ TEST(HelpPages, TheScoringExampleIsWhatTheGameScores) {
             game.State.Players[s].Bid = std::uint8_t(bids[s]);
             game.State.Players[s].Tricks = std::uint8_t(tricks[s]);
         }
-        UpdateScoreCard(game, board, 0);
-        UpdateScoreCard(game, board, 1);
+        UpdateScoreCard(game, 0, nullptr);
+        UpdateScoreCard(game, 1, nullptr);
         const int one = game.State.TeamScores[1].HandScore, two = game.State.TeamScores[2].HandScore;
         EXPECT_EQ(game.State.TeamScores[1].Bid, 7);
         EXPECT_EQ(game.State.TeamScores[2].Bid, 5);

@@ -9,6 +9,7 @@
 #include "board/menus/board_menu.h"
 #include "board/widgets/shape_widget.h"
 #include "board/widgets/twips.h"
+#include "core/tables.h"
 #include "core/trick.h"
 #include "learning/win_rate_table.h"
 #include "table_driver.h"
@@ -27,24 +28,40 @@ int Position(const char* code) {
     return 0;
 }
 
+// The turn is staged as a kept game at seat 1's card: seat 1 holds kHand, the rest of the pack
+// is dealt round seats 2 to 4, and the board resumes it, drawing the table from the game and
+// beginning the user's turn. The computers play the rest of the trick at once; the pause after
+// it outlasts every test, so that the board stands still between turns.
 class HumanCard : public testing::Test {
   protected:
-    HumanCard() : board(table, Random(3)) {
-        board.SetDelayFactor(0.0);
+    HumanCard() : board(table, Random(3)), staged(Random(3)) {
+        board.SetDelayFactor(1.0);
         board.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&board));
-        Game& game = board.GameState();
-        game.State.Interactive = true;
-        Player& p = game.State.Players[1];
-        p = Player{};
+        InitTables(staged);
+        TableState& s = staged.State;
+        s.Interactive = true;
+        s.Options.HumanPlays = true;
+        Player& p = s.Players[1];
         for (const char* code : kHand)
             p.Dealt |= SetOf(CardOfCode(code));
-        p.Hand = p.Dealt;
         p.SuitOrder = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
-        board.ShowHands(game);
+        int next = 2;
+        for (int id = 0; id < kDeckSize; ++id) {
+            const Card card = Card::FromId(id);
+            if (Contains(p.Dealt, card))
+                continue;
+            s.Players[next].Dealt |= SetOf(card);
+            next = next == kSeats ? 2 : next + 1;
+        }
+        for (int seat = 1; seat <= kSeats; ++seat)
+            s.Players[seat].Hand = s.Players[seat].Dealt;
+        s.Leader = s.FirstLeader = 1;
+        s.TrickNumber = 1;
     }
 
-    Game& game() { return board.GameState(); }
+    // The game as the next turn is staged from.
+    Game& game() { return staged; }
     static Card Hand(const char* code) { return CardOfCode(code); }
     void Key(Qt::Key key) { QTest::keyClick(&board, key); }
 
@@ -57,39 +74,109 @@ class HumanCard : public testing::Test {
                 rest.push_back(k);
         return rest;
     }
+    // The suit led to seat 1's turn; none when seat 1 leads.
     void Led(const char* letter) {
         if (*letter)
-            game().State.LedSuit = SuitOfLetter(*letter);
+            led = SuitOfLetter(*letter);
         else
-            game().State.LedSuit.reset();
+            led.reset();
     }
 
-    // Earlier tricks took these cards.
+    // Earlier tricks took these cards of seat 1, each with a card of each other seat (of the
+    // same suit where it has one), and seat 1 won them.
     void Played(const std::vector<const char*>& codes) {
+        TableState& s = staged.State;
         for (const char* code : codes) {
             const Card card = CardOfCode(code);
-            board.ShowPlayedCard(game(), 1, card);
-            game().State.Players[1].Hand &= ~SetOf(card);
-            game().State.Gone |= SetOf(card);
+            for (int seat = 1; seat <= kSeats; ++seat) {
+                CardSet& hand = s.Players[seat].Hand;
+                const CardSet follow = hand & CardsOfSuit(card.Suit());
+                const Card gone = seat == 1 ? card
+                                  : follow  ? HighestInSuit(follow)
+                                            : Card::FromId(std::countr_zero(hand));
+                hand &= ~SetOf(gone);
+                s.Gone |= SetOf(gone);
+            }
+            ++s.Players[1].Tricks;
+            ++s.TrickNumber;
         }
     }
 
-    // Runs the turn; during it, look() sees the board and then the user plays play.
+    // The end of a game in play, as the user asks for it: "End Game", and Yes.
+    void EndTheGame() {
+        QTest::mouseClick(board.findChild<QPushButton*>("cmdStartGame"), Qt::LeftButton);
+        QMessageBox* box = nullptr;
+        ASSERT_TRUE(WaitFor([&] {
+            box = qobject_cast<QMessageBox*>(board.OpenDialog());
+            return box != nullptr;
+        }));
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] { return !board.Controller().Running() && board.Settled(); }));
+        // The keys go to the board again once the window system has handed it back.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
+    }
+
+    // The board resumes game, after ending the game it is in.
+    void Resume(const Game& at) {
+        if (board.Controller().Running())
+            EndTheGame();
+        board.ResumeGame(SavedGame(SavePoint(at, table)));
+    }
+
+    // Seat 1's turn at the first (isLead) or second place of the trick, the led suit led by
+    // seat 4 with its highest card of it, with the rule lists' suggestion.
+    void StartTurn(const char* suggestion, bool isLead, bool forced) {
+        Game at = staged;
+        TableState& s = at.State;
+        StartTrick(s);
+        s.Leader = isLead ? 1 : 4;
+        s.TurnSeat = s.Leader;
+        if (!isLead) {
+            const Card lead = HighestInSuit(s.Players[4].Hand & CardsOfSuit(led.value_or(Suit::Spades)));
+            ASSERT_FALSE(lead.IsBlank()) << "seat 4 holds the led suit";
+            PlayCard(s, 4, lead);
+        }
+        at.Suggestion = Choice{Hand(suggestion), forced, false};
+        at.Step = StepPosition{Stage::Card, SetUp::None, 1, std::uint8_t(isLead ? 1 : 2)};
+        Resume(at);
+    }
+
+    // The board at the pause after a trick seat 1 led with its last card: the hand is on the
+    // table, and no turn runs.
+    void StartPause() {
+        Game at = staged;
+        TableState& s = at.State;
+        StartTrick(s);
+        s.Leader = 1;
+        const Card lead = CardOfCode(kHand[12]);
+        PlayCard(s, 1, lead);
+        for (int seat = 2; seat <= kSeats; ++seat) {
+            const CardSet hand = s.Players[seat].Hand;
+            const CardSet follow = hand & CardsOfSuit(lead.Suit());
+            PlayCard(s, seat, follow ? HighestInSuit(follow) : Card::FromId(std::countr_zero(hand)));
+        }
+        at.LastTrickWinner = std::uint8_t(FinishTrick(s));
+        at.LastTrick = s.Trick;
+        at.Step = StepPosition{Stage::Pause, SetUp::None};
+        Resume(at);
+    }
+
+    // Runs seat 1's turn: look() sees the board, then the user plays with play(). The card the
+    // board played, or none when the turn did not end.
     std::optional<Card> Turn(const char* suggestion, bool isLead, bool forced,
                              const std::function<void()>& look, const std::function<void()>& play) {
-        QTimer::singleShot(0, &board, [&] {
-            EXPECT_TRUE(board.WaitingForCard());
-            look();
-            play();
-        });
-        // A turn the clicks failed to end must not hang the run.
-        QTimer::singleShot(5000, &board, [&] {
-            if (!board.WaitingForCard())
-                return;
-            ADD_FAILURE() << "the turn did not end";
-            board.close();
-        });
-        return board.ChooseHumanCard(game(), isLead ? 1 : 2, Choice{Hand(suggestion), forced, false});
+        StartTurn(suggestion, isLead, forced);
+        if (!board.WaitingForCard()) {
+            ADD_FAILURE() << "the turn did not begin";
+            return std::nullopt;
+        }
+        look();
+        play();
+        if (board.WaitingForCard())
+            return std::nullopt;
+        // The game took the card into the trick.
+        EXPECT_EQ(board.GameState().State.Trick[1], board.HumanCard());
+        return board.HumanCard();
     }
     std::optional<Card> Turn(const char* suggestion, bool isLead, bool forced,
                              const std::function<void()>& look) {
@@ -102,6 +189,8 @@ class HumanCard : public testing::Test {
 
     WinRateTable table;
     GameBoard board;
+    Game staged;
+    std::optional<Suit> led;
 };
 
 // --- The enabled set ---------------------------------------------------------------------
@@ -266,13 +355,16 @@ TEST_F(HumanCard, TheMarkerStandsOverTheSuggestionOnlyWhenAsked) {
         EXPECT_EQ(marker->y(), TwipsToPixels(4920));
         EXPECT_EQ(marker->size(), TwipsSize(255, 135));
     });
-    // It stays where it was between turns, and hides at a turn without the option.
-    EXPECT_TRUE(marker->isVisible());
+    // It marks a card of the turn only: once the card is played it goes, and it stays hidden at
+    // a turn without the option.
+    EXPECT_FALSE(marker->isVisible());
     game().State.Options.SuggestMove = false;
     Turn("3D", false, false, [&] { EXPECT_FALSE(marker->isVisible()); });
 }
 
 TEST_F(HumanCard, ClicksOutsideATurnDoNothing) {
+    StartPause();
+    ASSERT_TRUE(board.InPause());
     HandImage(board, 1)->setEnabled(true);  // as at the start of a game, when everything is on
     ClickCard(board, 1);
     EXPECT_EQ(board.RaisedCard(), 0);
@@ -308,6 +400,7 @@ TEST_F(HumanCard, KeysRaiseAndPlayAndMixWithTheMouse) {
     EXPECT_FALSE(HandImage(board, h7)->isVisible());
 
     // A card raised by a key is played by the mouse, and Enter with nothing raised plays nothing.
+    Played({"7H"});
     const auto next = Turn(
         "2H", false, false, [] {},
         [&] {
@@ -338,6 +431,8 @@ TEST_F(HumanCard, AForcedCardIsTheOnlyOneThatRises) {
 }
 
 TEST_F(HumanCard, KeysOutsideATurnDoNothing) {
+    StartPause();
+    ASSERT_TRUE(board.InPause());
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Home, Qt::Key_Return, Qt::Key_Space})
         Key(key);
     EXPECT_EQ(board.RaisedCard(), 0);
@@ -350,8 +445,8 @@ TEST_F(HumanCard, TheVeilFollowsTheViewMenu) {
     QAction* show = board.Menu().showLegalCards;
     ASSERT_TRUE(show->isChecked());  // on by default
     Led("C");                        // QC and 4C may be played
-    const std::vector<int> others = Complement({Position("QC"), Position("4C")});
     Turn("QC", false, false, [&] {
+        const std::vector<int> others = Complement({Position("QC"), Position("4C")});
         EXPECT_EQ(VeiledCards(board), others);
         show->trigger();
         EXPECT_TRUE(VeiledCards(board).empty());

@@ -83,7 +83,7 @@ TEST_F(Log, CatchesUpWithinAFrameOfItsOwn) {
     for (int i = 0; i < 100; ++i)
         log.Append("Player One Ace is highest spade");
     QScrollBar* bar = log.verticalScrollBar();
-    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 10; }, 1000));
     EXPECT_GT(bar->maximum(), 10);
     EXPECT_EQ(bar->value(), bar->maximum());
     const QImage shown = log.viewport()->grab().toImage();

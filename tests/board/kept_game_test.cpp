@@ -12,7 +12,6 @@
 #include <QImage>
 #include <fstream>
 
-#include "core/observer_list.h"
 #include "core/trick.h"
 #include "learning/win_rate_table.h"
 #include "records/hand_recorder.h"
@@ -24,13 +23,19 @@
 namespace trickmere::tests {
 namespace {
 
-enum class Kind { Bid, Card, Pause };
+enum class Kind { Bid, Card, Pause, HandOver };
 
 Kind KindOf(const SavedGame& saved) {
-    const TableState& s = saved.Now.GameAt.State;
-    if (s.NewGame || s.NewHand)
-        return Kind::Bid;
-    return TrickTaken(s) ? Kind::Pause : Kind::Card;
+    switch (saved.Now.GameAt.Step.At) {
+        case Stage::Card:
+            return Kind::Card;
+        case Stage::Pause:
+            return Kind::Pause;
+        case Stage::HandOver:
+            return Kind::HandOver;
+        default:
+            return Kind::Bid;
+    }
 }
 
 // The options of every game here: a short game, bid from its first hand, with the marker.
@@ -58,9 +63,6 @@ struct Table {
     // stats: what the statistics file holds as the program starts.
     explicit Table(std::uint64_t seed, WinRateTable start = SomewhatLearnedTable(), const Statistics& stats = {})
         : table(start), seeded(statisticsFile.Save(stats)), board(table, Random(seed)), driver(board) {
-        observers.Add(&statistics);
-        observers.Add(&recorder);
-        board.SetGameObserver(&observers);
         board.SetRecords(&statistics, &recorder);
         board.SetDelayFactor(0);
         board.show();
@@ -68,32 +70,33 @@ struct Table {
         board.Keeper().SetWriter([this](const SavedGame* saved) {
             if (saved) {
                 Saves.push_back(*saved);
-                Looks.push_back(board.grab().toImage());
+                Looks.emplace_back();
                 StatsAt.push_back(statistics.Stats());
                 HandsAt.push_back(Hands().size());
             } else {
                 ++Forgotten;
             }
         });
+        // A moment is kept as the game reaches it; the board shows it once it has drawn the
+        // step and waits.
+        QObject::connect(&board, &GameBoard::waiting, &board, [this] {
+            for (std::size_t i = Looks.size(); i-- > 0 && Looks[i].isNull();)
+                Looks[i] = board.grab().toImage();
+        });
         auto play = driver.OnCard;
         driver.OnCard = [this, play](GameBoard& b) {
-            // A turn the board has just given up (a card taken back) is no turn.
-            if (b.GameState().State.Abandoned)
-                return;
             Turns.push_back({b.GameState().State, b.grab().toImage(), table});
             if (!OnTurn || !OnTurn(b))
                 play(b);
         };
     }
 
-    void Start() {
-        driver.Start();
-        QTest::mouseClick(board.findChild<QPushButton*>("cmdStartGame"), Qt::LeftButton);
-        driver.Stop();
-    }
+    void Start() { EXPECT_TRUE(driver.PlayAGame()); }
     void Resume(const SavedGame& saved) {
+        const int finished = driver.GamesFinished;
         driver.Start();
         board.ResumeGame(saved);
+        EXPECT_TRUE(WaitFor([&] { return driver.GamesFinished > finished; }));
         driver.Stop();
     }
 
@@ -117,7 +120,6 @@ struct Table {
     bool seeded;  // before the keeper loads the file
     StatisticsKeeper statistics{statisticsFile, FixedClock};
     HandRecorder recorder{table, HandsFolder(folder / HandsFolder::kFolderName), FixedClock, nullptr};
-    ObserverList observers;
     GameBoard board;
     TableDriver driver;
     std::vector<SavedGame> Saves;
@@ -146,17 +148,20 @@ Table* KeptGame::never_ = nullptr;
 
 TEST_F(KeptGame, TheGameNeverClosedIsKeptAtEveryWaitAndForgottenAtItsEnd) {
     Table& a = *never_;
-    ASSERT_FALSE(a.board.GameState().State.Running);
-    int bids = 0, cards = 0, pauses = 0;
+    ASSERT_FALSE(a.board.GameState().Running());
+    int bids = 0, cards = 0, pauses = 0, between = 0;
     for (const SavedGame& saved : a.Saves) {
         const Kind kind = KindOf(saved);
         bids += kind == Kind::Bid;
         cards += kind == Kind::Card;
         pauses += kind == Kind::Pause;
+        between += kind == Kind::HandOver;
     }
     EXPECT_GE(bids, 2);
     EXPECT_EQ(cards, int(a.Turns.size()));
     EXPECT_EQ(pauses, 13 * bids);
+    // Every hand's end but the last, which ends the game.
+    EXPECT_EQ(between, bids - 1);
     // Over: nothing is left to resume.
     EXPECT_GE(a.Forgotten, 1);
     EXPECT_FALSE(a.board.Keeper().Kept());
@@ -203,7 +208,7 @@ TEST_F(KeptGame, ClosedAtEachKindOfWaitItResumesToTheSameBoardAndTheSameEnd) {
     Table& a = *never_;
     // The first and the last of each kind, and a card with one, two and three cards down.
     std::vector<std::size_t> picks;
-    for (const Kind kind : {Kind::Bid, Kind::Card, Kind::Pause}) {
+    for (const Kind kind : {Kind::Bid, Kind::Card, Kind::Pause, Kind::HandOver}) {
         std::size_t first = a.Saves.size(), last = 0;
         for (std::size_t i = 0; i < a.Saves.size(); ++i)
             if (KindOf(a.Saves[i]) == kind) {
@@ -319,8 +324,11 @@ TEST_F(KeptGame, NoUndoInTraining) {
     t.driver.Watch = [&](GameBoard& board) {
         EXPECT_FALSE(board.UndoAction()->isEnabled());
         EXPECT_FALSE(board.CanUndo());
-        if (board.GameState().State.Running && t.table(1).Plays > 40 + 30 && hands++ == 0)
-            QTimer::singleShot(0, &board, [&board] { board.GameState().State.StopGame = true; });
+        // "End Game", answered Yes by the driver.
+        if (board.GameState().Running() && t.table(1).Plays > 40 + 30 && hands++ == 0)
+            QTimer::singleShot(0, &board, [&board] {
+                QTest::mouseClick(board.findChild<QPushButton*>("cmdStartGame"), Qt::LeftButton);
+            });
         return false;
     };
     t.Start();

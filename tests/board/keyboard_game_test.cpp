@@ -22,8 +22,7 @@ void Type(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(focus && focus->window() == window.window() ? focus : &window, key, modifiers);
 }
 
-// The menu's items run once the key has been dealt with: this runs what a key set going (a whole
-// game, when it was "Start Game"), as the application's own loop would.
+// The menu's items run once the key has been dealt with, from the event loop.
 void RunChosenItems(QWidget& board) {
     QCoreApplication::sendPostedEvents(&board, QEvent::MetaCall);
 }
@@ -47,7 +46,15 @@ class KeyboardGame : public testing::Test {
         };
     }
     QPushButton* Button(const char* name) { return board.findChild<QPushButton*>(name); }
-    Game& game() { return board.GameState(); }
+    const Game& game() const { return board.GameState(); }
+    // Starts a game with key, then lets the driver play until the game ends or the window closes.
+    void PlayFrom(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        driver.Start();
+        Type(board, key, modifiers);
+        RunChosenItems(board);
+        EXPECT_TRUE(WaitFor([&] { return driver.GamesFinished > 0 || board.Closing(); }));
+        driver.Stop();
+    }
 
     WinRateTable table;
     GameBoard board;
@@ -73,10 +80,7 @@ TEST_F(KeyboardGame, AWholeHandIsPlayedWithTheKeysAlone) {
         QTimer::singleShot(0, &b, &QWidget::close);
         return true;
     };
-    driver.Start();
-    Type(board, Qt::Key_F2);
-    RunChosenItems(board);
-    driver.Stop();
+    PlayFrom(Qt::Key_F2);
 
     EXPECT_EQ(firstHandTricks.size(), 13u);
     EXPECT_TRUE(sawSecondHand);
@@ -119,14 +123,11 @@ TEST_F(KeyboardGame, TheGameKeysFollowTheButtons) {
         Type(b, Qt::Key_E, Qt::ControlModifier);
         return true;
     };
-    driver.Start();
-    Type(board, Qt::Key_F2);
-    RunChosenItems(board);
-    driver.Stop();
+    PlayFrom(Qt::Key_F2);
 
     ASSERT_GE(Questions.size(), 2u);
     EXPECT_EQ(Questions.front(), "End Game?");
-    EXPECT_FALSE(game().State.Running);
+    EXPECT_FALSE(game().Running());
     EXPECT_EQ(Button("cmdStartGame")->text(), "Start Game");
     EXPECT_TRUE(menu.startGame->isEnabled());
     EXPECT_FALSE(menu.endGame->isEnabled());
@@ -153,6 +154,7 @@ TEST_F(KeyboardGame, WhileADialogIsOpenTheGameItemsAreOff) {
     driver.Start();
     board.Menu().startGame->trigger();
     RunChosenItems(board);
+    EXPECT_TRUE(WaitFor([&] { return board.Closing(); }));
     driver.Stop();
     EXPECT_TRUE(looked);
 }
@@ -166,13 +168,11 @@ TEST_F(KeyboardGame, CtrlQClosesTheWindowAsItsCloseBoxDoes) {
         }
         return b.WaitingForCard();
     };
-    driver.Start();
-    Type(board, Qt::Key_F2);
-    RunChosenItems(board);
-    driver.Stop();
+    PlayFrom(Qt::Key_F2);
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(board.Closing());
-    EXPECT_FALSE(game().State.Running);
+    // Closed at the user's turn, the game is kept for the next run.
+    EXPECT_TRUE(board.Keeper().Kept());
 }
 
 TEST_F(KeyboardGame, F1OpensTheRulesAndTheHelpMenuItsPages) {

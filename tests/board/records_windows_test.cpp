@@ -306,8 +306,6 @@ TEST(BoardRecords, AGameOnTheBoardLeavesReplayableRecordsAndIsCounted) {
     HandRecorder recorder(table, HandsFolder(folder / "hands"), [] { return std::int64_t(1767225600); }, {});
     ObserverList observers;
     observers.Add(&forget);
-    observers.Add(&keeper);
-    observers.Add(&recorder);
     observers.Add(&watch);
 
     GameBoard board(table, Random(9));
@@ -318,9 +316,7 @@ TEST(BoardRecords, AGameOnTheBoardLeavesReplayableRecordsAndIsCounted) {
     EXPECT_FALSE(board.Menu().reviewLastHand->isEnabled());
     board.show();
     TableDriver driver(board);
-    driver.Start();
-    QTest::mouseClick(board.findChild<QPushButton*>("cmdStartGame"), Qt::LeftButton);
-    driver.Stop();
+    ASSERT_TRUE(driver.PlayAGame());
     played.pop_back();  // the deal after the last hand
 
     const auto files = HandsFolder(folder / "hands").Files();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Plays the real board as a user would: a timer looks at what the table is waiting for (the
-// options dialog, the bid dialog, a message box, the user's card) and answers it with clicks.
-// Tests replace any answer to steer a game or to look at the board at a chosen moment.
+// Plays the real board as a user would: whenever the table waits (for the options dialog, the
+// bid dialog, a message box, the user's card) the driver answers it with clicks, from the event
+// loop. Tests replace any answer to steer a game or to look at the board at a chosen moment, and
+// wait on conditions, never on time.
 
 #include <gtest/gtest.h>
 
@@ -52,16 +53,16 @@ inline void ClickCard(GameBoard& board, int k) {
     QTest::mouseClick(HandImage(board, k), Qt::LeftButton, {}, QPoint(4, 20));
 }
 
-// The board on the screen with no pauses, ready for a game played by the driver or the keys; a
-// game they fail to steer is closed after a while rather than hanging the run.
+// The board on the screen with no pauses, ready for a game played by the driver or the keys.
 inline void ShowForAGame(GameBoard& board) {
     board.SetDelayFactor(0.0);
     board.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&board));
-    QTimer::singleShot(20000, &board, [&board] {
-        ADD_FAILURE() << "the game did not end";
-        board.close();
-    });
+}
+
+// Waits until done() holds, handling the window's events meanwhile; false after timeoutMs.
+inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 20000) {
+    return QTest::qWaitFor(done, timeoutMs);
 }
 
 // Rates a table could have learned: high cards and spades win more often, so that the seats
@@ -80,7 +81,6 @@ inline WinRateTable SomewhatLearnedTable() {
 class TableDriver : public QObject {
   public:
     explicit TableDriver(GameBoard& board) : board_(board) {
-        connect(&timer_, &QTimer::timeout, this, &TableDriver::Tick);
         OnOptions = [](OptionsDialog& dialog) {
             QTest::mouseClick(dialog.findChild<QPushButton*>("cmdStart"), Qt::LeftButton);
         };
@@ -104,33 +104,66 @@ class TableDriver : public QObject {
             ClickCard(board, enabled.front());
             ClickCard(board, enabled.front());
         };
+        connect(&board_, &GameBoard::gameFinished, this, [this] { ++GamesFinished; });
     }
 
-    void Start(int intervalMs = 1) { timer_.start(intervalMs); }
-    void Stop() { timer_.stop(); }
+    // Answers every wait of the board from now on, and the one it is at.
+    void Start() {
+        if (!on_)
+            on_ = connect(&board_, &GameBoard::waiting, this, &TableDriver::Later);
+        Later();
+    }
+    void Stop() { disconnect(on_); }
+
+    // Clicks "Start Game" and plays the game to its end; false when it did not end in time.
+    bool PlayAGame(int timeoutMs = 20000) {
+        const int finished = GamesFinished;
+        Start();
+        QTest::mouseClick(board_.findChild<QPushButton*>("cmdStartGame"), Qt::LeftButton);
+        const bool ended = WaitFor([&] { return GamesFinished > finished || board_.Closing(); }, timeoutMs);
+        Stop();
+        return ended;
+    }
+    // Plays on until done() holds; false when it did not in time.
+    bool PlayUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
+        Start();
+        const bool reached = WaitFor(done, timeoutMs);
+        Stop();
+        return reached;
+    }
 
     std::function<void(OptionsDialog&)> OnOptions;
     std::function<void(HumanBidDialog&)> OnBid;
     std::function<void(QMessageBox&)> OnMessage;
     std::function<void(GameBoard&)> OnCard;
-    // Runs on every tick when no dialog is open, before the card is played; returning true
-    // skips the card for that tick.
+    // Runs at every wait when no dialog is open, before the card is played; returning true
+    // skips the card for that wait.
     std::function<bool(GameBoard&)> Watch;
 
     int Bids = 0;
     int Turns = 0;
     int Messages = 0;
+    int GamesFinished = 0;
 
   private:
-    void Tick() {
-        if (busy_)
-            return;
-        busy_ = true;
-        Act();
-        busy_ = false;
+    // The answer comes from the event loop, as a user's click would, never from inside the
+    // board's own handler.
+    void Later() {
+        if (!pending_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                pending_ = false;
+                if (on_)
+                    Act();
+            });
+        }
     }
     void Act() {
+        if (board_.Closing())
+            return;
         QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            modal = board_.OpenDialog();
         if (auto* options = qobject_cast<OptionsDialog*>(modal)) {
             if (options->isVisible())
                 OnOptions(*options);
@@ -152,8 +185,8 @@ class TableDriver : public QObject {
     }
 
     GameBoard& board_;
-    QTimer timer_;
-    bool busy_ = false;
+    QMetaObject::Connection on_;
+    bool pending_ = false;
 };
 
 }  // namespace trickmere::tests

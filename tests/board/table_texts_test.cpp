@@ -9,15 +9,62 @@
 #include <QLineEdit>
 #include <functional>
 
+#include "board/table/score_grid.h"
 #include "board/widgets/shape_widget.h"
 #include "board/widgets/twips.h"
 #include "core/game_observer.h"
-#include "core/scoring.h"
+#include "core/tables.h"
 #include "learning/win_rate_table.h"
 #include "table_driver.h"
 
 namespace trickmere::tests {
 namespace {
+
+// Told of every hand the board's game completes; it outlives the board that holds it.
+struct AfterHands final : GameObserver {
+    std::function<void()> Done;
+    bool HandCompleted(const Game&) override {
+        if (Done)
+            Done();
+        return true;
+    }
+};
+
+// A bid hand at the pause after its last trick, still on the table: team one bid 6 and took 6,
+// team two bid 7 and took 7, so that the hand adds 60 and 70 to the totals it had before it.
+SavedGame AtTheLastPause(int totalOneBefore, int totalTwoBefore, const std::string& name) {
+    Game game(Random(5));
+    InitTables(game);
+    TableState& s = game.State;
+    s.Interactive = true;
+    s.Options.HumanPlays = true;
+    s.Options.EndingScore = 500;
+    game.HumanName = game.Names[1] = name;
+    // The pack dealt round the table and played out; the last trick is the four lowest
+    // diamonds, seat 1's the highest of them.
+    for (int id = 0; id < kDeckSize; ++id)
+        s.Players[id % kSeats + 1].Dealt |= SetOf(Card::FromId(id));
+    CardSet lastTrick = 0;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        s.Trick[seat] = Card::FromId(kDeckSize - kSeats + seat - 1);
+        lastTrick |= SetOf(s.Trick[seat]);
+    }
+    s.Gone = kWholeDeck & ~lastTrick;
+    s.Leader = s.WinningSeat = s.TurnSeat = 1;
+    s.LedSuit = Suit::Diamonds;
+    s.TrickNumber = kHandSize + 1;
+    const int bids[] = {0, 3, 4, 3, 3}, tricks[] = {0, 4, 4, 2, 3};
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        s.Players[seat].Bid = std::uint8_t(bids[seat]);
+        s.Players[seat].Tricks = std::uint8_t(tricks[seat]);
+    }
+    s.TeamScores[1] = {6, 0, 0, std::int16_t(totalOneBefore)};
+    s.TeamScores[2] = {7, 0, 0, std::int16_t(totalTwoBefore)};
+    game.LastTrick = s.Trick;
+    game.LastTrickWinner = 1;
+    game.Step = StepPosition{Stage::Pause, SetUp::None};
+    return SavedGame(SavePoint(game));
+}
 
 class TableTexts : public testing::Test {
   protected:
@@ -35,17 +82,14 @@ class TableTexts : public testing::Test {
         return board.findChild<QLabel*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(seat));
     }
     QString Figures(int seat) { return Label("lblSeatFigures", seat)->text(); }
-    void PlayGame() {
-        driver.Start();
-        QTest::mouseClick(board.findChild<QPushButton*>("cmdStartGame"), Qt::LeftButton);
-        driver.Stop();
-    }
+    void PlayGame() { EXPECT_TRUE(driver.PlayAGame()); }
     void EndGameSoon() {
         QTimer::singleShot(0, &board, [this] {
             QTest::mouseClick(board.findChild<QPushButton*>("cmdStartGame"), Qt::LeftButton);
         });
     }
 
+    AfterHands afterHands;
     WinRateTable table;
     GameBoard board;
     TableDriver driver;
@@ -91,13 +135,6 @@ TEST_F(TableTexts, EachSeatShowsItsBidAndTheTricksTakenAsTricksAreCollected) {
 
 TEST_F(TableTexts, TrainingDrawsNoFigures) {
     Options = [](OptionsDialog& dialog) { dialog.findChild<QCheckBox*>("chkBuildAI")->setChecked(true); };
-    struct AfterHands final : GameObserver {
-        std::function<void()> Done;
-        bool HandCompleted(const Game&) override {
-            Done();
-            return true;
-        }
-    } afterHands;
     int hands = 0;
     afterHands.Done = [&] {
         for (int s = 1; s <= 4; ++s)
@@ -107,7 +144,7 @@ TEST_F(TableTexts, TrainingDrawsNoFigures) {
     };
     board.SetGameObserver(&afterHands);
     PlayGame();
-    board.SetGameObserver(nullptr);
+    afterHands.Done = {};
     EXPECT_GE(hands, 2);
 }
 
@@ -183,8 +220,9 @@ TEST_F(TableTexts, TheNameIsPlainTextAndALongNameStopsShortOfTheSlot) {
     EXPECT_EQ(label->toolTip(), longName);
 }
 
-// The box that ends a game: its words, as the engine's game-end test gives them, and the final
-// totals, which the score card no longer shows once the box is closed.
+// The box that ends a game: its words, as the game-end test decides who won, and the final
+// totals, which the score card no longer shows once the box is closed. The game is resumed at
+// the pause after its last trick, so that the board scores the hand and ends the game itself.
 TEST_F(TableTexts, TheVictoryBoxSaysWhoWonAndTheFinalScore) {
     struct Case {
         int one, two;
@@ -195,27 +233,26 @@ TEST_F(TableTexts, TheVictoryBoxSaysWhoWonAndTheFinalScore) {
         {200, 510, "CONGRATULATIONS TEAM TWO!", QStringLiteral("Team Two won the game.")},
         {530, 480, "CONGRATULATIONS TEAM ONE!", QStringLiteral("<b>x</b> \n\nYOU WON!")},
     };
+    auto* grid = board.findChild<ScoreGrid*>("flexScoreCard");
     for (const Case& c : cases) {
-        Game& game = board.GameState();
-        game.State.Options.EndingScore = 500;
-        game.HumanName = "<b>x</b>";
-        game.State.FirstHand = false;
-        game.State.TeamScores[1].Total = std::int16_t(c.one);
-        game.State.TeamScores[2].Total = std::int16_t(c.two);
-        bool seen = false;
-        QTimer::singleShot(0, &board, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            seen = true;
-            EXPECT_EQ(box->windowTitle(), c.title);
-            EXPECT_EQ(box->text(), c.text);
-            EXPECT_EQ(box->textFormat(), Qt::PlainText);
-            EXPECT_EQ(box->informativeText(),
-                      QStringLiteral("Final score: Team One %1, Team Two %2.").arg(c.one).arg(c.two));
-            box->button(QMessageBox::Ok)->click();
-        });
-        EXPECT_TRUE(CheckGameOver(game, board));
-        EXPECT_TRUE(seen);
+        SCOPED_TRACE(c.title);
+        const int finished = driver.GamesFinished;
+        board.ResumeGame(AtTheLastPause(c.one - 60, c.two - 70, "<b>x</b>"));
+        QMessageBox* box = nullptr;
+        ASSERT_TRUE(WaitFor([&] {
+            box = qobject_cast<QMessageBox*>(board.OpenDialog());
+            return box != nullptr;
+        }));
+        EXPECT_EQ(box->windowTitle(), c.title);
+        EXPECT_EQ(box->text(), c.text);
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box->informativeText(),
+                  QStringLiteral("Final score: Team One %1, Team Two %2.").arg(c.one).arg(c.two));
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] { return driver.GamesFinished > finished; }));
+        EXPECT_EQ(board.OpenDialog(), nullptr);
+        EXPECT_EQ(grid->rowCount(), 1);
+        EXPECT_EQ(grid->CellText(1, 0), "");
     }
 }
 

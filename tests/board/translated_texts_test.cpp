@@ -40,6 +40,15 @@
 namespace trickmere {
 namespace {
 
+// The log's event for a top spade led by seat with the spade of rankIndex.
+GameEvent TopSpade(int seat, int rankIndex) {
+    GameEvent e;
+    e.Kind = EventKind::TopSpadeLed;
+    e.Seat = std::uint8_t(seat);
+    e.Card = Card(Suit::Spades, rankIndex);
+    return e;
+}
+
 // The language installed for one test, taken away after it.
 class Language {
   public:
@@ -217,17 +226,17 @@ TEST(TranslatedWords, TheBoardWordsTheEnginesValues) {
     ASSERT_EQ(german.Installed(), QLatin1String("de"));
     Game game(Random(1));
     LoadSeatNames(game);
-    EXPECT_EQ(Words::LogText(TopSpadeLead{3, 1}, game),
+    EXPECT_EQ(Words::LogText(TopSpade(3, 1), game),
               QStringLiteral("Spieler Drei: Ass ist das höchste Pik"));
     EXPECT_EQ(Words::CardName(Card(Suit::Hearts, 5)), QStringLiteral("Herz Zehn"));
     EXPECT_EQ(Words::SuitName(Suit::Diamonds), QStringLiteral("Karo"));
     EXPECT_EQ(Words::RankName(4), QStringLiteral("Bube"));
-    const Words::Message won = Words::VictoryMessage(Victory{1}, QStringLiteral("Anna"));
+    const Words::Message won = Words::VictoryMessage(1, QStringLiteral("Anna"));
     EXPECT_EQ(won.Title, QStringLiteral("GLÜCKWUNSCH, TEAM EINS!"));
     EXPECT_EQ(won.Text, QStringLiteral("Anna \n\nDU HAST GEWONNEN!"));
     // A name the user typed is shown as typed, in any language.
     game.Names[1] = std::string(200, 'x');
-    EXPECT_EQ(Words::LogText(TopSpadeLead{1, 2}, game),
+    EXPECT_EQ(Words::LogText(TopSpade(1, 2), game),
               QString(200, QLatin1Char('x')) + QStringLiteral(": König ist das höchste Pik"));
 }
 
@@ -235,9 +244,9 @@ TEST(TranslatedWords, TheBoardWordsTheEnginesValues) {
 TEST(TranslatedWords, InEnglishTheyAreTheSourceTexts) {
     Game game(Random(1));
     LoadSeatNames(game);
-    EXPECT_EQ(Words::LogText(TopSpadeLead{2, 3}, game), QStringLiteral("Player Two Queen is highest spade"));
+    EXPECT_EQ(Words::LogText(TopSpade(2, 3), game), QStringLiteral("Player Two Queen is highest spade"));
     EXPECT_EQ(Words::CardName(Card(Suit::Hearts, 5)), QStringLiteral("Ten of Hearts"));
-    const Words::Message lost = Words::VictoryMessage(Victory{2}, QStringLiteral("Anna"));
+    const Words::Message lost = Words::VictoryMessage(2, QStringLiteral("Anna"));
     EXPECT_EQ(lost.Title, QStringLiteral("CONGRATULATIONS TEAM TWO!"));
     EXPECT_EQ(lost.Text, QStringLiteral("Team Two won the game."));
 }

@@ -10,8 +10,7 @@
 
 #include "core/deal_draws.h"
 #include "core/game.h"
-#include "core/game_loop.h"
-#include "core/game_view.h"
+#include "core/step.h"
 #include "core/learner.h"
 #include "core/tables.h"
 
@@ -19,10 +18,9 @@ namespace trickmere {
 namespace {
 
 struct Deal : testing::Test {
-    SilentView view;
     NoLearning learning;
     Game game{Random(2024)};
-    GameContext context{view, learning, {}};
+    StepContext context{learning};
 };
 
 void ExpectSortedHand(const Player& p) {
@@ -108,9 +106,8 @@ TEST_F(Deal, SeatOneIsPlayerOneAgainAfterADeal) {
 
 TEST_F(Deal, TheSameSeedDealsTheSameCards) {
     auto firstHandOf = [](std::uint64_t seed) {
-        SilentView v;
         NoLearning l;
-        GameContext c{v, l, {}};
+        StepContext c{l};
         Game g{Random(seed)};
         NewDeal(g, c);
         std::string codes;

@@ -4,13 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
+#include "core/game_events.h"
 #include "core/tables.h"
-#include "scripted_game.h"
 
 namespace trickmere {
 namespace {
-
-using tests::ScriptedGame;
 
 // Team One is seats 1 and 3, Team Two seats 2 and 4; each team's bid and tricks go to its
 // first seat, the partner keeps zero.
@@ -22,17 +20,17 @@ void SetHand(Game& game, int bid1, int tricks1, int bid2, int tricks2) {
 }
 
 struct ScoringFixture : testing::Test {
-    ScriptedGame s;
-    Game& game = s.game;
+    Game game{Random(1)};
+    EventList events;
     void SetUp() override {
         InitTables(game);
         game.State.FirstHand = false;
     }
-    // Scores one hand as the game loop does: the bids after the bidding, then the hand.
+    // Scores one hand as the step function does: the bids after the bidding, then the hand.
     void Score(int bid1, int tricks1, int bid2, int tricks2) {
         SetHand(game, bid1, tricks1, bid2, tricks2);
-        UpdateScoreCard(game, s.view, 0);
-        UpdateScoreCard(game, s.view, 1);
+        UpdateScoreCard(game, 0, &events);
+        UpdateScoreCard(game, 1, &events);
     }
 };
 
@@ -60,7 +58,7 @@ TEST_F(ScoringFixture, FirstHandThatBidItselfScoresTenATrick) {
     game.State.FirstHand = true;
     game.State.Options.FirstHandBidsItself = true;
     SetHand(game, 0, 8, 0, 5);
-    UpdateScoreCard(game, s.view, 1);
+    UpdateScoreCard(game, 1, &events);
     EXPECT_EQ(game.State.TeamScores[1].HandScore, 80);
     EXPECT_EQ(game.State.TeamScores[2].HandScore, 50);
     EXPECT_EQ(game.Sheet.Cell(1, 0).Text, "80");
@@ -75,10 +73,10 @@ TEST_F(ScoringFixture, CardReadsHeadingFirstHandThenSignedScoresAndTotals) {
     game.State.Options.FirstHandBidsItself = false;
     game.State.Options.PlayWithSandbags = true;
     SetHand(game, 4, 6, 5, 7);
-    UpdateScoreCard(game, s.view, 0);
+    UpdateScoreCard(game, 0, &events);
     EXPECT_EQ(game.Sheet.Cell(1, 0).Text, "4 ");
     EXPECT_EQ(game.Sheet.Cell(1, 1).Text, "5 ");
-    UpdateScoreCard(game, s.view, 1);
+    UpdateScoreCard(game, 1, &events);
     EXPECT_EQ(game.Sheet.Cell(1, 0).Text, "42");
     EXPECT_EQ(game.Sheet.Cell(1, 1).Text, "52");
     game.State.FirstHand = false;
@@ -93,12 +91,22 @@ TEST_F(ScoringFixture, CardReadsHeadingFirstHandThenSignedScoresAndTotals) {
     EXPECT_EQ(game.Sheet.CurrentRow(), 4);
     Score(0, 0, 0, 13);
     EXPECT_EQ(game.Sheet.Cell(4, 0).Text, "+0");
-    UpdateScoreCard(game, s.view, 2);
+    UpdateScoreCard(game, 2, &events);
     EXPECT_EQ(game.Sheet.Rows(), 2);
     EXPECT_EQ(game.Sheet.Cell(1, 0).Text, "");
     EXPECT_EQ(game.Sheet.CurrentRow(), 1);
-    UpdateScoreCard(game, s.view, 3);  // not a mode: nothing happens
+    // Each change is shown with the card as it then stood.
+    ASSERT_EQ(events.Sheets.size(), 7u);
+    ASSERT_EQ(events.Events.size(), 7u);
+    for (std::size_t i = 0; i < events.Events.size(); ++i) {
+        EXPECT_EQ(events.Events[i].Kind, EventKind::ScoreCardChanged);
+        EXPECT_EQ(events.Events[i].Index, i);
+    }
+    EXPECT_EQ(events.Sheets.back(), game.Sheet);
+    EXPECT_EQ(events.Sheets[1].Cell(1, 0).Text, "42");
+    UpdateScoreCard(game, 3, &events);  // not a mode: nothing happens
     EXPECT_EQ(game.Sheet.Rows(), 2);
+    EXPECT_EQ(events.Events.size(), 7u);
 }
 
 TEST(ScoreFormats, AsTheCardShowsThem) {
@@ -112,36 +120,44 @@ TEST(ScoreFormats, AsTheCardShowsThem) {
     EXPECT_EQ(FormatHandScore(-60), "-60");
 }
 
+// Each victory shown names its team and carries both totals, which the game's end then clears.
 TEST_F(ScoringFixture, GameEnd) {
-    const int one = 1, two = 2;
     struct Case {
         int total1, total2;
         bool firstHand, tenForTwo;
         bool over;
-        std::vector<int> messages;  // the teams told as winners, in order
+        std::vector<int> winners;
     };
     const Case cases[] = {
-        {500, 500, false, true, true, {one, two}},
-        {510, 520, false, true, true, {two}},
+        {500, 500, false, true, true, {1, 2}},
+        {510, 520, false, true, true, {2}},
         {499, 300, false, true, false, {}},
-        {-30, 600, false, true, true, {two}},
-        {100, 30, true, true, true, {one}},
+        {-30, 600, false, true, true, {2}},
+        {100, 30, true, true, true, {1}},
         {94, 13, true, true, false, {}},
         {100, 30, true, false, false, {}},
         {100, 30, false, true, false, {}},  // ten-for-two counts in the first hand only
-        {20, 110, true, true, true, {two}},
+        {20, 110, true, true, true, {2}},
     };
     for (const Case& c : cases) {
-        s.view.Victories.clear();
+        events.Clear();
         game.State.Options.EndingScore = 500;
-        game.HumanName = "Ann";
         game.State.Options.TenForTwo = c.tenForTwo;
         game.State.FirstHand = c.firstHand;
         game.State.TeamScores[1].Total = std::int16_t(c.total1);
         game.State.TeamScores[2].Total = std::int16_t(c.total2);
-        EXPECT_EQ(CheckGameOver(game, s.view), c.over) << c.total1 << ":" << c.total2;
-        EXPECT_EQ(s.view.Victories, c.messages) << c.total1 << ":" << c.total2;
+        EXPECT_EQ(CheckGameOver(game, &events), c.over) << c.total1 << ":" << c.total2;
+        std::vector<int> winners;
+        for (const GameEvent& e : events.Events) {
+            ASSERT_EQ(e.Kind, EventKind::Victory);
+            winners.push_back(e.Seat);
+            EXPECT_EQ(e.Totals[0], c.total1);
+            EXPECT_EQ(e.Totals[1], c.total2);
+        }
+        EXPECT_EQ(winners, c.winners) << c.total1 << ":" << c.total2;
     }
+    // Without events the test is the same.
+    EXPECT_TRUE(CheckGameOver(game, nullptr));
 }
 
 TEST_F(ScoringFixture, TenForTwoWithABidOfTen) {
@@ -151,11 +167,11 @@ TEST_F(ScoringFixture, TenForTwoWithABidOfTen) {
     game.State.Options.EndingScore = 500;
     game.State.Options.PlayWithSandbags = true;
     Score(10, 10, 3, 3);
-    EXPECT_TRUE(CheckGameOver(game, s.view));
+    EXPECT_TRUE(CheckGameOver(game, &events));
     game.State.TeamScores = {};
     Score(9, 13, 0, 0);
     EXPECT_EQ(game.State.TeamScores[1].Total, 94);
-    EXPECT_FALSE(CheckGameOver(game, s.view));
+    EXPECT_FALSE(CheckGameOver(game, &events));
 }
 
 }  // namespace

@@ -1,134 +1,146 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A game driven by stand-in players and a view that records what the engine asked of it, with
-// hooks to act at a chosen wait (for example to press "End Game").
+// A game driven through the step function by stand-in players, recording every event it shows,
+// with a hook to answer a chosen wait otherwise (for example with "End Game").
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
-#include <string>
+#include <ostream>
+#include <string_view>
 #include <vector>
 
 #include "core/game.h"
-#include "core/game_loop.h"
-#include "core/game_view.h"
 #include "core/learner.h"
-#include "core/seat_player.h"
+#include "core/step.h"
+#include "first_card_player.h"
 
 namespace trickmere::tests {
 
-// Plays each seat's first card of the led suit in hand order, else its first card; every seat
-// bids BidEach. Counts the biddings (seat 1 is asked first in each).
-class FirstCardPlayer : public SeatPlayer {
+// Rules small enough to see whole: the suggestion is FirstCardOf, and a seat must follow suit
+// when it can.
+class FollowSuitRules final : public CardRules {
   public:
-    int Biddings = 0;
-    int BidEach = 3;
-
-    std::optional<Card> ChooseCard(const Game& game, int seat, int, GameView&) override {
-        const TableState& state = game.State;
-        const Player& p = state.Players[seat];
-        if (state.LedSuit && (p.Hand & CardsOfSuit(*state.LedSuit)) != 0)
-            return HighestInSuit(p.Hand & CardsOfSuit(*state.LedSuit));
-        for (const Suit suit : p.SuitOrder)
-            if ((p.Hand & CardsOfSuit(suit)) != 0)
-                return HighestInSuit(p.Hand & CardsOfSuit(suit));
-        return Card();
+    Choice Suggest(const TableState& state, int seat, int) const override { return Choice{FirstCardOf(state, seat)}; }
+    CardSet Legal(const TableState& state, int seat, int, const Choice&) const override {
+        const CardSet hand = state.Players[seat].Hand;
+        if (state.LedSuit && (hand & CardsOfSuit(*state.LedSuit)) != 0)
+            return hand & CardsOfSuit(*state.LedSuit);
+        return hand;
     }
-    int ChooseBid(const Game&, int seat, int, GameView&) override {
-        Biddings += seat == 1;
-        return BidEach;
-    }
-};
-
-// The human at seat 1 as a test plays it: the same card, through a turn that may end the game.
-class ScriptedHuman : public FirstCardPlayer {
-  public:
-    int HumanTurns = 0;
-    std::optional<int> BidToAnswer;  // nothing: the bid dialog closed without a choice
-    // Called at every wait for the human's card; may end the game.
-    std::function<void()> OnHumanTurn;
-
-    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView& view) override {
-        ++HumanTurns;
-        if (OnHumanTurn)
-            OnHumanTurn();
-        if (game.State.Abandoned)
-            return std::nullopt;
-        return FirstCardPlayer::ChooseCard(game, seat, position, view);
-    }
-    int ChooseBid(const Game& game, int seat, int rated, GameView& view) override {
-        FirstCardPlayer::ChooseBid(game, seat, rated, view);
-        if (BidToAnswer)
-            humanBid_ = *BidToAnswer;
-        return humanBid_;
-    }
-
-  private:
-    int humanBid_ = 0;
-};
-
-class RecordingView : public SilentView {
-  public:
-    std::vector<int> Victories;  // the winning team of each victory told
-    int ScoreCardUpdates = 0;
-    int Pauses = 0;
-    int Collected = 0;
-    int GamesFinished = 0;
-    int BoardsCleared = 0;
-    // Called at every pause; may end the game.
-    std::function<void()> OnPause;
-    // Called as each trick is collected (an animated collection lets events in); may end the game.
-    std::function<void()> OnCollect;
-
-    bool Delay(float) override {
-        ++Pauses;
-        if (OnPause)
-            OnPause();
-        return !abandoned_();
-    }
-    void CollectTrick(const Game&, int) override {
-        ++Collected;
-        if (OnCollect)
-            OnCollect();
-    }
-    void ScoreCardChanged(const ScoreCard&) override { ++ScoreCardUpdates; }
-    void ShowVictory(const Victory& victory) override { Victories.push_back(victory.Team); }
-    void GameFinished() override { ++GamesFinished; }
-    // Called after every training hand.
-    std::function<void()> OnTrainingHand;
-    void TrainingHandDone(const Game&) override {
-        if (OnTrainingHand)
-            OnTrainingHand();
-    }
-    void ClearBoard() override { ++BoardsCleared; }
-
-    std::function<bool()> abandoned_ = [] { return false; };
 };
 
 struct ScriptedGame {
-    RecordingView view;
     NoLearning learning;
-    FirstCardPlayer computer;
-    ScriptedHuman human;
+    FirstCardPlayer computer;  // seats 2 to 4, and seat 1 when it is not the user's
+    FollowSuitRules rules;
     Game game{Random(12345)};
-    GameContext context{view, learning, {&human, &computer, &computer, &computer}};
+    EventList events;
+    StepContext context{learning, &rules, nullptr, &events};
+
+    // Every event shown so far, in order, and every input given.
+    std::vector<GameEvent> Shown;
+    std::vector<Input> Given;
+    int HumanTurns = 0;  // the user's card waits
+    int Pauses = 0;
+    int Biddings = 0;  // bid waits of seat 1, whoever plays it
+    // The user's bid; nothing: the bid box closed without a choice, which keeps the last one.
+    std::optional<int> BidToAnswer;
+    // Called at every wait, the step's events still in `events`; an input it returns is given
+    // instead of the usual answer.
+    std::function<std::optional<Input>(const Awaiting&)> OnWait;
 
     ScriptedGame() {
-        view.abandoned_ = [this] { return game.State.Abandoned; };
         const GameOptions options = GameOptions::DialogDefaults();
         game.State.Options = options;
         game.HumanName = options.HumanName;
-        game.State.NewGame = true;
-        game.State.Interactive = true;
     }
 
-    // The biddings of the game so far, whoever sat at seat 1.
-    int Biddings() const { return computer.Biddings + human.Biddings; }
+    int Count(EventKind kind) const {
+        int n = 0;
+        for (const GameEvent& e : Shown)
+            n += e.Kind == kind;
+        return n;
+    }
+    // The teams whose victory was shown, in order.
+    std::vector<int> Victories() const {
+        std::vector<int> teams;
+        for (const GameEvent& e : Shown)
+            if (e.Kind == EventKind::Victory)
+                teams.push_back(e.Seat);
+        return teams;
+    }
 
-    // "Start Game" after the options: the human at seat 1 unless the computer trains.
-    void Play() {
-        context.Players[1] = game.State.Options.HumanPlays ? static_cast<SeatPlayer*>(&human) : &computer;
-        PlayGame(game, context);
+    // "Start Game" after the options: a fresh deal, then the game answered to its end.
+    Awaiting Start() {
+        NewDeal(game, context);
+        return Play(Input::Begin());
+    }
+
+    // Gives input, then answers every wait until the game is over, or until stopAt says so at
+    // a wait. An answer refused is a fault of the script, which stops there.
+    Awaiting Play(Input input, const std::function<bool(const Awaiting&)>& stopAt = {}) {
+        for (;;) {
+            const StepPosition before = game.Step;
+            const Awaiting a = Step(input);
+            const bool answer = input.What == Input::Kind::Bid || input.What == Input::Kind::Card;
+            if (answer && game.Step == before) {
+                ADD_FAILURE() << "an answer was refused at stage " << int(before.At);
+                return a;
+            }
+            if (a.What == Awaiting::Kind::GameOver) {
+                events.Clear();
+                return a;
+            }
+            Pauses += a.What == Awaiting::Kind::Pause;
+            HumanTurns += a.What == Awaiting::Kind::Card && a.Human;
+            Biddings += a.What == Awaiting::Kind::Bid && a.Seat == 1;
+            if (stopAt && stopAt(a))
+                return a;
+            std::optional<Input> instead = OnWait ? OnWait(a) : std::nullopt;
+            events.Clear();
+            input = instead ? *instead : Answer(a);
+        }
+    }
+
+    // One step, its events recorded (and left in `events` until the next).
+    Awaiting Step(const Input& input) {
+        events.Clear();
+        Given.push_back(input);
+        const Awaiting a = Advance(game, input, context);
+        Shown.insert(Shown.end(), events.Events.begin(), events.Events.end());
+        return a;
+    }
+
+    // What the stand-ins answer: the user plays as the computer would and bids BidToAnswer.
+    Input Answer(const Awaiting& a) {
+        switch (a.What) {
+            case Awaiting::Kind::Bid:
+                if (a.Human)
+                    return Input::BidOf(BidToAnswer ? *BidToAnswer : game.HumanBid);
+                return Input::BidOf(computer.ChooseBid(game, a.Seat, a.RatedBid));
+            case Awaiting::Kind::Card:
+                return Input::CardOf(computer.ChooseCard(game, a.Seat, a.Position));
+            case Awaiting::Kind::Pause:
+                return Input::PauseElapsed();
+            case Awaiting::Kind::HandOver:
+                return Input::Continue();
+            case Awaiting::Kind::GameOver:
+                break;
+        }
+        return Input::Ask();
     }
 };
 
 }  // namespace trickmere::tests
+
+namespace trickmere {
+
+// An event as a failed expectation prints it.
+inline void PrintTo(const GameEvent& e, std::ostream* out) {
+    *out << "{kind " << int(e.Kind) << ", seat " << int(e.Seat) << ", index " << int(e.Index) << ", flag " << e.Flag
+         << ", card " << (e.Card.IsBlank() ? std::string_view("-") : e.Card.Code().View()) << "}";
+}
+
+}  // namespace trickmere

@@ -2,15 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
-#include "core/deal.h"
-#include "core/game.h"
-#include "core/game_loop.h"
-#include "core/game_view.h"
-#include "core/tables.h"
 #include "core/trick.h"
-#include "scripted_game.h"
 
 namespace trickmere {
 namespace {
@@ -79,74 +72,6 @@ TEST(TrickSteps, PlayCardRecordsEachCardOnceAndFinishTrickMovesTheTrickToGone) {
     EXPECT_EQ(state.TrickNumber, 2);
     EXPECT_EQ(state.Players[3].Tricks, 1);
     EXPECT_EQ(CountCards(state.Gone), 4);
-}
-
-TEST(GameFlow, FirstLeaderIsRandomThenMovesOneSeatEachHand) {
-    std::set<int> firstLeaders;
-    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        tests::ScriptedGame s;
-        Game& game = s.game;
-        game.State = TableState(Random(seed));
-        game.State.Options = GameOptions::DialogDefaults();
-        game.State.NewGame = true;
-        NewDeal(game, s.context);
-        std::vector<int> leaders;
-        for (int hand = 0; hand < 5; ++hand) {
-            for (int t = 1; t <= kHandSize; ++t) {
-                PlayTrick(game, s.context);
-                if (t == 1)
-                    leaders.push_back(game.State.FirstLeader);
-            }
-            EXPECT_EQ(game.State.TrickNumber, 14);
-            NewDeal(game, s.context);
-            game.State.NewHand = true;
-        }
-        firstLeaders.insert(leaders[0]);
-        for (std::size_t i = 1; i < leaders.size(); ++i)
-            EXPECT_EQ(leaders[i], NextSeatOf(leaders[i - 1]));
-    }
-    EXPECT_EQ(firstLeaders.size(), 4u);
-}
-
-TEST(GameFlow, EveryTrickIsWonByOneSeatAndEveryCardIsPlayedOnce) {
-    tests::ScriptedGame s;
-    Game& game = s.game;
-    game.State.Interactive = false;
-    NewDeal(game, s.context);
-    int tricks = 0;
-    for (int t = 1; t <= kHandSize; ++t) {
-        const int winner = PlayTrick(game, s.context);
-        ASSERT_GE(winner, 1);
-        ASSERT_LE(winner, 4);
-        ++tricks;
-    }
-    int total = 0;
-    for (int seat = 1; seat <= kSeats; ++seat)
-        total += game.State.Players[seat].Tricks;
-    EXPECT_EQ(total, tricks);
-    for (int seat = 1; seat <= kSeats; ++seat)
-        EXPECT_EQ(game.State.Players[seat].Hand, 0u);
-    EXPECT_EQ(game.State.Gone, kWholeDeck);
-}
-
-TEST(GameFlow, FirstHandBidsItselfSkipsOnlyTheFirstBidding) {
-    for (bool itself : {true, false}) {
-        tests::ScriptedGame s;
-        Game& game = s.game;
-        game.State.Interactive = false;
-        game.State.Options.FirstHandBidsItself = itself;
-        NewDeal(game, s.context);
-        for (int hand = 1; hand <= 3; ++hand) {
-            for (int t = 1; t <= kHandSize; ++t)
-                PlayTrick(game, s.context);
-            if (hand == 1 && itself) {
-                EXPECT_EQ(s.Biddings(), 0);
-            }
-            NewDeal(game, s.context);
-            game.State.NewHand = true;
-        }
-        EXPECT_EQ(s.Biddings(), itself ? 2 : 3);
-    }
 }
 
 }  // namespace

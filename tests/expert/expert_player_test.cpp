@@ -8,9 +8,8 @@
 
 #include "core/deal.h"
 #include "core/game.h"
-#include "core/game_loop.h"
 #include "core/game_observer.h"
-#include "core/game_view.h"
+#include "core/step.h"
 #include "core/tables.h"
 #include "expert/deal_sampler.h"
 #include "expert/expert_player.h"
@@ -43,12 +42,12 @@ class Watching final : public SeatPlayer {
     Watching(int trick, int seat, std::function<void(const TableState&, int position)> look)
         : trick_(trick), seat_(seat), look_(std::move(look)) {}
 
-    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView&) override {
+    Choice ChooseCard(const Game& game, int seat, int position) override {
         if (game.State.TrickNumber == trick_ && seat == seat_)
             look_(game.State, position);
-        return ChooseForPosition(game.State, seat, position).Card;
+        return ChooseForPosition(game.State, seat, position);
     }
-    int ChooseBid(const Game&, int, int ratedBid, GameView&) override { return ratedBid; }
+    int ChooseBid(const Game&, int, int ratedBid) override { return ratedBid; }
 
   private:
     int trick_, seat_;
@@ -62,17 +61,18 @@ void AtTurn(std::uint64_t seed, int trick, int seat,
     WinRateTable table = Trained();
     TableLearner learner(table);
     Watching player(trick, seat, look);
-    SilentView view;
-    GameContext context{view, learner, {&player, &player, &player, &player}};
+    // The game ends with its first hand.
+    struct FirstHand final : GameObserver {
+        bool HandCompleted(const Game&) override { return false; }
+    } firstHand;
+    StepContext context{learner, nullptr, &firstHand};
     Game game{Random(seed)};
     InitTables(game);
     game.State.Options = GameOptions::DialogDefaults();
     game.State.Options.HumanPlays = false;
     game.State.Options.FirstHandBidsItself = false;
-    game.State.NewGame = true;
     NewDeal(game, context);
-    for (int t = 1; t <= kHandSize; ++t)
-        PlayTrick(game, context);
+    PlayToEnd(game, context, {{&player, &player, &player, &player}}, Input::Begin(), [](const EventList&) {});
 }
 
 // The table with the other seats' unplayed cards swapped between them wherever neither seat
@@ -199,16 +199,16 @@ class CheckedExpert final : public SeatPlayer, public GameObserver {
     CheckedExpert(const WinRateTable& rates, std::uint64_t seed)
         : expert_(rates, seed, ExpertStrength{4, 6}) {}
 
-    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView& view) override {
-        const std::optional<Card> card = expert_.ChooseCard(game, seat, position, view);
+    Choice ChooseCard(const Game& game, int seat, int position) override {
+        const Choice card = expert_.ChooseCard(game, seat, position);
         const Choice rule = ChooseForPosition(game.State, seat, position);
-        EXPECT_TRUE(card && Contains(LegalCards(game.State, seat, position, rule), *card))
+        EXPECT_TRUE(Contains(LegalCards(game.State, seat, position, rule), card.Card))
             << "trick " << int(game.State.TrickNumber) << ", seat " << seat;
         ++cards;
         return card;
     }
-    int ChooseBid(const Game& game, int seat, int ratedBid, GameView& view) override {
-        const int bid = expert_.ChooseBid(game, seat, ratedBid, view);
+    int ChooseBid(const Game& game, int seat, int ratedBid) override {
+        const int bid = expert_.ChooseBid(game, seat, ratedBid);
         EXPECT_TRUE(bid >= 0 && bid <= 13) << bid;
         return bid;
     }
@@ -229,15 +229,13 @@ TEST(ExpertPlayer, PlaysWholeGamesByTheRules) {
         WinRateTable table = Trained();
         TableLearner learner(table);
         CheckedExpert expert(table, seed);
-        SilentView view;
-        GameContext context{view, learner, {&expert, &expert, &expert, &expert}, &expert};
+        StepContext context{learner, nullptr, &expert};
         Game game{Random(seed)};
         InitTables(game);
         game.State.Options = GameOptions::DialogDefaults();
         game.State.Interactive = true;
-        game.State.NewGame = true;
         NewDeal(game, context);
-        PlayGame(game, context);
+        PlayToEnd(game, context, {{&expert, &expert, &expert, &expert}}, Input::Begin(), [](const EventList&) {});
         EXPECT_EQ(expert.cards, 52 * expert.hands);
         EXPECT_GT(expert.hands, 1);
     }

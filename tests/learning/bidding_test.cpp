@@ -8,9 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/game_loop.h"
-#include "core/game_view.h"
-#include "core/seat_player.h"
+#include "core/step.h"
 #include "game_fixture.h"
 #include "learning/table_learner.h"
 #include "learning/win_rate_table.h"
@@ -131,23 +129,9 @@ TEST_F(SpadeHeavyTest, SixSpadesWhoseRatesOutweighTheRest) {
     EXPECT_TRUE(Heavy(13, {0.1f}, {}));
 }
 
-// Seat 1's player: answers with a bid, having seen the one its hand rates.
-class AnsweringPlayer final : public SeatPlayer {
-  public:
-    std::optional<Card> ChooseCard(const Game&, int, int, GameView&) override { return std::nullopt; }
-    int ChooseBid(const Game&, int seat, int rated, GameView&) override {
-        ++asked;
-        EXPECT_EQ(seat, 1);
-        ratedSeen = rated;
-        return answer;
-    }
-    int answer = 0;
-    int asked = 0;
-    int ratedSeen = -1;
-};
-
-struct CollectBidsTest : testing::Test, tests::TableGame {
-    CollectBidsTest() {
+// A hand's bidding through the step function, from the hand's set-up to its first card.
+struct HandBiddingTest : testing::Test, tests::TableGame {
+    HandBiddingTest() {
         for (int s = 1; s <= kSeats; ++s) {
             const int first = (s - 1) * kHandSize + 1;
             GiveHand(s, {first, first + 1, first + 2, first + 3, first + 4, first + 5, first + 6, first + 7,
@@ -155,30 +139,50 @@ struct CollectBidsTest : testing::Test, tests::TableGame {
             for (int k = 0; k < kHandSize; ++k)
                 table(first + k).Rate = 0.25f * float(s);  // bids 3, 6, 10, 13
         }
+        game.State.FirstLeader = 4;
+        game.Step = StepPosition{Stage::TrickStart, SetUp::NewHand};
     }
+
+    // Answers every bid wait, the user's with userBid and the others' as the computer does;
+    // returns the waits.
+    std::vector<Awaiting> Bidding(int userBid) {
+        StepContext context{learner};
+        std::vector<Awaiting> waits;
+        Awaiting a = Advance(game, Input::Ask(), context);
+        while (a.What == Awaiting::Kind::Bid) {
+            waits.push_back(a);
+            const int bid = a.Human ? userBid : computer.ChooseBid(game, a.Seat, a.RatedBid);
+            a = Advance(game, Input::BidOf(bid), context);
+        }
+        EXPECT_EQ(a.What, Awaiting::Kind::Card) << "the hand's first card follows its bidding";
+        return waits;
+    }
+
     WinRateTable table;
     TableLearner learner{table};
-    SilentView view;
     ComputerPlayer computer;
-    AnsweringPlayer human;
 };
 
-TEST_F(CollectBidsTest, EachSeatsPlayerTakesTheBidItsHandRates) {
-    human.answer = 9;
-    GameContext context{view, learner, {&human, &computer, &computer, &computer}};
-    CollectBids(game, context);
-    EXPECT_EQ(human.asked, 1);
-    EXPECT_EQ(human.ratedSeen, 3);
+TEST_F(HandBiddingTest, EachSeatTakesTheBidItsHandRatesAndTheUserAnswersItsOwn) {
+    game.State.Interactive = game.State.Options.HumanPlays = true;
+    const std::vector<Awaiting> waits = Bidding(9);
+    ASSERT_EQ(waits.size(), 4u);
     const int expected[] = {0, 9, 6, 10, 13};
-    for (int s = 1; s <= kSeats; ++s)
+    for (int s = 1; s <= kSeats; ++s) {
+        EXPECT_EQ(waits[std::size_t(s - 1)].Seat, s);
+        EXPECT_EQ(waits[std::size_t(s - 1)].Human, s == 1) << "the user is asked once, for seat 1";
+        EXPECT_EQ(waits[std::size_t(s - 1)].RatedBid, expected[s] == 9 ? 3 : expected[s]);
         EXPECT_EQ(game.State.Players[s].Bid, expected[s]) << s;
+    }
+    EXPECT_EQ(game.HumanBid, 9);
 }
 
-TEST_F(CollectBidsTest, InTrainingSeatOneBidsLikeTheOthers) {
-    GameContext context{view, learner, {&computer, &computer, &computer, &computer}};
-    CollectBids(game, context);
-    EXPECT_EQ(human.asked, 0);
+TEST_F(HandBiddingTest, InTrainingSeatOneBidsLikeTheOthers) {
+    game.State.Options.HumanPlays = false;
+    for (const Awaiting& a : Bidding(9))
+        EXPECT_FALSE(a.Human);
     EXPECT_EQ(game.State.Players[1].Bid, 3);
+    EXPECT_EQ(game.HumanBid, 0);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ struct Position {
     int seat;
     const char* expected;
     bool forced = false;
-    const char* log = nullptr;  // the one log line the choice writes, if any
+    // The choice is a top spade led by a spade-heavy hand, which the information log notes.
+    bool topSpade = false;
 };
 
 void Check(const std::vector<Position>& cases) {
@@ -27,14 +28,10 @@ void Check(const std::vector<Position>& cases) {
         SCOPED_TRACE(c.what);
         PlayTable t;
         c.setUp(t);
-        bool forced = false;
-        EXPECT_EQ(t.Choose(c.seat, forced), c.expected);
-        EXPECT_EQ(forced, c.forced);
-        if (c.log) {
-            EXPECT_EQ(t.View().Lines, std::vector<std::string>{c.log});
-        } else {
-            EXPECT_TRUE(t.View().Lines.empty());
-        }
+        const Choice choice = t.ChooseCard(c.seat);
+        EXPECT_EQ(CodeOf(choice.Card), c.expected);
+        EXPECT_EQ(choice.Forced, c.forced);
+        EXPECT_EQ(choice.TopSpadeLed, c.topSpade);
     }
 }
 
@@ -60,15 +57,14 @@ TEST(ChooseLead, Positions) {
          [](PlayTable& t) { t.SpadeHeavy(1).Hand(1, "AS QS 9S 8S 7S 6S KH 4H"); }, 1, "4H"},
         {"spade-heavy once broken: the ace of spades, noted in the log",
          [](PlayTable& t) { t.SpadeHeavy(1).SpadesBroken().Hand(1, "AS QS 9S 8S 7S 6S KH 4H"); }, 1, "AS",
-         false, "Player One Ace is highest spade"},
+         false, true},
         {"spade-heavy, the ace gone earlier: the king is highest",
          [](PlayTable& t) { t.SpadeHeavy(1).SpadesBroken().Hand(1, "KS QS 9S 8S 7S 6S KH 4H").Gone("AS"); },
-         1, "KS", false, "Player One King is highest spade"},
+         1, "KS", false, true},
         {"spade-heavy without the top spade: the lowest spade, no log",
          [](PlayTable& t) { t.SpadeHeavy(1).SpadesBroken().Hand(1, "KS QS 9S 8S 7S 6S KH 4H"); }, 1, "6S"},
         {"spade-heavy with only spades left leads the top spade, broken or not",
-         [](PlayTable& t) { t.SpadeHeavy(3).Hand(3, "AS 7S 3S -5H"); }, 3, "AS", false,
-         "Player Three Ace is highest spade"},
+         [](PlayTable& t) { t.SpadeHeavy(3).Hand(3, "AS 7S 3S -5H"); }, 3, "AS", false, true},
         {"only spades left: a spade even though spades are not broken",
          [](PlayTable& t) { t.Hand(1, "KS 7S 3S -5H"); }, 1, "3S"},
         {"opponents void in three suits: low from the shorter remaining suit, not a club",

@@ -5,7 +5,7 @@
 
 #include "core/tables.h"
 #include "core/trick.h"
-#include "play/computer_player.h"
+#include "play/choosers.h"
 
 namespace trickmere::tests {
 
@@ -145,18 +145,11 @@ PlayTable& PlayTable::EndTrick() {
 }
 
 Choice PlayTable::ChooseCard(int seat) {
-    return ChooseAndNote(game_, seat, CardsInTrick(game_.State) + 1, view_);
-}
-
-std::string PlayTable::Choose(int seat, bool& forced) {
-    const Choice choice = ChooseCard(seat);
-    forced = forced || choice.Forced;
-    return CodeOf(choice.Card);
+    return ChooseForPosition(game_.State, seat, CardsInTrick(game_.State) + 1);
 }
 
 std::string PlayTable::Choose(int seat) {
-    bool forced = false;
-    return Choose(seat, forced);
+    return CodeOf(ChooseCard(seat).Card);
 }
 
 }  // namespace trickmere::tests

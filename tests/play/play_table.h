@@ -12,25 +12,10 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/game_view.h"
-#include "core/tables.h"
 #include "play/choosers.h"
 #include "play/queries.h"
 
 namespace trickmere::tests {
-
-// Remembers what the choosers write to the information log, as the simulator words it.
-class LogView : public SilentView {
-  public:
-    void LogInfo(const LogEntry& entry) override {
-        const auto& lead = std::get<TopSpadeLead>(entry);
-        Entries.push_back(lead);
-        Lines.push_back(std::string(SeatName(lead.Seat)) + " " + std::string(RankAt(lead.Rank).Name) +
-                        " is highest spade");
-    }
-    std::vector<TopSpadeLead> Entries;
-    std::vector<std::string> Lines;
-};
 
 // The suits named by letters ("HD").
 inline SuitSet Suits(std::string_view letters) {
@@ -51,7 +36,7 @@ class PlayTable {
     PlayTable& Hand(int seat, std::string_view cards);
     // Cards played in earlier tricks (by whichever seat held them).
     PlayTable& Gone(std::string_view cards);
-    // The trick in progress, led by leader, each card played as the trick loop plays it (a
+    // The trick in progress, led by leader, each card played as the step function plays it (a
     // card a seat's hand does not hold is given to it first).
     PlayTable& Trick(int leader, std::string_view cards);
     // The suits seat has seen its next seat, previous seat and partner fail to follow, newest
@@ -66,17 +51,14 @@ class PlayTable {
 
     // The code of the card seat's chooser picks for its place in the trick in progress.
     std::string Choose(int seat);
-    std::string Choose(int seat, bool& forced);
-    // The choice itself, its top-spade note written to the log.
+    // The choice itself, with what the table does with it.
     Choice ChooseCard(int seat);
 
     SeatHand Seat(int seat) const { return SeatHand(game_.State, seat); }
     TableState& G() { return game_.State; }
     Game& WholeGame() { return game_; }
-    LogView& View() { return view_; }
 
   private:
-    LogView view_;
     Game game_{Random(1)};
 };
 

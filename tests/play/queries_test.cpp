@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
+#include "core/learner.h"
+#include "core/step.h"
+#include "play/computer_player.h"
 #include "play/picks.h"
 #include "play/play_table.h"
 #include "play/queries.h"
@@ -199,13 +202,46 @@ TEST(Picks, LeadTopSpadeTellsTheLogOfATopSpade) {
     EXPECT_EQ(CodeOf(out), "9S");
 }
 
-// The log gets the seat and the rank as values; the board words them (and names the seat).
-TEST(Picks, TheTopSpadeLeadIsWrittenToTheLogAsTheSeatAndTheRank) {
-    PlayTable t;
-    t.SpadeHeavy(2).SpadesBroken().Hand(2, "QS 9S 8S 7S 6S 5S 4H").Gone("AS KS");
-    EXPECT_EQ(t.Choose(2), "QS");
-    const std::vector<TopSpadeLead> expected{TopSpadeLead{2, 3}};
-    EXPECT_EQ(t.View().Entries, expected);
+// The top spade a spade-heavy hand leads is noted once, with its seat and card, for the log
+// to word with the seat's name: from a computer's choice as it is played, from the user's
+// suggestion as it is made.
+TEST(Picks, ATopSpadeLeadIsNotedOnceWithItsSeatAndCard) {
+    for (const int seat : {2, 1}) {
+        SCOPED_TRACE(seat);
+        PlayTable t;
+        t.SpadeHeavy(seat).SpadesBroken().Hand(seat, "QS 9S 8S 7S 6S 5S 4H").Gone("AS KS").Trick(seat, "");
+        const Choice choice = t.ChooseCard(seat);
+        EXPECT_EQ(CodeOf(choice.Card), "QS");
+        EXPECT_TRUE(choice.TopSpadeLed);
+
+        Game& game = t.WholeGame();
+        game.State.Interactive = game.State.Options.HumanPlays = true;
+        game.Step.At = Stage::Card;
+        game.Step.Due = SetUp::None;
+        game.Step.Seat = std::uint8_t(seat);
+        game.Step.Position = 1;
+        NoLearning learning;
+        RuleListSuggestions rules;
+        EventList events;
+        StepContext context{learning, &rules, nullptr, &events};
+        std::vector<GameEvent> notes;
+        const auto step = [&](const Input& input) {
+            const Awaiting a = Advance(game, input, context);
+            for (const GameEvent& e : events.Events)
+                if (e.Kind == EventKind::TopSpadeLed)
+                    notes.push_back(e);
+            events.Clear();
+            return a;
+        };
+        // The wait asked again, as a loaded game does, and answered.
+        const Awaiting a = step(Input::Ask());
+        EXPECT_EQ(a.Human, seat == 1);
+        step(Input::Ask());
+        step(Input::CardOf(choice));
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0].Seat, seat);
+        EXPECT_EQ(CodeOf(notes[0].Card), "QS");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Thousands of seeded deals through the trick loop: every choice is a card the seat holds and
+// Thousands of seeded deals through the step function: every choice is a card the seat holds and
 // has not played, and follows suit when it can, except where the first-trick club rule says
 // otherwise; the play memory matches what really happened.
 
@@ -9,30 +9,21 @@
 
 #include "core/deal.h"
 #include "core/game.h"
-#include "core/game_loop.h"
 #include "core/game_observer.h"
-#include "core/game_view.h"
-#include "core/learner.h"
+#include "core/observer_list.h"
 #include "core/seat_player.h"
+#include "core/step.h"
 #include "play/choosers.h"
+#include "play/long_spades.h"
+#include "support/hand_end.h"
 
 namespace trickmere::tests {
 namespace {
 
-// Five spades or more: spade leads get played.
-class LongSpades final : public Learner {
-  public:
-    bool CheckSpadeHeavy(const TableState& state, int seat) const override {
-        return FirstNonSpade(state.Players[seat]) >= 6;
-    }
-    int RateHand(const TableState&, int) const override { return 0; }
-    void UpdateWinRates(const TableState&) override {}
-};
-
-// Runs the choosers for every seat and checks each choice before the trick loop plays it.
+// Runs the choosers for every seat and checks each choice before the step function plays it.
 class CheckingPlayer final : public SeatPlayer, public GameObserver {
   public:
-    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView&) override {
+    Choice ChooseCard(const Game& game, int seat, int position) override {
         const TableState& state = game.State;
         const Choice choice = ChooseForPosition(state, seat, position);
         const Card card = choice.Card;
@@ -42,7 +33,7 @@ class CheckingPlayer final : public SeatPlayer, public GameObserver {
                                   std::to_string(seat) + ", position " + std::to_string(position);
         if (card.IsBlank() || !Contains(p.Hand, card)) {
             ADD_FAILURE() << where << ": no card of the hand";
-            return std::nullopt;
+            return choice;
         }
         const CardSet clubs = p.Hand & CardsOfSuit(Suit::Clubs);
         const bool clubRule = state.TrickNumber == 1 && state.Options.LowestClubFirst;
@@ -64,51 +55,61 @@ class CheckingPlayer final : public SeatPlayer, public GameObserver {
             EXPECT_TRUE(OnlySpades(p) || (state.SpadesBroken && p.SpadeHeavy))
                 << where << ": spade led too early";
         }
-        return card;
+        return choice;
     }
-    int ChooseBid(const Game&, int, int rated, GameView&) override { return rated; }
+    int ChooseBid(const Game&, int, int rated) override { return rated; }
 
     void CardPlayed(const Game& game, int seat, Card card) override {
         if (card.Suit() != *game.State.LedSuit)
             shownOut[seat] |= SuitBit(*game.State.LedSuit);
+    }
+    void TrickWon(const Game&, int winner) override {
+        EXPECT_GE(winner, 1);
+        EXPECT_LE(winner, 4);
+        ++tricks;
     }
 
     SeatArray<SuitSet> shownOut;
     long choices = 0;
     long forcedChoices = 0;
     long clubRuleRenounces = 0;
+    long tricks = 0;
 };
 
 TEST(RandomDeals, EveryChoiceIsLegalAndTheMemoryIsTrue) {
-    SilentView view;
     LongSpades learner;
     CheckingPlayer player;
-    GameContext context{view, learner, {&player, &player, &player, &player}, &player};
+    HandEnd end;
+    ObserverList observers;
+    observers.Add(&player);
+    observers.Add(&end);
+    StepContext context{learner, nullptr, &observers};
+    const SeatArray<SeatPlayer*> players{{&player, &player, &player, &player}};
     Game game(Random(20261222));
     TableState& state = game.State;
     constexpr int kDeals = 4000;
+    NewDeal(game, context);
     for (int deal = 1; deal <= kDeals && !testing::Test::HasFailure(); ++deal) {
+        // Each deal after the first is the one the step function made as the hand before ended.
         state.Options.LowestClubFirst = deal % 3 != 0;
-        NewDeal(game, context);
         player.shownOut.Fill(0);
         state.Leader = state.FirstLeader = std::uint8_t(state.Rng.Between(1, kSeats));
         state.TrickNumber = 1;
-        state.NewGame = state.NewHand = false;
-        for (int trick = 1; trick <= kHandSize; ++trick) {
-            const int winner = PlayTrick(game, context);
-            ASSERT_GE(winner, 1);
-            ASSERT_LE(winner, 4);
-        }
+        game.Step = StepPosition{Stage::TrickStart, SetUp::None};
+        PlayToEnd(game, context, players, Input::Ask(), [](const EventList&) {});
+        ASSERT_TRUE(end.State.has_value());
+        const TableState& played = *end.State;
         for (int s = 1; s <= kSeats; ++s) {
-            const Player& p = state.Players[s];
+            const Player& p = played.Players[s];
             EXPECT_FALSE(OnlySpades(p));
             EXPECT_EQ(p.Hand, 0u);
             EXPECT_EQ(p.ShownOut.Set(), player.shownOut[s]) << "deal " << deal;
-            EXPECT_EQ(PartnerVoids(state, PartnerOf(s)).Set(), player.shownOut[s]);
+            EXPECT_EQ(PartnerVoids(played, PartnerOf(s)).Set(), player.shownOut[s]);
         }
-        EXPECT_EQ(state.Gone, kWholeDeck);
+        EXPECT_EQ(played.Gone, kWholeDeck);
     }
     EXPECT_EQ(player.choices, 52L * kDeals);
+    EXPECT_EQ(player.tricks, 13L * kDeals);
     // The run reaches the rules it is meant to check.
     EXPECT_GT(player.forcedChoices, kDeals);
     EXPECT_GT(player.clubRuleRenounces, 100);

@@ -150,7 +150,7 @@ TEST(HandRecordReplay, AHandAgainstTheExpertReplaysWithTheExpert) {
     SeatArray<std::unique_ptr<SeatPlayer>> experts;
     for (int s = 2; s <= kSeats; ++s) {
         experts[s] = MakeComputerPlayer(ComputerLevel::Expert, table, ExpertSeatSeed(kSeed, s));
-        played.context.Players[s] = experts[s].get();
+        played.players[s] = experts[s].get();
     }
     const std::vector<KeptHand> hands = RecordedHands(played, table, kSeed);
 

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// An interactive game played through the game loop without a board: the computer at seats
-// 2 to 4 and, at seat 1, a scripted user who plays a legal card drawn by its own seed (seldom
-// the suggestion) and bids the suggestion or one more.
+// An interactive game played through the step function without a board: the computer at
+// seats 2 to 4 and, for the user, a script that answers with a legal card drawn by its own
+// seed (seldom the suggestion) and bids the suggestion or one more.
 
-#include <optional>
+#include <bit>
 
 #include "core/deal.h"
 #include "core/game.h"
-#include "core/game_loop.h"
-#include "core/game_view.h"
 #include "core/seat_player.h"
+#include "core/step.h"
 #include "core/tables.h"
 #include "learning/table_learner.h"
 #include "learning/win_rate_table.h"
@@ -19,19 +18,17 @@
 
 namespace trickmere::tests {
 
-class ScriptedUser final : public SeatPlayer {
+class ScriptedUser {
   public:
     explicit ScriptedUser(std::uint64_t seed) : rng_(seed) {}
 
-    std::optional<Card> ChooseCard(const Game& game, int seat, int position, GameView&) override {
-        const Choice suggestion = ChooseForPosition(game.State, seat, position);
-        CardSet legal = LegalCards(game.State, seat, position, suggestion);
+    Input Answer(const Awaiting& a) {
+        if (a.What == Awaiting::Kind::Bid)
+            return Input::BidOf(rng_.Between(0, 1) == 0 ? a.RatedBid : std::min(a.RatedBid + 1, 13));
+        CardSet legal = a.Legal;
         for (int skip = rng_.Between(0, CountCards(legal) - 1); skip > 0; --skip)
             legal &= legal - 1;
-        return Card::FromId(std::countr_zero(legal));
-    }
-    int ChooseBid(const Game&, int, int ratedBid, GameView&) override {
-        return rng_.Between(0, 1) == 0 ? ratedBid : std::min(ratedBid + 1, 13);
+        return Input::CardOf(Card::FromId(std::countr_zero(legal)));
     }
 
   private:
@@ -43,27 +40,49 @@ struct PlayedGame {
         : learner(table),
           user(seed),
           game(Random(seed)),
-          context{view, learner, {&user, &computer, &computer, &computer}, nullptr} {
+          context{learner, &rules} {
         // As the board's start-up leaves it.
         InitTables(game);
-        game.State.NewGame = true;
         game.State.Options = options;
         game.HumanName = "Tester";
     }
 
-    // "Start Game", then the game loop until the game ends (or observer stops it).
+    // "Start Game", then the game until it ends (or observer stops it). The user answers its
+    // own waits; players[1] plays seat 1 in training.
     void Play(GameObserver* observer) {
         context.Observer = observer;
         NewDeal(game, context);
-        PlayGame(game, context);
+        Input input = Input::Begin();
+        for (;;) {
+            const Awaiting a = Advance(game, input, context);
+            switch (a.What) {
+                case Awaiting::Kind::GameOver:
+                    return;
+                case Awaiting::Kind::Bid:
+                    input = a.Human ? user.Answer(a)
+                                    : Input::BidOf(players[a.Seat]->ChooseBid(game, a.Seat, a.RatedBid));
+                    break;
+                case Awaiting::Kind::Card:
+                    input = a.Human ? user.Answer(a)
+                                    : Input::CardOf(players[a.Seat]->ChooseCard(game, a.Seat, a.Position));
+                    break;
+                case Awaiting::Kind::Pause:
+                    input = Input::PauseElapsed();
+                    break;
+                case Awaiting::Kind::HandOver:
+                    input = Input::Continue();
+                    break;
+            }
+        }
     }
 
-    SilentView view;
     TableLearner learner;
     ComputerPlayer computer;
+    RuleListSuggestions rules;
     ScriptedUser user;
     Game game;
-    GameContext context;
+    StepContext context;
+    SeatArray<SeatPlayer*> players{{&computer, &computer, &computer, &computer}};
 };
 
 // The options dialog's defaults with the user at the table and a short game.

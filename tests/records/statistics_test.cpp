@@ -207,7 +207,7 @@ TEST_F(StatisticsFileTest, AFailingSaveIsToldOnceAndKeepsTheOldFile) {
     EXPECT_EQ(Open().Load(), SomeStatistics());
 }
 
-// A keeper following whole games played through the game loop.
+// A keeper following whole games played through the step function.
 TEST_F(StatisticsFileTest, TheKeeperCountsInteractiveGamesAndNeverTraining) {
     StatisticsFile file = Open();
     StatisticsKeeper keeper(file, [] { return std::int64_t(1767225600); });

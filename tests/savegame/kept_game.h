@@ -14,10 +14,9 @@
 
 #include "core/deal.h"
 #include "core/game.h"
-#include "core/game_loop.h"
-#include "core/game_observer.h"
-#include "core/game_view.h"
+#include "core/game_events.h"
 #include "core/observer_list.h"
+#include "core/step.h"
 #include "core/tables.h"
 #include "learning/table_learner.h"
 #include "learning/win_rate_table.h"
@@ -52,7 +51,7 @@ struct KeptPoint {
 };
 
 // Plays a game on a table of its own and keeps a point at every wait when asked to.
-class KeptGame : public GameObserver, public SilentView, public SeatPlayer {
+class KeptGame {
   public:
     // stats: what the statistics file holds as the game starts.
     explicit KeptGame(std::uint64_t seed, RuleOptions options = DefaultOptions(),
@@ -60,8 +59,7 @@ class KeptGame : public GameObserver, public SilentView, public SeatPlayer {
         : game(Random(seed)),
           statsWritten_(WriteStats(stats)),
           learner_(table),
-          context_{*this, learner_, {this, &computer_, &computer_, &computer_}, &observers_} {
-        observers_.Add(this);
+          context_{learner_, &rules_, &observers_, &events_} {
         observers_.Add(&statistics);
         observers_.Add(&recorder);
         recorder.SetHandKept([this] { Records.push_back(ReplayText(*recorder.LastHand())); });
@@ -69,7 +67,6 @@ class KeptGame : public GameObserver, public SilentView, public SeatPlayer {
         NewDeal(game, context_);
         game.State.Options = options;
         game.State.Interactive = true;
-        game.State.NewGame = true;
         game.HumanName = game.Names[1] = "Tester";
     }
 
@@ -81,15 +78,15 @@ class KeptGame : public GameObserver, public SilentView, public SeatPlayer {
         return options;
     }
 
-    // Plays from the game as it stands to the game's end.
-    void Play() { PlayGame(game, context_); }
-    // Plays on from a kept point, as a new run of the program does.
+    // "Start Game", and the game played to its end.
+    void Play() { PlayOn(Input::Begin()); }
+    // Plays on from a kept point, as a new run of the program does: asks what is awaited.
     void Resume(const SavePoint& point) {
         game = point.GameAt;
         table = point.Table;
         recorder.SetInPlay(point.Records.Record);
         statistics.SetBidInPlay(point.Records.Bid);
-        Play();
+        PlayOn(Input::Ask());
     }
 
     Game game;
@@ -115,42 +112,50 @@ class KeptGame : public GameObserver, public SilentView, public SeatPlayer {
     StatisticsKeeper statistics{statisticsFile_, [] { return std::int64_t(1767000000); }};
 
     // --- The waits -------------------------------------------------------------------------
-    void TrickStarting(const Game& g) override {
-        if (g.State.NewGame || g.State.NewHand)
-            beforeSetUp_ = g;
-    }
-    int ChooseBid(const Game&, int, int rated, GameView&) override {
-        if (Keep)
-            KeepPoint(Wait::Bid, beforeSetUp_, tableBeforeSetUp());
-        return rated;
-    }
-    std::optional<Card> ChooseCard(const Game& g, int seat, int position, GameView& view) override {
-        if (Keep)
-            KeepPoint(Wait::Card, g, table);
-        return ChooseAndNote(g, seat, position, view).Card;
-    }
-    bool Delay(float) override {
-        if (Keep)
-            KeepPoint(Wait::Pause, game, table);
-        return true;
+    // The user's bid is the one its hand rates, its card the suggestion.
+    void PlayOn(Input input) {
+        for (;;) {
+            const Awaiting a = Advance(game, input, context_);
+            events_.Clear();
+            switch (a.What) {
+                case Awaiting::Kind::GameOver:
+                    return;
+                case Awaiting::Kind::Bid:
+                    if (a.Human && Keep)
+                        KeepPoint(Wait::Bid);
+                    input = Input::BidOf(a.Human ? a.RatedBid : computer_.ChooseBid(game, a.Seat, a.RatedBid));
+                    break;
+                case Awaiting::Kind::Card:
+                    if (a.Human && Keep)
+                        KeepPoint(Wait::Card);
+                    input = Input::CardOf(a.Human ? a.Suggestion : computer_.ChooseCard(game, a.Seat, a.Position));
+                    break;
+                case Awaiting::Kind::Pause:
+                    if (Keep)
+                        KeepPoint(Wait::Pause);
+                    input = Input::PauseElapsed();
+                    break;
+                case Awaiting::Kind::HandOver:
+                    input = Input::Continue();
+                    break;
+            }
+        }
     }
 
   private:
-    // At a bid the records are as the hand's set-up left them: the user bids first.
-    void KeepPoint(Wait kind, const Game& g, const WinRateTable& t) {
-        SavePoint point(g, t);
+    // The game as it stands at the wait, with what the recorder and the keeper hold of its hand.
+    void KeepPoint(Wait kind) {
+        SavePoint point(game, table);
         point.Records = {recorder.InPlay(), statistics.BidInPlay()};
         Points.push_back({kind, std::move(point), int(Records.size()), statistics.Stats()});
     }
 
-    // The bidding learns nothing, so the table before the set-up is the table now.
-    const WinRateTable& tableBeforeSetUp() const { return table; }
-
     TableLearner learner_;
     ComputerPlayer computer_;
+    RuleListSuggestions rules_;
     ObserverList observers_;
-    GameContext context_;
-    Game beforeSetUp_{Random(0)};
+    EventList events_;
+    StepContext context_;
 };
 
 }  // namespace trickmere::tests

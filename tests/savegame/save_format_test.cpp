@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "kept_game.h"
+#include "core/trick.h"
 #include "savegame/save_format.h"
 
 namespace trickmere::tests {
@@ -92,7 +97,7 @@ const BadFile kBadFiles[] = {
          b[8] = kSaveVersion + 1;
          return b;
      },
-     ContentProblem::OtherVersion, 3},
+     ContentProblem::OtherVersion, 4},
     // Written before the records of the hand in play were kept.
     {"the first version",
      [](std::vector<unsigned char> b) {
@@ -196,6 +201,105 @@ TEST(SaveFormat, FilesNoGameWroteAreRefusedWithTheirReason) {
         EXPECT_FALSE(decoded.Game);
         EXPECT_EQ(decoded.Problem, bad.Problem);
         EXPECT_EQ(decoded.Version, bad.Version);
+    }
+}
+
+// Files the last game of format 2 wrote, at three waits of the game KeptGame(31) plays with its
+// default options, each with the board's record of what it showed: the user's bid opening
+// the second hand (kept before the hand's set-up), a card of the second hand with the choices
+// before it to take back, and the pause after a trick. Each still reads, stands where the old
+// flags said, holds what the board showed, and plays on to the very end of the game that was
+// never stopped.
+struct Format2File {
+    const char* Name;
+    std::size_t Point;  // the wait's place among the game's points
+    Wait Kind;
+};
+
+const Format2File kFormat2Files[] = {
+    {"format-2-bid.sav", 27, Wait::Bid},
+    {"format-2-card.sav", 34, Wait::Card},
+    {"format-2-pause.sav", 41, Wait::Pause},
+};
+
+std::vector<unsigned char> ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+// Format 2 did not keep the user's suggestion, which is made again when the wait is asked.
+SavePoint WithoutSuggestion(SavePoint point) {
+    point.GameAt.Suggestion = Choice{};
+    return point;
+}
+
+TEST(SaveFormat, AFormat2FileStillReadsAndPlaysOn) {
+    KeptGame never(31);
+    never.Play();
+    const std::filesystem::path data = std::filesystem::path(__FILE__).parent_path() / "data";
+    for (const Format2File& file : kFormat2Files) {
+        SCOPED_TRACE(file.Name);
+        const std::vector<unsigned char> bytes = ReadBytes(data / file.Name);
+        ASSERT_GT(bytes.size(), 8u);
+        ASSERT_EQ(bytes[8], 2) << "written in format 2";
+        const DecodedGame decoded = DecodeSavedGame(bytes);
+        ASSERT_TRUE(decoded.Game) << int(decoded.Problem);
+        EXPECT_EQ(decoded.Game->Format, 2);
+        const SavePoint& point = decoded.Game->Now;
+        const TableState& state = point.GameAt.State;
+        ASSERT_LT(file.Point, never.Points.size());
+        const KeptPoint& kept = never.Points[file.Point];
+        ASSERT_EQ(kept.Kind, file.Kind);
+        // The board's record is the log alone now; the rest of it is the game's.
+        EXPECT_EQ(point.Board, "Tester bid, ");
+
+        switch (file.Kind) {
+            case Wait::Bid:
+                // Kept as the hand's set-up began: the set-up runs again, and asks the bid.
+                EXPECT_EQ(point.GameAt.Step, (StepPosition{Stage::TrickStart, SetUp::NewHand}));
+                EXPECT_EQ(point.GameAt.HumanBid, kept.Point.GameAt.HumanBid);
+                EXPECT_EQ(point.GameAt.LastTrickWinner, 0);
+                break;
+            case Wait::Card:
+                EXPECT_GT(CardsInTrick(state), 0) << "seat 1 does not lead this trick";
+                EXPECT_EQ(point.GameAt.Step,
+                          (StepPosition{Stage::Card, SetUp::None, 1, std::uint8_t(CardsInTrick(state) + 1)}));
+                break;
+            case Wait::Pause:
+                EXPECT_TRUE(TrickTaken(state));
+                EXPECT_EQ(point.GameAt.Step, (StepPosition{Stage::Pause, SetUp::None}));
+                break;
+        }
+        if (file.Kind != Wait::Bid) {
+            SavePoint expected = WithoutSuggestion(kept.Point);
+            expected.Board = point.Board;
+            EXPECT_TRUE(point == expected) << "the game at that wait, as the step function holds it";
+        }
+        EXPECT_EQ(point.Table, kept.Point.Table);
+        EXPECT_EQ(point.Records, kept.Point.Records);
+        for (const SavePoint& back : decoded.Game->TakeBack) {
+            EXPECT_EQ(back.GameAt.Step.At, Stage::Card);
+            EXPECT_EQ(back.GameAt.Step.Seat, 1);
+            EXPECT_EQ(back.Board, "Tester bid, ");
+        }
+        EXPECT_EQ(decoded.Game->TakeBack.size(), file.Kind == Wait::Card ? 3u : 0u);
+
+        KeptGame resumed(999, KeptGame::DefaultOptions(), kept.Stats);
+        resumed.Resume(point);
+        EXPECT_TRUE(resumed.game == never.game);
+        EXPECT_EQ(resumed.table, never.table);
+        EXPECT_EQ(resumed.Records,
+                  std::vector<std::string>(never.Records.begin() + kept.HandsKept, never.Records.end()));
+        EXPECT_EQ(resumed.statistics.Stats(), never.statistics.Stats());
+        // It waits again at every later moment the game never stopped waited at, with the same
+        // game: the suggestion is made again as the first wait is asked.
+        ASSERT_EQ(resumed.Points.size(), never.Points.size() - file.Point);
+        for (std::size_t i = 0; i < resumed.Points.size(); ++i) {
+            const KeptPoint& again = resumed.Points[i];
+            const KeptPoint& first = never.Points[file.Point + i];
+            ASSERT_EQ(again.Kind, first.Kind) << i;
+            ASSERT_TRUE(again.Point == first.Point) << i;
+        }
     }
 }
 

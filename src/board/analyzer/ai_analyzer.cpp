@@ -152,20 +152,24 @@ void AIAnalyzer::DrawGraph() {
 }
 
 void AIAnalyzer::cmdClearAI_Click() {
-    QMessageBox question(QMessageBox::Critical, tr("Clear ALL Artificial Intelligence?"), tr("Are you sure?"),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setWindowModality(Qt::ApplicationModal);
+    auto* question = new QMessageBox(QMessageBox::Critical, tr("Clear ALL Artificial Intelligence?"),
+                                     tr("Are you sure?"), QMessageBox::Yes | QMessageBox::No, this);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    question->setWindowModality(Qt::ApplicationModal);
     // A slip of the Enter key must not wipe what took hours of training to learn.
-    question.setDefaultButton(QMessageBox::No);
-    if (question.exec() != QMessageBox::Yes)
-        return;
-    if (clearAll_) {
-        clearAll_();
-    } else {
-        table_ = WinRateTable{};
-    }
-    ShowStats();
-    DrawGraph();
+    question->setDefaultButton(QMessageBox::No);
+    connect(question, &QMessageBox::finished, this, [this, question] {
+        if (question->clickedButton() != question->button(QMessageBox::Yes))
+            return;
+        if (clearAll_) {
+            clearAll_();
+        } else {
+            table_ = WinRateTable{};
+        }
+        ShowStats();
+        DrawGraph();
+    });
+    question->show();
 }
 
 }  // namespace trickmere

@@ -8,10 +8,12 @@
 
 class QWidget;
 
+#include <functional>
+
 namespace trickmere {
 
-// Writes message to standard error, then shows it over parent (or alone) until the user
-// dismisses it.
-void ShowLossAtExit(QWidget* parent, const QString& message);
+// Writes message to standard error, then shows it over parent (or alone), blocking the whole
+// program, and calls dismissed once the user has closed it.
+void ShowLossAtExit(QWidget* parent, const QString& message, std::function<void()> dismissed);
 
 }  // namespace trickmere

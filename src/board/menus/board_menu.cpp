@@ -11,7 +11,6 @@
 #include "board/dialogs/help_pages.h"
 #include "board/dialogs/help_window.h"
 #include "board/table/board_controls.h"
-#include "board/words/words.h"
 
 namespace trickmere {
 
@@ -113,7 +112,7 @@ bool BoardMenu::eventFilter(QObject* watched, QEvent* event) {
 
 void BoardMenu::Sync() {
     const QPushButton* start = c_.cmdStartGame;
-    const bool startsGame = start->text() == Words::StartGameCaption();
+    const bool startsGame = !running_ || !running_();
     startGame->setEnabled(start->isEnabled() && startsGame);
     endGame->setEnabled(start->isEnabled() && !startsGame);
     learnerPlayers->setEnabled(startsGame);

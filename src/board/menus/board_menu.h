@@ -28,7 +28,9 @@ class BoardMenu : public QObject {
 
     // The About page, built when it is shown (the table grows as the game learns).
     void SetAboutPage(std::function<QString()> page) { aboutPage_ = std::move(page); }
-    // Follows the buttons' captions and enabled states; called whenever a caption changes
+    // Whether a game is in play, as the table's controller says.
+    void SetGameRunning(std::function<bool()> running) { running_ = std::move(running); }
+    // Follows the game and the buttons' enabled states; called whenever a game starts or ends
     // (enabled states are followed by themselves).
     void Sync();
 
@@ -71,6 +73,7 @@ class BoardMenu : public QObject {
     QMainWindow& window_;
     BoardControls& c_;
     std::function<QString()> aboutPage_;
+    std::function<bool()> running_;
     QPointer<HelpWindow> help_;
 };
 

@@ -3,13 +3,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cassert>
 #include <cmath>
 
@@ -27,13 +28,9 @@
 #include "board/table/score_grid.h"
 #include "board/widgets/image_widget.h"
 #include "board/widgets/shape_widget.h"
-#include "board/widgets/twips.h"
 #include "board/widgets/ui_font.h"
 #include "board/words/words.h"
-#include "core/deal.h"
-#include "core/game_loop.h"
-#include "core/tables.h"
-#include "expert/computer_players.h"
+#include "core/trick.h"
 #include "learning/win_rate_table.h"
 #include "records/hand_recorder.h"
 #include "records/statistics_keeper.h"
@@ -43,16 +40,12 @@ namespace trickmere {
 
 namespace {
 
-// Read when used, not at start-up: the translation is installed after the statics are made.
-QString StartCaption() {
-    return Words::StartGameCaption();
+// The trick moves to its winner card after card, each in this many steps.
+constexpr int kCollectSteps = 10;
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
-QString EndCaption() {
-    return Words::EndGameCaption();
-}
-// The Expert's choices follow from what its seat has seen and this seed: the same table plays
-// the same way, in this run and in the next.
-constexpr std::uint64_t kExpertSeed = 1;
 
 }  // namespace
 
@@ -65,15 +58,12 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
       table_(table),
-      learner_(table),
-      game_(rng),
-      context_{*this, learner_, {this, &computer_, &computer_, &computer_}, &observers_},
+      controller_(table, rng),
       art_(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0) {
     setObjectName("frmGameBoard");
-    // The board hears each trick begin first, to keep the game before its bidding.
-    observers_.Add(this);
     setFont(UiFont());
-    setWindowTitle(tr("Trickmere v. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+    setWindowTitle(
+        tr("Trickmere v. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
 
     // The table keeps its size; the window is the table and the menu bar above it, and neither
     // can be resized.
@@ -85,31 +75,32 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     content_->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(content_);
     c_ = std::make_unique<BoardControls>(content_);
-    turn_ = new HumanTurn(*c_, waits_, *this);
+    turn_ = new HumanTurn(*c_, *this);
     menu_ = new BoardMenu(*this, *c_);
+    menu_->SetGameRunning([this] { return controller_.Running(); });
     records_ = new RecordsMenu(*this, {menu_->statistics, menu_->saveHandAs, menu_->reviewLastHand}, [this] {
         SeatArray<QString> names;
         for (int seat = 1; seat <= kSeats; ++seat)
-            names[seat] = Words::SeatName(game_, seat);
+            names[seat] = Words::SeatName(GameState(), seat);
         return names;
     });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The buttons and the menu's items are two views of the same commands: a button triggers
+    // its item's action. A command runs once its click, menu or shortcut has been dealt with,
+    // not inside it, and is tested again then.
     connect(c_->cmdStartGame, &QPushButton::clicked, this, &GameBoard::cmdStartGame_Click);
     connect(c_->cmdViewAI, &QPushButton::clicked, this, &GameBoard::cmdViewAI_Click);
-    // A menu item runs once its menu or shortcut has been dealt with, not inside it: the game
-    // loop and the dialogs wait in nested event loops, and a shortcut still being handled under
-    // them would swallow the next key. The item is tested again then, as a click would be.
     connect(
         menu_, &BoardMenu::StartGameChosen, this,
         [this] {
-            if (c_->cmdStartGame->isEnabled() && c_->cmdStartGame->text() == StartCaption())
+            if (c_->cmdStartGame->isEnabled() && !controller_.Running())
                 StartGame();
         },
         Qt::QueuedConnection);
     connect(
         menu_, &BoardMenu::EndGameChosen, this,
         [this] {
-            if (c_->cmdStartGame->isEnabled() && c_->cmdStartGame->text() == EndCaption())
+            if (c_->cmdStartGame->isEnabled() && controller_.Running())
                 AskEndGame();
         },
         Qt::QueuedConnection);
@@ -117,7 +108,7 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
         menu_, &BoardMenu::ViewAIChosen, this,
         [this] {
             if (c_->cmdViewAI->isEnabled())
-                cmdViewAI_Click();
+                ViewAI();
         },
         Qt::QueuedConnection);
     connect(menu_, &BoardMenu::QuitChosen, this, &QWidget::close, Qt::QueuedConnection);
@@ -126,8 +117,38 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     turn_->SetShowLegalCards(menu_->ShowsLegalCards());
     menu_->SetAboutPage([this] {
         const bool expert = menu_->ComputerPlayers() == ComputerLevel::Expert;
-        return AboutPage(tableLocation_, HandsLearned(table_), expert ? tr("Expert") : tr("Learner"));
+        return AboutPage(tableLocation_, HandsLearned(table_),
+                         expert ? tr("Expert") : tr("Learner"));
     });
+
+    connect(turn_, &HumanTurn::Played, this, [this](Card card) {
+        UpdateUndo();
+        controller_.Answer(Input::CardOf(card));
+        Drive();
+    });
+    pause_.setSingleShot(true);
+    connect(&pause_, &QTimer::timeout, this, [this] {
+        controller_.Answer(Input::PauseElapsed());
+        Drive();
+    });
+    collectTimer_.setSingleShot(true);
+    connect(&collectTimer_, &QTimer::timeout, this, &GameBoard::CollectStep);
+    training_.setSingleShot(true);
+    connect(&training_, &QTimer::timeout, this, &GameBoard::PlayTrainingSlice);
+    connect(&expert_, &QFutureWatcher<Input>::finished, this, [this] {
+        expertThinking_ = false;
+        // An answer to a moment that has passed (the hand was ended, undone, or the window is
+        // closing) is dropped.
+        if (closing_ || expert_.isCanceled())
+            return;
+        if (controller_.AnswerAt(expertAskedAt_, expert_.result()))
+            Drive();
+    });
+
+    // The log's entries are worded here, in the words the board shows.
+    // The log is worded in the user's language, also the copy the kept game carries.
+    controller_.SetLogWording(
+        [](const Game& game, const GameEvent& entry) { return Words::LogText(entry, game).toStdString(); });
 
     // Nothing the first picture of the table does not show is drawn before it: the icon and
     // the flow arrows (hidden until the first card is played) are painted once it is up.
@@ -136,22 +157,22 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
         c_->PaintFlowArrows();
     });
 
-    // Start-up: fresh tables, interactive play, a new game next.
-    InitTables(game_);
-    game_.State.Interactive = true;
-    game_.State.NewGame = true;
-    c_->flexScoreCard->Show(game_.Sheet);
+    c_->flexScoreCard->Show(GameState().Sheet);
 }
 
 void GameBoard::SetRecords(StatisticsKeeper* keeper, HandRecorder* recorder) {
     records_->SetRecords(keeper, recorder);
-    statistics_ = keeper;
-    recorder_ = recorder;
+    controller_.SetRecords(keeper, recorder);
     if (recorder)
         recorder->SetHandKept([this] { records_->HandKept(); });
 }
 
 GameBoard::~GameBoard() {
+    closing_ = true;
+    expert_.waitForFinished();
+    // The dialogs it opened have no parent to take them along.
+    for (const QPointer<QDialog>& dialog : dialogs_)
+        delete dialog.data();
     if (analyzer_)
         delete analyzer_.data();
 }
@@ -166,6 +187,224 @@ Card GameBoard::HumanCard() const {
 
 bool GameBoard::WaitingForCard() const {
     return turn_->Waiting();
+}
+
+bool GameBoard::Settled() const {
+    return queue_.empty() && !collecting_ && !pumping_ && !expertThinking_ && !training_.isActive();
+}
+
+QDialog* GameBoard::OpenDialog() const {
+    for (auto it = dialogs_.rbegin(); it != dialogs_.rend(); ++it)
+        if (*it && (*it)->isVisible())
+            return *it;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rendering the controller
+// ---------------------------------------------------------------------------------------------
+
+void GameBoard::Drive() {
+    EventList events = controller_.TakeEvents();
+    for (const GameEvent& e : events.Events) {
+        Queued q{e, std::nullopt};
+        if (e.Kind == EventKind::ScoreCardChanged)
+            q.Sheet = events.Sheets[e.Index];
+        queue_.push_back(std::move(q));
+    }
+    Pump();
+}
+
+void GameBoard::Pump() {
+    // A step drawn from inside another (a message box's signal) finishes in the outer one; a
+    // game being interrupted draws what comes after.
+    if (pumping_ || interrupting_)
+        return;
+    pumping_ = true;
+    while (!queue_.empty() && !collecting_ && !OpenDialog()) {
+        const Queued q = std::move(queue_.front());
+        queue_.pop_front();
+        if (q.Sheet)
+            c_->flexScoreCard->Show(*q.Sheet);
+        else
+            Draw(q.Event);
+    }
+    // The log takes the step's entries at once: in training there are thousands.
+    if (!notes_.isEmpty()) {
+        c_->rtfInfo->Append(notes_.toStdString());
+        notes_.clear();
+    }
+    if (refreshAnalyzer_ && analyzer_ && analyzer_->isVisible())
+        RefreshAnalyzer();
+    refreshAnalyzer_ = false;
+    pumping_ = false;
+    if (queue_.empty() && !collecting_ && !OpenDialog())
+        Act();
+}
+
+void GameBoard::Draw(const GameEvent& e) {
+    switch (e.Kind) {
+        case EventKind::HandsShown:
+            ShowHands(GameState());
+            break;
+        case EventKind::TrickCountersReset:
+            ResetTrickCounters();
+            break;
+        case EventKind::PlayedCardsCleared:
+            ClearPlayedCards();
+            break;
+        case EventKind::TurnShown:
+            ShowTurnIndicator(e.Seat);
+            break;
+        case EventKind::FlowShown:
+            IndicateFlow(e.Seat, false);
+            break;
+        case EventKind::FlowHidden:
+            IndicateFlow(0, true);
+            break;
+        case EventKind::CardShown:
+            ShowPlayedCard(e.Seat, e.Card, e.Index);
+            break;
+        case EventKind::LastTrickShown:
+            ShowLastTrick(e.Seat);
+            break;
+        case EventKind::TrickCollected:
+            CollectTrick(e.Seat, e.Index);
+            break;
+        case EventKind::HandPicturesCleared:
+            ClearHandPictures();
+            break;
+        case EventKind::ShouldHavePlayed:
+            ShowShouldHavePlayed(e.Card);
+            break;
+        case EventKind::ScoreCardChanged:
+            break;  // drawn by Pump from its card
+        case EventKind::Victory:
+            ShowVictory(e);
+            break;
+        case EventKind::TopSpadeLed:
+            LogInfo(Words::LogText(e, GameState()).toStdString());
+            break;
+        case EventKind::ControlsEnabled:
+            EnableControls(e.Flag);
+            break;
+        case EventKind::TrainingStarted:
+            TrainingStarted(GameState());
+            break;
+        case EventKind::TrainingHandDone:
+            refreshAnalyzer_ = true;
+            break;
+        case EventKind::GameFinished:
+            GameFinished();
+            break;
+        case EventKind::BoardCleared:
+            ClearBoard();
+            break;
+    }
+}
+
+void GameBoard::Act() {
+    if (closing_)
+        return;
+    const Awaiting& a = controller_.Waiting();
+    switch (a.What) {
+        case Awaiting::Kind::GameOver:
+            break;
+        case Awaiting::Kind::Bid:
+            if (a.Human)
+                AskBid(a.RatedBid);
+            else
+                ThinkExpert();
+            break;
+        case Awaiting::Kind::Card:
+            if (a.Human)
+                AskCard();
+            else
+                ThinkExpert();
+            break;
+        case Awaiting::Kind::Pause:
+            if (!pause_.isActive())
+                pause_.start(Scaled(double(a.Seconds) * 1000.0));
+            break;
+        case Awaiting::Kind::HandOver:
+            if (GameState().State.Interactive) {
+                controller_.Answer(Input::Continue());
+                Drive();
+                return;
+            }
+            // Training goes on from the event loop, so that the window takes its clicks
+            // ("End Game" among them) and repaints between slices of hands.
+            if (!training_.isActive())
+                training_.start(0);
+            break;
+    }
+    UpdateUndo();
+    c_->rtfInfo->CatchUp();
+    emit waiting();
+}
+
+void GameBoard::PlayTrainingSlice() {
+    QElapsedTimer clock;
+    clock.start();
+    while (controller_.Waiting().What == Awaiting::Kind::HandOver && !closing_ &&
+           clock.elapsed() < kTrainingSliceMs)
+        controller_.Answer(Input::Continue());
+    Drive();
+}
+
+void GameBoard::Interrupt() {
+    pause_.stop();
+    training_.stop();
+    if (expertThinking_)
+        expert_.cancel();
+    expertThinking_ = false;
+    turn_->End();
+    queue_.clear();
+    notes_.clear();
+    if (collecting_)
+        FinishCollecting();
+    interrupting_ = true;
+    for (const QPointer<QDialog>& dialog : std::vector(dialogs_)) {
+        if (!dialog)
+            continue;
+        if (auto* bid = qobject_cast<HumanBidDialog*>(dialog.data()))
+            bid->Dismiss();
+    }
+    interrupting_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Asking the seats
+// ---------------------------------------------------------------------------------------------
+
+void GameBoard::AskBid(int ratedBid) {
+    for (const QPointer<QDialog>& open : dialogs_)
+        if (qobject_cast<HumanBidDialog*>(open.data()))
+            return;  // asked already
+    auto* dialog = new HumanBidDialog(ratedBid, GameState().State.Options.SuggestBid);
+    const std::uint64_t askedAt = controller_.Generation();
+    OpenOver(dialog, [this, dialog, askedAt](int) {
+        if (interrupting_)
+            return;
+        // A box closed without a choice keeps the previous bid.
+        const int bid = dialog->Bid().value_or(GameState().HumanBid);
+        if (controller_.AnswerAt(askedAt, Input::BidOf(bid)))
+            Drive();
+    });
+}
+
+void GameBoard::AskCard() {
+    const Awaiting& a = controller_.Waiting();
+    turn_->Begin(GameState(), a.Legal, a.Suggestion);
+}
+
+void GameBoard::ThinkExpert() {
+    if (expertThinking_ && expertAskedAt_ == controller_.Generation())
+        return;  // thinking already
+    expertAskedAt_ = controller_.Generation();
+    expertThinking_ = true;
+    // The Expert works on its own copy of what it needs, off the window's thread.
+    expert_.setFuture(QtConcurrent::run(controller_.ExpertAnswer()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -183,12 +422,11 @@ void GameBoard::ShowHands(const Game& game) {
             c_->shpBacks[std::size_t(s)][std::size_t(k)]->show();
     }
     turn_->Forget();
-    constexpr std::uint16_t kWholeHand = (1u << kHandSize) - 1;
-    picture_.HandShown = kWholeHand;
-    for (int s = 2; s <= kSeats; ++s)
-        picture_.Backs[s] = kWholeHand;
-    // A new hand has neither bids nor tricks until it is bid.
+    // A new hand has neither bids nor tricks until it is bid, and nothing of the last hand's
+    // turn stays on the table.
     ClearSeatFigures();
+    c_->shpTurnIndicator->hide();
+    c_->shpSuggestedCard->hide();
 }
 
 void GameBoard::ResetTrickCounters() {
@@ -196,21 +434,19 @@ void GameBoard::ResetTrickCounters() {
         for (int k = 1; k <= kHandSize; ++k)
             c_->shpTricksGot[std::size_t(s)][std::size_t(k)]->SetFillStyle(
                 ShapeWidget::FillStyle::Transparent);
-    picture_.Squares.Fill(0);
 }
 
 void GameBoard::ClearPlayedCards() {
     for (int s = 1; s <= kSeats; ++s)
         c_->imgPlayedCards[std::size_t(s)]->ClearPicture();
-    picture_.Played.Fill(Card());
 }
 
 void GameBoard::ClearHandPictures() {
     c_->imgShouldHavePlayed->ClearPicture();
     for (int s = 1; s <= kSeats; ++s)
         c_->imgLastHand[std::size_t(s)]->ClearPicture();
-    picture_.ShouldHavePlayed = Card();
-    picture_.LastHand.Fill(Card());
+    // The winner's frame goes with the trick it framed.
+    c_->shpLastHandWon->hide();
 }
 
 void GameBoard::ClearBoard() {
@@ -223,9 +459,6 @@ void GameBoard::ClearBoard() {
     turn_->LowerRaised();
     c_->shpTurnIndicator->hide();
     ClearSeatFigures();
-    picture_.HandShown = 0;
-    picture_.Backs.Fill(0);
-    picture_.TurnSeat = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -239,19 +472,25 @@ void GameBoard::ShowSeatFigures(const Game& game) {
     for (int s = 1; s <= kSeats; ++s) {
         const Player& p = game.State.Players[s];
         QLabel* label = c_->lblSeatFigures[std::size_t(s)];
+        const int tricks = CollectedTricks(game, s);
         //: Beside a seat's name in a first hand played without bids: the tricks it took.
-        label->setText(unbid ? tr("Tricks %1").arg(p.Tricks)
+        label->setText(unbid ? tr("Tricks %1").arg(tricks)
                              //: Beside a seat's name: its bid, then the tricks it took.
-                             : tr("Bid %1 \u00b7 %2").arg(p.Bid).arg(p.Tricks));
+                             : tr("Bid %1 \u00b7 %2").arg(p.Bid).arg(tricks));
         label->adjustSize();
-        picture_.Figures[s] = p.Tricks;
     }
+}
+
+// In the pause after a trick its winner has taken it, but it counts once it is collected.
+int GameBoard::CollectedTricks(const Game& game, int seat) const {
+    const int tricks = game.State.Players[seat].Tricks;
+    const bool uncollected = game.Step.At == Stage::Pause && seat == game.State.WinningSeat;
+    return uncollected && tricks > 0 ? tricks - 1 : tricks;
 }
 
 void GameBoard::ClearSeatFigures() {
     for (int s = 1; s <= kSeats; ++s)
         c_->lblSeatFigures[std::size_t(s)]->clear();
-    picture_.Figures.Fill(kNoFigures);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -268,193 +507,131 @@ void GameBoard::Frame(ShapeWidget& frame, const ImageWidget& target) {
     frame.show();
 }
 
+void GameBoard::ShowCard(ImageWidget& image, Card card) {
+    if (card.IsBlank())
+        image.ClearPicture();
+    else
+        image.SetPicture(art_.Face(card.Code().View()));
+}
+
 void GameBoard::ShowTurnIndicator(int seat) {
     assert(IsSeat(seat));
-    ShowSeatFigures(game_);
+    ShowSeatFigures(GameState());
     Frame(*c_->shpTurnIndicator, *c_->imgPlayedCards[std::size_t(seat)]);
-    picture_.TurnSeat = std::uint8_t(seat);
 }
 
 void GameBoard::IndicateFlow(int turnSeat, bool hideAll) {
     if (hideAll) {
         for (int s = 1; s <= kSeats; ++s)
             c_->imgFlowArrow[std::size_t(s)]->hide();
-        picture_.Arrows = 0;
     } else {
         assert(IsSeat(turnSeat));
         c_->PaintFlowArrows();  // a table played before its first frame (tests) has none yet
         c_->imgFlowArrow[std::size_t(turnSeat)]->show();
-        picture_.Arrows |= std::uint8_t(1u << (turnSeat - 1));
     }
 }
 
-void GameBoard::ShowPlayedCard(const Game& game, int seat, Card card) {
+void GameBoard::ShowPlayedCard(int seat, Card card, int index) {
     assert(IsSeat(seat));
     c_->imgPlayedCards[std::size_t(seat)]->SetPicture(art_.Face(card.Code().View()));
-    picture_.Played[seat] = card;
-    const int trickNumber = game.State.TrickNumber;
-    if (seat == 1) {
-        const int at = HandPos(game.State.Players[1], card);
-        c_->imgCard[std::size_t(at)]->hide();
-        picture_.HandShown &= std::uint16_t(~(1u << (at - 1)));
-    } else if (trickNumber >= 1 && trickNumber <= kHandSize) {
-        c_->shpBacks[std::size_t(seat)][std::size_t(trickNumber)]->hide();
-        picture_.Backs[seat] &= std::uint16_t(~(1u << (trickNumber - 1)));
-    }
+    if (index < 1 || index > kHandSize)
+        return;
+    if (seat == 1)
+        c_->imgCard[std::size_t(index)]->hide();
+    else
+        c_->shpBacks[std::size_t(seat)][std::size_t(index)]->hide();
 }
 
-void GameBoard::ShowLastTrick(const Game& game) {
+void GameBoard::ShowLastTrick(int winner) {
     for (int s = 1; s <= kSeats; ++s)
         c_->imgLastHand[std::size_t(s)]->SetPicture(c_->imgPlayedCards[std::size_t(s)]->Picture());
-    assert(IsSeat(game.State.WinningSeat));
-    Frame(*c_->shpLastHandWon, *c_->imgLastHand[game.State.WinningSeat]);
-    picture_.LastHand = picture_.Played;
-    picture_.LastHandWinner = game.State.WinningSeat;
+    assert(IsSeat(winner));
+    Frame(*c_->shpLastHandWon, *c_->imgLastHand[winner]);
 }
 
-void GameBoard::CollectTrick(const Game& game, int seat) {
+// Each card travels and shrinks into the square in ten steps, one card after the other. The
+// steps are timed, so that the user sees the trick go to its winner; without a delay the trick
+// is simply there.
+void GameBoard::CollectTrick(int seat, int square) {
     assert(IsSeat(seat));
-    if (game.State.Abandoned || Closing())
+    if (square < 1 || square > kHandSize)
         return;
-    // The winner's count already includes this trick. A count outside the squares means the
-    // hand was dealt afresh under the trick: there is nothing to collect into.
-    const int n = game.State.Players[seat].Tricks;
-    if (n < 1 || n > kHandSize)
-        return;
-    ShapeWidget* square = c_->shpTricksGot[std::size_t(seat)][std::size_t(n)];
-    const TwipsRect target = square->Place();
-
-    std::array<TwipsRect, 5> kept{};
+    Collecting c;
+    c.Seat = seat;
+    c.Square = square;
     for (int slot = 1; slot <= kSeats; ++slot)
-        kept[std::size_t(slot)] = c_->imgPlayedCards[std::size_t(slot)]->Place();
-    auto restore = [&] {
-        picture_.Played.Fill(Card());
-        for (int slot = 1; slot <= kSeats; ++slot) {
-            c_->imgPlayedCards[std::size_t(slot)]->ClearPicture();
-            c_->imgPlayedCards[std::size_t(slot)]->SetPlace(kept[std::size_t(slot)]);
-            c_->imgPlayedCards[std::size_t(slot)]->stackUnder(c_->shpLastHandWon);
-        }
-        c_->RestoreStacking();
-    };
+        c.From[std::size_t(slot)] = c_->imgPlayedCards[std::size_t(slot)]->Place();
+    collecting_ = c;
+    if (Scaled(kCollectStepMs) == 0) {
+        FinishCollecting();
+        return;
+    }
+    CollectStep();
+}
 
-    // Each card travels and shrinks into the square in ten steps, one card after the other. The
-    // steps are timed, so that the user sees the trick go to its winner.
+void GameBoard::CollectStep() {
+    if (!collecting_)
+        return;
+    Collecting& c = *collecting_;
+    if (c.Step == kSeats * kCollectSteps) {
+        FinishCollecting();
+        Pump();
+        return;
+    }
+    const int slot = c.Step / kCollectSteps + 1;
+    const int j = c.Step % kCollectSteps + 1;
+    ++c.Step;
+    ImageWidget* card = c_->imgPlayedCards[std::size_t(slot)];
+    if (j == 1)
+        card->raise();
+    const TwipsRect from = c.From[std::size_t(slot)];
+    const TwipsRect target = c_->shpTricksGot[std::size_t(c.Seat)][std::size_t(c.Square)]->Place();
+    const double f = j / double(kCollectSteps);
+    card->SetPlace(int(std::lround(from.Left + f * (target.Left - from.Left))),
+                   int(std::lround(from.Top + f * (target.Top - from.Top))),
+                   int(std::lround(from.Width - f * (from.Width - target.Width))),
+                   int(std::lround(from.Height - f * (from.Height - target.Height))));
+    collectTimer_.start(Scaled(kCollectStepMs));
+}
+
+// The trick is in its square (or the game went elsewhere): the played-card places are empty and
+// back where they belong.
+void GameBoard::FinishCollecting() {
+    collectTimer_.stop();
+    const Collecting c = *collecting_;
+    collecting_.reset();
+    c_->shpTricksGot[std::size_t(c.Seat)][std::size_t(c.Square)]->SetFillStyle(ShapeWidget::FillStyle::Solid);
     for (int slot = 1; slot <= kSeats; ++slot) {
         ImageWidget* card = c_->imgPlayedCards[std::size_t(slot)];
-        const TwipsRect from = kept[std::size_t(slot)];
-        card->raise();
-        for (int j = 1; j <= 10; ++j) {
-            const double f = j / 10.0;
-            card->SetPlace(int(std::lround(from.Left + f * (target.Left - from.Left))),
-                           int(std::lround(from.Top + f * (target.Top - from.Top))),
-                           int(std::lround(from.Width - f * (from.Width - target.Width))),
-                           int(std::lround(from.Height - f * (from.Height - target.Height))));
-            waits_.Sleep(Scaled(kCollectStepMs));
-            if (game.State.Abandoned || Closing()) {
-                restore();
-                return;
-            }
-        }
+        card->ClearPicture();
+        card->SetPlace(c.From[std::size_t(slot)]);
+        card->stackUnder(c_->shpLastHandWon);
     }
-    square->SetFillStyle(ShapeWidget::FillStyle::Solid);
-    picture_.Squares[seat] |= std::uint16_t(1u << (n - 1));
-    restore();
-    ShowSeatFigures(game);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The human's turn and bid
-// ---------------------------------------------------------------------------------------------
-
-std::optional<Card> GameBoard::ChooseCard(const Game& game, int seat, int position, GameView& view) {
-    assert(seat == 1);
-    // Kept before the suggestion, whose note in the log a resumed turn writes again.
-    KeepWaiting(game, true);
-    const Choice suggestion = ChooseAndNote(game, seat, position, view);
-    const auto chosen = ChooseHumanCard(game, position, suggestion);
-    if (chosen && !game.State.Abandoned)
-        ShowShouldHavePlayed(suggestion.Card);
-    return chosen;
-}
-
-std::optional<Card> GameBoard::ChooseHumanCard(const Game& game, int position, const Choice& suggestion) {
-    // The turn puts the marker over the suggestion when the options ask for it.
-    const TableState& state = game.State;
-    picture_.MarkerPos =
-        state.Options.SuggestMove ? std::uint8_t(HandPos(state.Players[1], suggestion.Card)) : 0;
-    userTurn_ = true;
-    UpdateUndo();
-    const auto card = turn_->Choose(game, position, suggestion);
-    userTurn_ = false;
-    UpdateUndo();
-    return card;
-}
-
-int GameBoard::ChooseBid(const Game& game, int /*seat*/, int ratedBid, GameView& /*view*/) {
-    // Seat 1 bids first, so the game as its trick began is the game before any bid.
-    if (beforeSetUp_)
-        KeepWaiting(*beforeSetUp_, false);
-    HumanBidDialog dialog(ratedBid, game.State.Options.SuggestBid);
-    if (RunModal(dialog)) {
-        if (const auto chosen = dialog.Bid())
-            picture_.HumanBid = std::uint8_t(*chosen);
-    }
-    PumpEvents();
-    return picture_.HumanBid;
+    c_->RestoreStacking();
+    ShowSeatFigures(GameState());
 }
 
 void GameBoard::ShowShouldHavePlayed(Card card) {
     c_->imgShouldHavePlayed->SetPicture(art_.Face(card.Code().View()));
-    picture_.ShouldHavePlayed = card;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Time, events and dialogs
-// ---------------------------------------------------------------------------------------------
-
-int GameBoard::Scaled(double milliseconds) const {
-    return int(std::lround(std::max(0.0, milliseconds * delayFactor_)));
-}
-
-bool GameBoard::Delay(float seconds) {
-    if (Closing() || game_.State.Abandoned)
-        return false;
-    KeepWaiting(game_, false);
-    pausing_ = true;
-    waits_.Sleep(Scaled(double(seconds) * 1000.0));
-    pausing_ = false;
-    return !Closing() && !game_.State.Abandoned;
-}
-
-void GameBoard::PumpEvents() {
-    QCoreApplication::processEvents();
-}
-
-std::optional<int> GameBoard::RunModal(QDialog& dialog) {
-    return waits_.RunModal(dialog, *this, *content_);
-}
-
-void GameBoard::ScoreCardChanged(const ScoreCard& card) {
-    c_->flexScoreCard->Show(card);
-}
-
-void GameBoard::ShowVictory(const Victory& victory) {
-    // The game is over: closing on the message leaves nothing to resume.
-    keeper_.Forget();
-    const Words::Message message = Words::VictoryMessage(victory, QString::fromStdString(game_.HumanName));
-    QMessageBox box(QMessageBox::Warning, message.Title, message.Text, QMessageBox::Ok);
+// Team One is the user's: its message speaks to the user by name (board/words).
+void GameBoard::ShowVictory(const GameEvent& victory) {
+    const Words::Message message = Words::VictoryMessage(victory.Seat, FromUtf8(GameState().HumanName));
+    auto* box = new QMessageBox(QMessageBox::Warning, message.Title, message.Text, QMessageBox::Ok);
     // The name in Team One's message is shown as typed, never as markup.
-    box.setTextFormat(Qt::PlainText);
+    box->setTextFormat(Qt::PlainText);
     // The score card is reset as soon as the box is closed: the box keeps the result.
-    const auto& scores = game_.State.TeamScores;
-    box.setInformativeText(
-        tr("Final score: Team One %1, Team Two %2.").arg(scores[1].Total).arg(scores[2].Total));
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    RunModal(box);
+    box->setInformativeText(
+        tr("Final score: Team One %1, Team Two %2.").arg(victory.Totals[0]).arg(victory.Totals[1]));
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    OpenOver(box, [this](int) { Pump(); });
 }
 
-void GameBoard::LogInfo(const LogEntry& entry) {
-    c_->rtfInfo->Append(Words::LogText(entry, game_).toStdString());
+void GameBoard::LogInfo(std::string_view text) {
+    if (!notes_.isEmpty())
+        notes_ += QStringLiteral(", ");
+    notes_ += FromUtf8(text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -474,115 +651,75 @@ void GameBoard::TrainingStarted(const Game& game) {
     }
 }
 
-void GameBoard::TrainingHandDone(const Game&) {
-    if (analyzer_ && analyzer_->isVisible())
-        RefreshAnalyzer();
-}
-
 void GameBoard::GameFinished() {
-    SetStartCaption(StartCaption());
+    SetStartCaption();
     c_->cmdStartGame->setEnabled(true);
     ClearSeatFigures();
-    // Over or ended, the game is not resumed; a game closed or going back to a card is.
-    if (!Closing() && !goBackTo_)
-        keeper_.Forget();
+    emit gameFinished();
 }
 
-void GameBoard::SetStartCaption(const QString& caption) {
-    c_->cmdStartGame->setText(caption);
+void GameBoard::SetStartCaption() {
+    c_->cmdStartGame->setText(controller_.Running() ? Words::EndGameCaption() : Words::StartGameCaption());
     menu_->Sync();
 }
 
 void GameBoard::cmdStartGame_Click() {
-    if (c_->cmdStartGame->text() == StartCaption())
-        StartGame();
-    else
-        AskEndGame();
+    (controller_.Running() ? menu_->endGame : menu_->startGame)->trigger();
 }
 
 void GameBoard::StartGame() {
-    // A game that is still winding down after "End Game" must finish first.
-    if (game_.State.Running || Closing())
+    if (controller_.Running() || closing_ || OpenDialog())
         return;
-    NewDeal(game_, context_);
-    GameOptions options;
-    {
-        // Gone before the game is played, so that nothing of it keeps the keyboard.
-        OptionsDialog dialog;
-        if (!RunModal(dialog))
+    controller_.Deal();
+    Drive();
+    auto* dialog = new OptionsDialog;
+    OpenOver(dialog, [this, dialog](int result) {
+        if (closing_ || result != QDialog::Accepted)
             return;
-        options = dialog.Result();
-    }
-    game_.State.Options = options;
-    game_.HumanName = options.HumanName;
-    game_.Names[1] = options.HumanName;
-    c_->SetHumanName(QString::fromStdString(options.HumanName));
+        BeginGame(dialog->Result());
+    });
+}
 
+void GameBoard::BeginGame(const GameOptions& options) {
+    if (controller_.Running())
+        return;
+    c_->SetHumanName(QString::fromStdString(options.HumanName));
     // A new game starts on a clean table: nothing of the last game's tricks stays.
     c_->ClearTable();
-    picture_.Played.Fill(Card());
-    picture_.LastHand.Fill(Card());
-    picture_.Figures.Fill(kNoFigures);
-    picture_.Arrows = picture_.LastHandWinner = picture_.TurnSeat = picture_.MarkerPos = 0;
-    picture_.ShouldHavePlayed = Card();
-    // The deal above was not shown when the previous game was a training game; an
-    // interactive game must see its first hand.
-    if (options.HumanPlays && !game_.State.Interactive) {
-        ShowHands(game_);
+    // The deal was not shown when the previous game was a training game; an interactive game
+    // must see its first hand.
+    if (options.HumanPlays && !GameState().State.Interactive) {
+        ShowHands(GameState());
         ResetTrickCounters();
     }
-    SetStartCaption(EndCaption());
+    controller_.SetComputerLevel(menu_->ComputerPlayers());
     EnableControls(true);
-    // The user plays seat 1, or the computer does in training. Training always plays the
-    // learner, whose table it fills; the Expert sits at the other seats only when asked for.
-    context_.Players[1] = options.HumanPlays ? static_cast<SeatPlayer*>(this) : &computer_;
-    picture_.Expert = options.HumanPlays && menu_->ComputerPlayers() == ComputerLevel::Expert;
-    SeatTheComputers();
-    // A training game is never kept; nor is anything from before this game.
-    keeper_.Forget();
-    RunGame();
-}
-
-void GameBoard::SeatTheComputers() {
-    for (int s = 2; s <= kSeats; ++s) {
-        if (picture_.Expert && !experts_[s])
-            experts_[s] = MakeComputerPlayer(ComputerLevel::Expert, table_, ExpertSeatSeed(kExpertSeed, s));
-        context_.Players[s] = picture_.Expert ? experts_[s].get() : &computer_;
-    }
-    if (recorder_)
-        recorder_->SetExpertPlayers(picture_.Expert ? std::optional<std::uint64_t>(kExpertSeed)
-                                                    : std::nullopt);
-}
-
-void GameBoard::RunGame() {
-    PlayGame(game_, context_);
-    while (goBackTo_ && !Closing()) {
-        const SavePoint point = std::move(*goBackTo_);
-        goBackTo_.reset();
-        ShowSavePoint(point);
-        PlayGame(game_, context_);
-    }
-    goBackTo_.reset();
+    controller_.Begin(options);
+    SetStartCaption();
+    Drive();
 }
 
 void GameBoard::AskEndGame() {
-    QMessageBox box(QMessageBox::Question, tr("End Game?"), tr("Are you sure?"),
-                    QMessageBox::Yes | QMessageBox::No);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    const auto answer = RunModal(box);
-    if (!answer || *answer != QMessageBox::Yes)
-        return;
-    SetStartCaption(StartCaption());
-    const bool running = game_.State.Running;
-    EndGame(game_, context_);
-    if (running) {
-        // Until the abandoned hand has unwound, "Start Game" cannot start a second game.
-        c_->cmdStartGame->setEnabled(false);
-        waits_.EndAll();
-    }
+    auto* box = new QMessageBox(QMessageBox::Question, tr("End Game?"), tr("Are you sure?"),
+                                QMessageBox::Yes | QMessageBox::No);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    OpenOver(box, [this, box](int) {
+        if (closing_ || box->clickedButton() != box->button(QMessageBox::Yes))
+            return;
+        // The game may have ended by itself while the question was open (training never does).
+        if (!controller_.Running())
+            return;
+        Interrupt();
+        controller_.EndGame();
+        Drive();
+    });
 }
 
 void GameBoard::cmdViewAI_Click() {
+    menu_->viewAI->trigger();
+}
+
+void GameBoard::ViewAI() {
     // A window left open beside the board by a training game is brought forward instead.
     if (analyzer_ && analyzer_->isVisible()) {
         analyzer_->raise();
@@ -590,9 +727,52 @@ void GameBoard::cmdViewAI_Click() {
         return;
     }
     AIAnalyzer* analyzer = OpenAnalyzer();
-    analyzer->setWindowModality(Qt::WindowModal);
     RefreshAnalyzer();
-    RunModal(*analyzer);
+    OpenOver(analyzer, [](int) {});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dialogs and time
+// ---------------------------------------------------------------------------------------------
+
+void GameBoard::OpenOver(QDialog* dialog, std::function<void(int)> done) {
+    if (closing_) {
+        dialog->deleteLater();
+        return;
+    }
+    // Modal in its own right but with no window under it, so that the board's close box still
+    // works while it is open; the board's controls are switched off instead.
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->adjustSize();
+    QRect box = dialog->frameGeometry();
+    box.moveCenter(frameGeometry().center());
+    dialog->move(box.topLeft());
+    if (!dialog->testAttribute(Qt::WA_DeleteOnClose))
+        connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    content_->setEnabled(false);
+    dialogs_.push_back(dialog);
+    UpdateUndo();
+    connect(dialog, &QDialog::finished, this, [this, dialog, done = std::move(done)](int result) {
+        std::erase_if(dialogs_, [dialog](const QPointer<QDialog>& d) { return !d || d == dialog; });
+        if (closing_)
+            return;
+        if (dialogs_.empty()) {
+            content_->setEnabled(true);
+            // The keys belong to the table again (the window system need not hand them back).
+            activateWindow();
+            content_->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        done(result);
+        UpdateUndo();
+        // What was drawn meanwhile waited for the box.
+        Pump();
+    });
+    dialog->open();
+    emit waiting();
+}
+
+int GameBoard::Scaled(double milliseconds) const {
+    return int(std::lround(std::max(0.0, milliseconds * delayFactor_)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -608,7 +788,7 @@ AIAnalyzer* GameBoard::OpenAnalyzer() {
             else
                 table_ = WinRateTable{};
             // A kept game must not bring the cleared learning back.
-            keeper_.TableCleared(table_);
+            controller_.TableCleared();
             UpdateUndo();
         };
         auto* analyzer = new AIAnalyzer(table_, clearAll, nullptr);
@@ -627,120 +807,19 @@ void GameBoard::RefreshAnalyzer() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Keeping the game: resumed games and cards taken back
+// Kept games and cards taken back
 // ---------------------------------------------------------------------------------------------
 
-void GameBoard::TrickStarting(const Game& game) {
-    if (game.State.NewGame || game.State.NewHand)
-        beforeSetUp_ = game;
-}
-
-BoardPicture GameBoard::Picture() const {
-    BoardPicture picture = picture_;
-    picture.Log = c_->rtfInfo->Text().toStdString();
-    return picture;
-}
-
-void GameBoard::KeepWaiting(const Game& game, bool cardChoice) {
-    if (!game.State.Interactive)
-        return;
-    SavePoint point(game, table_, EncodeBoardPicture(Picture()));
-    // At a bid the records are as the hand's set-up left them: the user bids first.
-    if (recorder_)
-        point.Records.Record = recorder_->InPlay();
-    if (statistics_)
-        point.Records.Bid = statistics_->BidInPlay();
-    keeper_.Waiting(std::move(point), cardChoice);
-}
-
 void GameBoard::ResumeGame(const SavedGame& saved) {
-    if (game_.State.Running || Closing())
+    if (controller_.Running() || closing_)
         return;
-    keeper_.Resume(saved);
-    ShowSavePoint(saved.Now);
-    RunGame();
-}
-
-void GameBoard::ShowSavePoint(const SavePoint& point) {
-    game_ = point.GameAt;
-    table_ = point.Table;
-    // The hand is recorded and counted on as it was then: a resumed hand is written whole, and
-    // the tricks taken back are played again into the record.
-    if (recorder_)
-        recorder_->SetInPlay(point.Records.Record);
-    if (statistics_)
-        statistics_->SetBidInPlay(point.Records.Bid);
-    beforeSetUp_.reset();
-    ShowPicture(game_, DecodeBoardPicture(point.Board).value_or(BoardPicture{}));
-    SetStartCaption(EndCaption());
-    EnableControls(true);
-    context_.Players[1] = this;
-    SeatTheComputers();
-    // The table holds the keyboard focus, as after any dialog of the game.
-    content_->setFocus(Qt::OtherFocusReason);
-}
-
-void GameBoard::ShowPicture(const Game& game, const BoardPicture& p) {
-    const auto hand = HandInOrder(game.State.Players[1]);
-    turn_->LowerRaised();
-    for (int k = 1; k <= kHandSize; ++k) {
-        ImageWidget* card = c_->imgCard[std::size_t(k)];
-        if (!hand[k].IsBlank())
-            card->SetPicture(art_.Face(hand[k].Code().View()));
-        card->SetPlace(layout::HandCard(k));
-        card->setVisible((p.HandShown >> (k - 1)) & 1);
-        for (int s = 2; s <= kSeats; ++s)
-            c_->shpBacks[std::size_t(s)][std::size_t(k)]->setVisible((p.Backs[s] >> (k - 1)) & 1);
-        for (int s = 1; s <= kSeats; ++s)
-            c_->shpTricksGot[std::size_t(s)][std::size_t(k)]->SetFillStyle(
-                (p.Squares[s] >> (k - 1)) & 1 ? ShapeWidget::FillStyle::Solid
-                                              : ShapeWidget::FillStyle::Transparent);
-    }
-    turn_->Forget();
-    auto showCard = [this](ImageWidget& image, Card card) {
-        if (card.IsBlank())
-            image.ClearPicture();
-        else
-            image.SetPicture(art_.Face(card.Code().View()));
-    };
-    if (p.Arrows)
-        c_->PaintFlowArrows();
-    for (int s = 1; s <= kSeats; ++s) {
-        showCard(*c_->imgPlayedCards[std::size_t(s)], p.Played[s]);
-        showCard(*c_->imgLastHand[std::size_t(s)], p.LastHand[s]);
-        c_->imgFlowArrow[std::size_t(s)]->setVisible((p.Arrows >> (s - 1)) & 1);
-    }
-    showCard(*c_->imgShouldHavePlayed, p.ShouldHavePlayed);
-    if (p.LastHandWinner)
-        Frame(*c_->shpLastHandWon, *c_->imgLastHand[p.LastHandWinner]);
-    else
-        c_->shpLastHandWon->hide();
-    if (p.TurnSeat)
-        Frame(*c_->shpTurnIndicator, *c_->imgPlayedCards[p.TurnSeat]);
-    else
-        c_->shpTurnIndicator->hide();
-    ShapeWidget* marker = c_->shpSuggestedCard;
-    marker->setVisible(p.MarkerPos != 0);
-    if (p.MarkerPos)
-        marker->MoveTo(c_->imgCard[p.MarkerPos]->Place().Left, marker->Place().Top);
-    c_->rtfInfo->SetText(QString::fromStdString(p.Log));
-    c_->flexScoreCard->Show(game.Sheet);
-    c_->SetHumanName(QString::fromStdString(game.HumanName));
-    // The figures as they were shown: a trick's winner counts it only once it is collected.
-    Game shown = game;
-    for (int s = 1; s <= kSeats; ++s)
-        shown.State.Players[s].Tricks = p.Figures[s] == kNoFigures ? 0 : p.Figures[s];
-    if (p.Figures[1] == kNoFigures)
-        ClearSeatFigures();
-    else
-        ShowSeatFigures(shown);
-    picture_ = p;
-    picture_.Log.clear();
+    controller_.Resume(saved);
+    DrawFromState();
+    Drive();
 }
 
 bool GameBoard::CanUndo() const {
-    return userTurn_ && !Closing() && game_.State.Interactive && !game_.State.Abandoned &&
-           keeper_.CanTakeBack();
+    return turn_->Waiting() && !closing_ && !OpenDialog() && controller_.CanUndo();
 }
 
 QAction* GameBoard::UndoAction() const {
@@ -750,17 +829,78 @@ QAction* GameBoard::UndoAction() const {
 void GameBoard::Undo() {
     if (!CanUndo())
         return;
-    // The game loop cannot step back: it unwinds as for "End Game", and plays on from the
-    // choice taken back to.
-    goBackTo_ = keeper_.TakeBack();
-    game_.State.Abandoned = true;
-    game_.State.StopGame = true;
-    UpdateUndo();
-    waits_.EndAll();
+    Interrupt();
+    controller_.Undo();
+    DrawFromState();
+    Drive();
 }
 
 void GameBoard::UpdateUndo() {
     menu_->undo->setEnabled(CanUndo());
+}
+
+// Everything the table shows follows from where the game stands: the user's cards not yet
+// played, a back for each card a seat still holds, the trick on the table, the squares of the
+// tricks collected, the last trick, the suggestion shown, the score card and the log.
+void GameBoard::DrawFromState() {
+    const Game& game = GameState();
+    const TableState& s = game.State;
+    const Stage at = game.Step.At;
+    const bool inTrick = at == Stage::Card || at == Stage::Pause;
+    turn_->LowerRaised();
+    turn_->Forget();
+    // The hand in its dealt order: a card played leaves a gap.
+    const auto hand = HandInOrder(s.Players[1]);
+    for (int k = 1; k <= kHandSize; ++k) {
+        ImageWidget* card = c_->imgCard[std::size_t(k)];
+        const Card shown = hand[k];
+        if (!shown.IsBlank())
+            card->SetPicture(art_.Face(shown.Code().View()));
+        card->SetPlace(layout::HandCard(k));
+        card->setVisible(!shown.IsBlank() && Contains(s.Players[1].Hand, shown));
+    }
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        const Player& p = s.Players[seat];
+        const int played = kHandSize - CountCards(p.Hand);
+        if (seat > 1)
+            for (int k = 1; k <= kHandSize; ++k)
+                c_->shpBacks[std::size_t(seat)][std::size_t(k)]->setVisible(k > played);
+        const int collected = inTrick ? CollectedTricks(game, seat) : 0;
+        for (int k = 1; k <= kHandSize; ++k)
+            c_->shpTricksGot[std::size_t(seat)][std::size_t(k)]->SetFillStyle(
+                k <= collected ? ShapeWidget::FillStyle::Solid : ShapeWidget::FillStyle::Transparent);
+        ShowCard(*c_->imgPlayedCards[std::size_t(seat)], inTrick ? s.Trick[seat] : Card());
+        ShowCard(*c_->imgLastHand[std::size_t(seat)], game.LastTrick[seat]);
+    }
+    // The flow arrows point into each seat that followed a card of the trick in progress.
+    const bool arrows = at == Stage::Card && CardsInTrick(s) > 0;
+    if (arrows)
+        c_->PaintFlowArrows();
+    for (int seat = 1; seat <= kSeats; ++seat)
+        c_->imgFlowArrow[std::size_t(seat)]->setVisible(arrows && !s.Trick[PrevSeatOf(seat)].IsBlank());
+    ShowCard(*c_->imgShouldHavePlayed, game.ShouldHavePlayed);
+    if (game.LastTrickWinner)
+        Frame(*c_->shpLastHandWon, *c_->imgLastHand[game.LastTrickWinner]);
+    else
+        c_->shpLastHandWon->hide();
+    // The turn frame stands at the seat to play, or in the pause at the seat that played last.
+    const int turnSeat = at == Stage::Card ? game.Step.Seat : at == Stage::Pause ? PrevSeatOf(s.TurnSeat) : 0;
+    if (turnSeat)
+        Frame(*c_->shpTurnIndicator, *c_->imgPlayedCards[std::size_t(turnSeat)]);
+    else
+        c_->shpTurnIndicator->hide();
+    c_->shpSuggestedCard->hide();
+    c_->rtfInfo->SetText(QString::fromStdString(controller_.Log().Text()));
+    c_->flexScoreCard->Show(game.Sheet);
+    c_->SetHumanName(QString::fromStdString(game.HumanName));
+    if (inTrick)
+        ShowSeatFigures(game);
+    else
+        ClearSeatFigures();
+    EnableControls(true);
+    SetStartCaption();
+    // The table holds the keyboard focus, as after any dialog of the game.
+    content_->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -768,20 +908,25 @@ void GameBoard::UpdateUndo() {
 // ---------------------------------------------------------------------------------------------
 
 void GameBoard::closeEvent(QCloseEvent* event) {
-    if (!Closing()) {
-        waits_.SetClosing();
+    if (!closing_) {
+        closing_ = true;
+        pause_.stop();
+        training_.stop();
+        collectTimer_.stop();
+        if (expertThinking_)
+            expert_.cancel();
+        turn_->End();
         UpdateUndo();
-        if (game_.State.Running) {
-            game_.State.Abandoned = true;
-            game_.State.StopGame = true;
-        }
-        for (QDialog* dialog : std::vector<QDialog*>(waits_.Dialogs())) {
-            if (auto* options = qobject_cast<OptionsDialog*>(dialog))
+        for (const QPointer<QDialog>& dialog : std::vector(dialogs_)) {
+            if (!dialog)
+                continue;
+            if (auto* options = qobject_cast<OptionsDialog*>(dialog.data()))
                 options->Dismiss();
+            else if (auto* bid = qobject_cast<HumanBidDialog*>(dialog.data()))
+                bid->Dismiss();
             else
                 dialog->done(QDialog::Rejected);
         }
-        waits_.EndAll();
         if (analyzer_)
             analyzer_->close();
         if (closeHandler_)

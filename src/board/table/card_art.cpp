@@ -7,7 +7,9 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QTransform>
+#include <array>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace trickmere {
@@ -44,11 +46,23 @@ QString SuitSymbol(char suit) {
 
 // The suit's outline from the DejaVu Sans glyph, scaled so that its ink is height tall and
 // centred on the origin. Drawn as a path, so every size is exact and antialiased.
+//
+// The glyph's outline is read once for the whole program: a font engine made later (once a
+// window has come and gone) can hand back an outline a thirty-second of a pixel wider, and the
+// same card would come out a shade apart from one painted before.
 QPainterPath SuitPath(char suit, qreal height) {
-    QFont font("DejaVu Sans");
-    font.setPixelSize(100);
-    QPainterPath glyph;
-    glyph.addText(0, 0, font, SuitSymbol(suit));
+    static const std::array<QPainterPath, 4> kGlyphs = [] {
+        QFont font("DejaVu Sans");
+        font.setPixelSize(100);
+        std::array<QPainterPath, 4> glyphs;
+        for (int i = 0; i < 4; ++i)
+            glyphs[std::size_t(i)].addText(0, 0, font, SuitSymbol("SHDC"[i]));
+        return glyphs;
+    }();
+    const std::size_t at = std::string_view("SHDC").find(suit);
+    if (at == std::string_view::npos)
+        return QPainterPath();
+    const QPainterPath& glyph = kGlyphs[at];
     const QRectF ink = glyph.boundingRect();
     if (ink.isEmpty())
         return glyph;

@@ -5,15 +5,13 @@
 #include <algorithm>
 
 #include "board/table/board_controls.h"
-#include "board/table/board_waits.h"
 #include "board/widgets/image_widget.h"
 #include "board/widgets/shape_widget.h"
 #include "core/game.h"
 
 namespace trickmere {
 
-HumanTurn::HumanTurn(BoardControls& controls, BoardWaits& waits, QWidget& window)
-    : QObject(&window), c_(controls), waits_(waits) {
+HumanTurn::HumanTurn(BoardControls& controls, QWidget& window) : QObject(&window), c_(controls) {
     auto key = [&](Qt::Key k, auto move) {
         auto* shortcut = new QShortcut(QKeySequence(k), &window);
         shortcut->setContext(Qt::WindowShortcut);
@@ -39,12 +37,13 @@ void HumanTurn::SetKeysEnabled(bool enabled) {
         shortcut->setEnabled(enabled);
 }
 
-std::optional<Card> HumanTurn::Choose(const Game& game, int position, const Choice& suggestion) {
+void HumanTurn::Begin(const Game& game, CardSet legal, const Choice& suggestion) {
     const TableState& state = game.State;
-    if (waits_.Closing() || state.Abandoned)
-        return std::nullopt;
-    chosen_ = false;
-    legal_ = LegalPositions(state, position, suggestion);
+    legal_.reset();
+    for (int k = 1; k <= kHandSize; ++k) {
+        const Card card = CardAt(state.Players[1], k);
+        legal_.set(std::size_t(k), !card.IsBlank() && Contains(legal, card));
+    }
     for (int k = 1; k <= kHandSize; ++k) {
         ImageWidget* card = c_.imgCard[std::size_t(k)];
         card->setEnabled(legal_.test(std::size_t(k)));
@@ -61,27 +60,25 @@ std::optional<Card> HumanTurn::Choose(const Game& game, int position, const Choi
         const int at = HandPos(state.Players[1], suggestion.Card);
         marker->MoveTo(c_.imgCard[std::size_t(at)]->Place().Left, marker->Place().Top);
     }
-
-    // The wait sleeps in the event loop until a card is played, "End Game" abandons the hand or
-    // the window closes.
     game_ = &game;
     ShowVeils();
     SetKeysEnabled(true);
-    waits_.Until([&] { return chosen_ || state.Abandoned; });
+}
+
+void HumanTurn::End() {
+    if (!game_)
+        return;
+    // The suggestion marks a card of the turn; after it, it would mark an empty place.
+    c_.shpSuggestedCard->hide();
     SetKeysEnabled(false);
     game_ = nullptr;
     legal_.reset();
-
     for (int k = 1; k <= kHandSize; ++k) {
         c_.imgCard[std::size_t(k)]->setEnabled(false);
         c_.imgCard[std::size_t(k)]->unsetCursor();
     }
     ShowVeils();
-    if (!chosen_ || state.Abandoned || waits_.Closing()) {
-        LowerRaised();
-        return std::nullopt;
-    }
-    return card_;
+    LowerRaised();
 }
 
 void HumanTurn::SetShowLegalCards(bool show) {
@@ -131,9 +128,8 @@ void HumanTurn::Play(int index) {
     card_ = CardAt(game_->State.Players[1], index);
     c_.imgPlayedCards[1]->SetPicture(card->Picture());
     card->hide();
-    // The card is written before the flag that ends the wait.
-    chosen_ = true;
-    waits_.Recheck();
+    End();
+    emit Played(card_);
 }
 
 void HumanTurn::Click(int index) {

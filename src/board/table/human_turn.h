@@ -7,11 +7,13 @@
 // raised card); the two may be mixed.
 
 #include <QObject>
+#include <bitset>
 #include <optional>
 #include <vector>
 
-#include "board/table/legal_cards.h"
 #include "core/cards.h"
+#include "core/choice.h"
+#include "core/seats.h"
 
 class QShortcut;
 class QWidget;
@@ -19,19 +21,19 @@ class QWidget;
 namespace trickmere {
 
 struct BoardControls;
-class BoardWaits;
 struct Game;
 
 class HumanTurn : public QObject {
     Q_OBJECT
   public:
     // The keys answer in window, and only while a turn runs.
-    HumanTurn(BoardControls& controls, BoardWaits& waits, QWidget& window);
+    HumanTurn(BoardControls& controls, QWidget& window);
 
-    // Runs seat 1's turn: enables the cards that may be played, marks the suggestion when the
-    // options ask for it and waits. The card played, or nothing when the hand was abandoned or
-    // the window closed.
-    std::optional<Card> Choose(const Game& game, int position, const Choice& suggestion);
+    // Seat 1's turn begins: the cards that may be played (legal, of game's seat 1) answer, and
+    // the suggestion is marked when the options ask for it. The turn ends with Played, or with
+    // End when the game goes elsewhere.
+    void Begin(const Game& game, CardSet legal, const Choice& suggestion);
+    void End();
     bool Waiting() const { return game_ != nullptr; }
     // The card the user played last; blank before the first.
     Card LastCard() const { return card_; }
@@ -58,6 +60,10 @@ class HumanTurn : public QObject {
     // Plays the raised card.
     void PlayRaised();
 
+  signals:
+    // The user played card: the turn is over.
+    void Played(Card card);
+
   private:
     // The positions that answer now, left to right.
     std::vector<int> Answering() const;
@@ -67,12 +73,10 @@ class HumanTurn : public QObject {
     void SetKeysEnabled(bool enabled);
 
     BoardControls& c_;
-    BoardWaits& waits_;
     std::vector<QShortcut*> keys_;
     const Game* game_ = nullptr;  // the game whose turn runs
-    bool chosen_ = false;
-    Card card_;  // the card played, once chosen_
-    HandPositions legal_;
+    Card card_;  // the card played last
+    std::bitset<kHandSize + 1> legal_;  // position k: card k may be played
     int raised_ = 0;
     bool showLegal_ = true;
 };

@@ -35,6 +35,9 @@ class InfoLog : public QAbstractScrollArea {
     // The wrapped lines, for the painting and for tests; laid out up to the newest entry.
     int LineCount();
     QString Line(int line);
+    // Lays out what arrived since the last frame and shows it; the board calls it as it comes to
+    // wait, so that what it shows then is the whole log.
+    void CatchUp();
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -42,8 +45,6 @@ class InfoLog : public QAbstractScrollArea {
     void changeEvent(QEvent*) override;
 
   private:
-    // Lays out what arrived since the last frame and shows it.
-    void CatchUp();
     void Relayout();
     // Wraps text_ from offset start onwards, which begins a line.
     void WrapFrom(qsizetype start);

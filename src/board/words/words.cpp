@@ -107,16 +107,15 @@ QString Words::EndGameCaption() {
     return tr("End Game");
 }
 
-QString Words::LogText(const LogEntry& entry, const Game& game) {
-    const auto& lead = std::get<TopSpadeLead>(entry);
+QString Words::LogText(const GameEvent& entry, const Game& game) {
     //: The information log: a computer seat (%1) leads the highest spade still out, of rank %2.
-    return tr("%1 %2 is highest spade").arg(SeatName(game, lead.Seat), RankName(lead.Rank));
+    return tr("%1 %2 is highest spade").arg(SeatName(game, entry.Seat), RankName(entry.Card.RankIndex()));
 }
 
-Words::Message Words::VictoryMessage(const Victory& victory, const QString& humanName) {
+Words::Message Words::VictoryMessage(int team, const QString& humanName) {
     // Team Two's message is read by the user, who has just lost, so it says who won rather
     // than "YOU WON!".
-    if (victory.Team == 1)
+    if (team == 1)
         return {tr("CONGRATULATIONS TEAM ONE!"), humanName + QStringLiteral(" \n\n") + tr("YOU WON!")};
     return {tr("CONGRATULATIONS TEAM TWO!"), tr("Team Two won the game.")};
 }

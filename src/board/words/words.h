@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "core/cards.h"
-#include "core/game_messages.h"
+#include "core/game_events.h"
 #include "storage/file_problem.h"
 
 namespace trickmere {
@@ -39,15 +39,16 @@ class Words {
     static QString StartGameCaption();
     static QString EndGameCaption();
 
-    // An entry of the information log, with the seats named as in game.
-    static QString LogText(const LogEntry& entry, const Game& game);
+    // An entry of the information log (a top spade led), with the seats named as in game.
+    static QString LogText(const GameEvent& entry, const Game& game);
 
     struct Message {
         QString Title;
         QString Text;
     };
     // The victory box; Team One's text greets the user by the name typed in the options.
-    static Message VictoryMessage(const Victory& victory, const QString& humanName);
+    // team: 1 or 2, as the Victory event's Seat gives it.
+    static Message VictoryMessage(int team, const QString& humanName);
 
     // A problem with one of the files the game keeps: which, what happened, why, and what the
     // game does about it.

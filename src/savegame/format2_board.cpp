@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/table/board_picture.h"
+#include "savegame/format2_board.h"
 
 namespace trickmere {
 

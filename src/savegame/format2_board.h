@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the board shows beyond what the game's state says: the cards in the played-card places
-// and in the "Last Hand:" panel, where the frames and the marker stand, which arrows, cards,
-// backs and trick squares are shown, and the log. The board keeps it as it draws, so that a
-// moment kept (a card taken back, a game resumed) shows again exactly as it was.
+// The board's record of a moment in a saved game of format 2: what it showed beyond what the
+// game's state then said (the "Last Hand:" panel, the suggestion shown, the user's last bid,
+// the Expert seats and the log). A game of format 3 holds all of it; a game of format 2 is
+// read through this record.
 
 #include <cstdint>
 #include <optional>
@@ -38,6 +38,7 @@ struct BoardPicture {
     bool operator==(const BoardPicture&) const = default;
 };
 
+// As the board of format 2 wrote it (the tests write old games with it).
 std::string EncodeBoardPicture(const BoardPicture& picture);
 // Nothing when the bytes are not a picture this board wrote.
 std::optional<BoardPicture> DecodeBoardPicture(std::string_view bytes);

@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/step.h"
+
+#include "core/deal.h"
+#include "core/game_observer.h"
+#include "core/learner.h"
+#include "core/scoring.h"
+#include "core/tables.h"
+#include "core/trick.h"
+
+namespace trickmere {
+
+namespace {
+
+// One step of one game: the game, what it reaches and where it shows things.
+class Stepper {
+  public:
+    Stepper(Game& game, StepContext& context)
+        : game_(game), s_(game.State), at_(game.Step), cx_(context) {}
+
+    Awaiting Run(const Input& input);
+
+  private:
+    bool Shown() const { return s_.Interactive && cx_.Events; }
+    bool HumanAt(int seat) const { return seat == 1 && s_.Interactive && s_.Options.HumanPlays; }
+    // A wait holds what it is asked with and nothing left over from the one before, so that
+    // two games at the same wait are equal and a kept game keeps nothing stale.
+    void Enter(Stage stage, int seat = 0, int position = 0, int ratedBid = 0) {
+        at_ = StepPosition{stage, at_.Due, std::uint8_t(seat), std::uint8_t(position), std::uint8_t(ratedBid)};
+    }
+    void Show(EventKind kind, int seat = 0, int index = 0) {
+        if (Shown())
+            cx_.Events->Add(kind, seat, index);
+    }
+
+    // The waits, as they are asked again.
+    Awaiting BidWait() const;
+    Awaiting CardWait() const;
+    Awaiting PauseWait() const;
+    Awaiting Waiting() const;
+
+    // An answer taken at the wait it belongs to; false when it does not fit.
+    bool Take(const Input& input);
+    bool TakeBid(int bid);
+    bool TakeCard(const Choice& choice);
+
+    // The steps between waits.
+    void Begin();
+    void StartTrick();
+    void PlayTrick();
+    void EnterBid(int seat);
+    void BiddingDone();
+    void EnterCard(int seat, int position);
+    void Suggest();
+    void TrickDone();
+    void AfterTrick();
+    void HandDone();
+    void EndGame();
+    void GameEnd();
+
+    Game& game_;
+    TableState& s_;
+    StepPosition& at_;
+    StepContext& cx_;
+};
+
+Awaiting Stepper::BidWait() const {
+    Awaiting a;
+    a.What = Awaiting::Kind::Bid;
+    a.Seat = at_.Seat;
+    a.RatedBid = at_.RatedBid;
+    a.Human = HumanAt(at_.Seat);
+    return a;
+}
+
+Awaiting Stepper::CardWait() const {
+    Awaiting a;
+    a.What = Awaiting::Kind::Card;
+    a.Seat = at_.Seat;
+    a.Position = at_.Position;
+    a.Human = HumanAt(at_.Seat);
+    if (a.Human && cx_.Rules) {
+        a.Suggestion = game_.Suggestion;
+        a.Legal = cx_.Rules->Legal(s_, at_.Seat, at_.Position, game_.Suggestion);
+    }
+    return a;
+}
+
+Awaiting Stepper::PauseWait() const {
+    Awaiting a;
+    a.What = Awaiting::Kind::Pause;
+    a.Seconds = kTrickPauseSeconds;
+    return a;
+}
+
+Awaiting Stepper::Waiting() const {
+    switch (at_.At) {
+        case Stage::Bid:
+            return BidWait();
+        case Stage::Card:
+            return CardWait();
+        case Stage::Pause:
+            return PauseWait();
+        case Stage::HandOver: {
+            Awaiting a;
+            a.What = Awaiting::Kind::HandOver;
+            return a;
+        }
+        case Stage::Idle:
+        case Stage::TrickStart:
+            break;
+    }
+    return Awaiting{};
+}
+
+Awaiting Stepper::Run(const Input& input) {
+    if (input.What == Input::Kind::EndGame) {
+        if (game_.Running())
+            EndGame();
+        return Awaiting{};
+    }
+    if (Take(input)) {
+        // Every step runs until the next wait; the trick's start is the one step that waits
+        // for nothing.
+        while (at_.At == Stage::TrickStart)
+            StartTrick();
+    }
+    Suggest();
+    return Waiting();
+}
+
+bool Stepper::Take(const Input& input) {
+    switch (at_.At) {
+        case Stage::Idle:
+            if (input.What != Input::Kind::Begin)
+                return false;
+            Begin();
+            return true;
+        case Stage::TrickStart:
+            return true;
+        case Stage::Bid:
+            return input.What == Input::Kind::Bid && TakeBid(input.Bid);
+        case Stage::Card:
+            return input.What == Input::Kind::Card && TakeCard(input.Chosen);
+        case Stage::Pause:
+            if (input.What != Input::Kind::PauseElapsed)
+                return false;
+            if (Shown()) {
+                const int winner = s_.WinningSeat;
+                const int square = s_.Players[winner].Tricks;
+                // A count outside the squares has nothing to collect into.
+                if (square >= 1 && square <= kHandSize)
+                    cx_.Events->Add(EventKind::TrickCollected, winner, square);
+            }
+            AfterTrick();
+            return true;
+        case Stage::HandOver:
+            if (input.What != Input::Kind::Continue)
+                return false;
+            Enter(Stage::TrickStart);
+            return true;
+    }
+    return false;
+}
+
+// "Start Game" has dealt and the options are set.
+void Stepper::Begin() {
+    s_.Interactive = s_.Options.HumanPlays;
+    if (!s_.Interactive && cx_.Events) {
+        cx_.Events->AddFlag(EventKind::ControlsEnabled, false);
+        cx_.Events->Add(EventKind::TrainingStarted);
+    }
+    Enter(Stage::TrickStart);
+}
+
+// A trick begins, with the game's or the hand's set-up first when one is due.
+void Stepper::StartTrick() {
+    if (cx_.Observer)
+        cx_.Observer->TrickStarting(game_);
+    if (at_.Due == SetUp::NewGame) {
+        // A random first leader; the first hand may go unbid.
+        s_.FirstHand = true;
+        s_.Leader = std::uint8_t(s_.Rng.Between(1, kSeats));
+        s_.FirstLeader = s_.Leader;
+        s_.TrickNumber = 1;
+        if (!s_.Options.FirstHandBidsItself) {
+            EnterBid(1);
+            return;
+        }
+        at_.Due = SetUp::None;
+    } else if (at_.Due == SetUp::NewHand) {
+        // The first lead moves one seat on.
+        s_.TrickNumber = 1;
+        s_.FirstLeader = std::uint8_t(NextSeatOf(s_.FirstLeader));
+        s_.Leader = s_.FirstLeader;
+        EnterBid(1);
+        return;
+    }
+    PlayTrick();
+}
+
+void Stepper::PlayTrick() {
+    trickmere::StartTrick(s_);
+    Show(EventKind::PlayedCardsCleared);
+    EnterCard(s_.Leader, 1);
+}
+
+void Stepper::EnterBid(int seat) {
+    Enter(Stage::Bid, seat, 0, cx_.Learning.RateHand(s_, seat));
+}
+
+bool Stepper::TakeBid(int bid) {
+    if (bid < 0 || bid > kHandSize)
+        return false;
+    const int seat = at_.Seat;
+    s_.Players[seat].Bid = std::uint8_t(bid);
+    if (HumanAt(seat))
+        game_.HumanBid = std::uint8_t(bid);
+    if (cx_.Observer)
+        cx_.Observer->BidMade(game_, seat, at_.RatedBid, bid);
+    if (seat < kSeats)
+        EnterBid(seat + 1);
+    else
+        BiddingDone();
+    return true;
+}
+
+void Stepper::BiddingDone() {
+    if (s_.Interactive)
+        UpdateScoreCard(game_, 0, cx_.Events);
+    // The first hand of a game gets the new-game set-up alone.
+    at_.Due = SetUp::None;
+    PlayTrick();
+}
+
+void Stepper::EnterCard(int seat, int position) {
+    Enter(Stage::Card, seat, position);
+    Show(EventKind::TurnShown, seat);
+}
+
+// The user's turn comes with the rule lists' suggestion, made once (a game kept before it was
+// made makes it when asked again).
+void Stepper::Suggest() {
+    const int seat = at_.Seat;
+    if (at_.At != Stage::Card || !HumanAt(seat) || !cx_.Rules || !game_.Suggestion.Card.IsBlank())
+        return;
+    game_.Suggestion = cx_.Rules->Suggest(s_, seat, at_.Position);
+    if (game_.Suggestion.TopSpadeLed && cx_.Events)
+        cx_.Events->AddCard(EventKind::TopSpadeLed, seat, game_.Suggestion.Card);
+}
+
+bool Stepper::TakeCard(const Choice& choice) {
+    const int seat = at_.Seat;
+    const Card card = choice.Card;
+    if (card.IsBlank() || !Contains(s_.Players[seat].Hand, card))
+        return false;
+    if (HumanAt(seat)) {
+        if (cx_.Rules && !Contains(cx_.Rules->Legal(s_, seat, at_.Position, game_.Suggestion), card))
+            return false;
+        game_.ShouldHavePlayed = game_.Suggestion.Card;
+        game_.Suggestion = Choice{};
+        if (Shown())
+            cx_.Events->AddCard(EventKind::ShouldHavePlayed, seat, game_.ShouldHavePlayed);
+    } else if (choice.TopSpadeLed && cx_.Events) {
+        cx_.Events->AddCard(EventKind::TopSpadeLed, seat, card);
+    }
+    if (Shown()) {
+        const int trickNumber = s_.TrickNumber;
+        const int index = seat == 1 ? HandPos(s_.Players[1], card)
+                          : trickNumber >= 1 && trickNumber <= kHandSize ? trickNumber
+                                                                          : 0;
+        cx_.Events->AddCard(EventKind::CardShown, seat, card, index);
+    }
+    PlayCard(s_, seat, card);
+    if (cx_.Observer)
+        cx_.Observer->CardPlayed(game_, seat, card);
+    Show(EventKind::FlowShown, s_.TurnSeat);
+    if (at_.Position < kSeats)
+        EnterCard(NextSeatOf(seat), at_.Position + 1);
+    else
+        TrickDone();
+    return true;
+}
+
+void Stepper::TrickDone() {
+    const int winner = FinishTrick(s_);
+    if (s_.Interactive) {
+        game_.LastTrick = s_.Trick;
+        game_.LastTrickWinner = std::uint8_t(winner);
+        Show(EventKind::LastTrickShown, winner);
+    }
+    cx_.Learning.UpdateWinRates(s_);
+    Show(EventKind::FlowHidden);
+    if (cx_.Observer)
+        cx_.Observer->TrickWon(game_, winner);
+    if (s_.Interactive)
+        Enter(Stage::Pause);
+    else
+        AfterTrick();
+}
+
+void Stepper::AfterTrick() {
+    if (s_.TrickNumber > kHandSize)
+        HandDone();
+    else
+        Enter(Stage::TrickStart);
+}
+
+// Scored, the next hand dealt at once, then the game-end test.
+void Stepper::HandDone() {
+    bool stop = cx_.Observer && !cx_.Observer->HandCompleted(game_);
+    if (s_.Interactive) {
+        UpdateScoreCard(game_, 1, cx_.Events);
+        game_.LastTrick.Fill(Card());
+        game_.LastTrickWinner = 0;
+        game_.ShouldHavePlayed = Card();
+        Show(EventKind::HandPicturesCleared);
+    } else if (cx_.Events) {
+        cx_.Events->Add(EventKind::TrainingHandDone);
+    }
+    NewDeal(game_, cx_);
+    at_.Due = SetUp::NewHand;
+    const bool gameOver = CheckGameOver(game_, cx_.Events);
+    if (gameOver)
+        stop = true;
+    if (s_.Interactive && cx_.Observer)
+        cx_.Observer->HandScored(game_, gameOver);
+    s_.FirstHand = false;
+    if (stop)
+        GameEnd();
+    else
+        Enter(Stage::HandOver);
+}
+
+// The hand in play cannot go on: a fresh deal replaces every hand, bid and count.
+void Stepper::EndGame() {
+    NewDeal(game_, cx_);
+    Show(EventKind::BoardCleared);
+    GameEnd();
+}
+
+void Stepper::GameEnd() {
+    if (s_.Interactive) {
+        UpdateScoreCard(game_, 2, cx_.Events);
+        s_.TeamScores.Fill(TeamScore{});
+    }
+    at_ = StepPosition{};
+    if (cx_.Events) {
+        cx_.Events->AddFlag(EventKind::ControlsEnabled, false);
+        cx_.Events->Add(EventKind::GameFinished);
+    }
+}
+
+}  // namespace
+
+Awaiting Advance(Game& game, const Input& input, StepContext& context) {
+    return Stepper(game, context).Run(input);
+}
+
+void NewDeal(Game& game, StepContext& context) {
+    LoadSeatNames(game);
+    DealHand(game.State, context.Learning);
+    if (context.Observer)
+        context.Observer->HandDealt(game);
+    if (game.State.Interactive && context.Events) {
+        context.Events->Add(EventKind::HandsShown);
+        context.Events->Add(EventKind::TrickCountersReset);
+    }
+}
+
+}  // namespace trickmere

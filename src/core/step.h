@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game as a step function. Advance plays a game on until it needs something from outside
+// and says what: a seat's bid, a seat's card, the pause after a trick, or the game over. Its
+// answer comes back as the next input. Nothing here waits: the board, a test or the simulator
+// asks, answers and shows the events in between at its own pace.
+//
+// Human and computer seats are asked alike; only the user's card comes with the rule lists'
+// suggestion and the cards that may be played, since the board shows them.
+
+#include <cstdint>
+
+#include "core/cards.h"
+#include "core/choice.h"
+#include "core/game.h"
+#include "core/game_events.h"
+#include "core/seats.h"
+
+namespace trickmere {
+
+class GameObserver;
+class Learner;
+class SeatPlayer;
+
+// The pause after a trick in an interactive game.
+inline constexpr float kTrickPauseSeconds = 3.0f;
+
+// What the rule lists answer for the user's turn; the play layer implements it.
+class CardRules {
+  public:
+    virtual ~CardRules() = default;
+    // The rule lists' choice for seat at position 1..4 of the trick in progress.
+    virtual Choice Suggest(const TableState& state, int seat, int position) const = 0;
+    // Of seat's unplayed cards, those it may play, given the suggestion.
+    virtual CardSet Legal(const TableState& state, int seat, int position, const Choice& suggestion) const = 0;
+};
+
+struct StepContext {
+    Learner& Learning;
+    const CardRules* Rules = nullptr;  // needed only when the user plays seat 1
+    GameObserver* Observer = nullptr;
+    EventList* Events = nullptr;  // none: nothing is shown
+};
+
+struct Input {
+    enum class Kind : std::uint8_t { None, Begin, Bid, Card, PauseElapsed, Continue, EndGame };
+    Kind What = Kind::None;
+    int Bid = 0;
+    Choice Chosen;
+
+    // Asks again what is awaited (a game just loaded or taken back).
+    static Input Ask() { return {}; }
+    // "Start Game": the options are set and the first hand dealt.
+    static Input Begin() { return Of(Kind::Begin); }
+    static Input BidOf(int bid) {
+        Input input = Of(Kind::Bid);
+        input.Bid = bid;
+        return input;
+    }
+    static Input CardOf(Choice choice) {
+        Input input = Of(Kind::Card);
+        input.Chosen = choice;
+        return input;
+    }
+    static Input CardOf(Card card) { return CardOf(Choice{card}); }
+    static Input PauseElapsed() { return Of(Kind::PauseElapsed); }
+    static Input Continue() { return Of(Kind::Continue); }
+    // "End Game" confirmed: the hand in play is dropped and the game ends.
+    static Input EndGame() { return Of(Kind::EndGame); }
+
+  private:
+    static Input Of(Kind kind) {
+        Input input;
+        input.What = kind;
+        return input;
+    }
+};
+
+struct Awaiting {
+    enum class Kind : std::uint8_t { GameOver, Bid, Card, Pause, HandOver };
+    Kind What = Kind::GameOver;
+    std::uint8_t Seat = 0;
+    // Card: the position 1..4 in the trick. Bid: the bid the seat's rates add up to.
+    std::uint8_t Position = 0;
+    std::uint8_t RatedBid = 0;
+    bool Human = false;     // the user answers (seat 1 of an interactive game)
+    Choice Suggestion;      // the user's card: the rule lists' choice
+    CardSet Legal = 0;      // the user's card: the cards that may be played
+    float Seconds = 0.0f;   // the pause's length
+
+    bool operator==(const Awaiting&) const = default;
+};
+
+// Plays on from where the game stands with the answer given; returns what is awaited next.
+// An answer that does not fit the wait (a card that may not be played, a bid out of range) is
+// refused: the same wait is returned and nothing changes.
+Awaiting Advance(Game& game, const Input& input, StepContext& context);
+
+// A new deal with the names reloaded, shown in interactive play (as "Start Game" and every
+// hand's end deal).
+void NewDeal(Game& game, StepContext& context);
+
+// Plays a game begun with Input::Begin (or a game standing at a step) to its end with computer
+// players at every seat and no pauses; onStep sees the events of each step, then they are
+// cleared.
+template <class OnStep>
+void PlayToEnd(Game& game, StepContext& context, const SeatArray<SeatPlayer*>& players, Input input, OnStep onStep);
+
+}  // namespace trickmere
+
+#include "core/seat_player.h"
+
+namespace trickmere {
+
+template <class OnStep>
+void PlayToEnd(Game& game, StepContext& context, const SeatArray<SeatPlayer*>& players, Input input, OnStep onStep) {
+    for (;;) {
+        const Awaiting a = Advance(game, input, context);
+        if (context.Events) {
+            onStep(*context.Events);
+            context.Events->Clear();
+        }
+        switch (a.What) {
+            case Awaiting::Kind::GameOver:
+                return;
+            case Awaiting::Kind::Bid:
+                input = Input::BidOf(players[a.Seat]->ChooseBid(game, a.Seat, a.RatedBid));
+                break;
+            case Awaiting::Kind::Card:
+                input = Input::CardOf(players[a.Seat]->ChooseCard(game, a.Seat, a.Position));
+                break;
+            case Awaiting::Kind::Pause:
+                input = Input::PauseElapsed();
+                break;
+            case Awaiting::Kind::HandOver:
+                input = Input::Continue();
+                break;
+        }
+    }
+}
+
+}  // namespace trickmere

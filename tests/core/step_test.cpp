@@ -1,0 +1,435 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/step.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <set>
+#include <utility>
+#include <string>
+
+#include "core/deal.h"
+#include "core/game.h"
+#include "core/game_observer.h"
+#include "core/trick.h"
+#include "scripted_game.h"
+
+namespace trickmere {
+namespace {
+
+using tests::ScriptedGame;
+
+int TricksTaken(const Game& game) {
+    int n = 0;
+    for (int s = 1; s <= kSeats; ++s)
+        n += game.State.Players[s].Tricks;
+    return n;
+}
+
+// A card of seat's hand (blank when it holds none).
+Card HeldBy(const Game& game, int seat) {
+    const CardSet hand = game.State.Players[seat].Hand;
+    return hand ? Card::FromId(std::countr_zero(hand)) : Card();
+}
+
+TEST(Step, AWholeInteractiveGameEndsAndResetsTheScoreCard) {
+    ScriptedGame s;
+    s.game.State.Options.FirstHandBidsItself = false;
+    s.game.State.Options.TenForTwo = false;
+    s.BidToAnswer = 3;
+    s.Start();
+    ASSERT_FALSE(s.Victories().empty());
+    EXPECT_EQ(s.Count(EventKind::GameFinished), 1);
+    EXPECT_GT(s.Pauses, 13);
+    EXPECT_EQ(s.Pauses, s.Count(EventKind::TrickCollected));
+    EXPECT_EQ(s.Pauses % 13, 0);
+    const int hands = s.Pauses / 13;
+    EXPECT_EQ(s.Biddings, hands);
+    EXPECT_EQ(s.HumanTurns, 13 * hands);
+    EXPECT_EQ(s.game.HumanBid, 3);
+    // The card after every bidding and every hand, and once more as the game ends.
+    EXPECT_EQ(s.Count(EventKind::ScoreCardChanged), 2 * hands + 1);
+    EXPECT_EQ(s.game.Sheet.Rows(), 2);
+    EXPECT_EQ(s.game.Sheet.Cell(1, 0).Text, "");
+    EXPECT_EQ(s.game.State.TeamScores[1].Total, 0);
+    EXPECT_EQ(s.game.State.TeamScores[2].Total, 0);
+    EXPECT_EQ(s.game.Step, StepPosition{}) << "the next trick starts a new game";
+    EXPECT_FALSE(s.game.Running());
+
+    // A new game after the game-end test: "Start Game" plays a whole game again, from its own
+    // first hand.
+    s.Shown.clear();
+    s.Pauses = s.Biddings = 0;
+    s.Play(Input::Begin());
+    EXPECT_FALSE(s.Victories().empty());
+    EXPECT_EQ(s.Count(EventKind::GameFinished), 1);
+    EXPECT_EQ(s.Biddings, s.Pauses / 13);
+    EXPECT_FALSE(s.game.Running());
+}
+
+TEST(Step, TrainingNeverEndsByItselfAndKeepsScoresAtZero) {
+    ScriptedGame s;
+    s.game.State.Options.HumanPlays = false;
+    s.OnWait = [&](const Awaiting& a) -> std::optional<Input> {
+        EXPECT_FALSE(a.Human);
+        if (a.What == Awaiting::Kind::HandOver && s.Count(EventKind::TrainingHandDone) == 300)
+            return Input::EndGame();
+        return std::nullopt;
+    };
+    s.Start();
+    EXPECT_EQ(s.Count(EventKind::TrainingHandDone), 300);
+    EXPECT_EQ(s.Count(EventKind::TrainingStarted), 1);
+    EXPECT_TRUE(s.Victories().empty());
+    EXPECT_EQ(s.Pauses, 0);
+    EXPECT_EQ(s.HumanTurns, 0);
+    EXPECT_EQ(s.Count(EventKind::CardShown), 0) << "training shows no card";
+    EXPECT_EQ(s.game.State.TeamScores[1].Total, 0);
+    EXPECT_EQ(s.game.State.TeamScores[2].Total, 0);
+}
+
+// An observer that says stop ends the game after that hand, and sees every card once.
+TEST(Step, AnObserverSeesEveryCardAndMayEndTheGameAfterAHand) {
+    struct Counting : GameObserver {
+        int Cards = 0;
+        int Tricks = 0;
+        int Hands = 0;
+        void CardPlayed(const Game&, int, Card) override { ++Cards; }
+        void TrickWon(const Game&, int) override { ++Tricks; }
+        bool HandCompleted(const Game&) override { return ++Hands < 5; }
+    } counting;
+    ScriptedGame s;
+    s.game.State.Options.HumanPlays = false;
+    s.context.Observer = &counting;
+    s.Start();
+    EXPECT_EQ(counting.Hands, 5);
+    EXPECT_EQ(counting.Cards, 5 * kDeckSize);
+    EXPECT_EQ(counting.Tricks, 5 * kHandSize);
+    EXPECT_FALSE(s.game.Running());
+}
+
+// "End Game" at a wait: the hand in play stops there, the fresh deal is untouched, and the next
+// game starts with one bidding.
+TEST(Step, EndGameAtAWaitDropsTheHandCleanly) {
+    enum class At { HumanTurn, Pause, Collection };
+    for (At at : {At::HumanTurn, At::Pause, At::Collection}) {
+        SCOPED_TRACE(int(at));
+        ScriptedGame s;
+        s.game.State.Options.FirstHandBidsItself = false;
+        int waits = 0;
+        bool ended = false;
+        s.OnWait = [&](const Awaiting& a) -> std::optional<Input> {
+            switch (at) {
+                case At::HumanTurn:
+                    waits += a.What == Awaiting::Kind::Card && a.Human;
+                    break;
+                case At::Pause:
+                    waits += a.What == Awaiting::Kind::Pause;
+                    break;
+                case At::Collection:
+                    // The board shows the collection after the step, at whatever wait follows.
+                    for (const GameEvent& e : s.events.Events)
+                        waits += e.Kind == EventKind::TrickCollected;
+                    break;
+            }
+            if (waits < 3 || ended)
+                return std::nullopt;
+            ended = true;
+            return Input::EndGame();
+        };
+        s.Start();
+
+        EXPECT_EQ(s.Count(EventKind::GameFinished), 1);
+        EXPECT_EQ(s.Count(EventKind::BoardCleared), 1);
+        EXPECT_EQ(s.Biddings, 1);
+        // Ended at the third wait: no trick is collected, and none played, after that.
+        const int pauses = at == At::HumanTurn ? s.Pauses : 3;
+        EXPECT_EQ(s.Pauses, pauses) << "no trick played after the end";
+        EXPECT_EQ(s.Count(EventKind::TrickCollected), at == At::Pause ? 2 : pauses)
+            << "no trick collected after the end";
+        EXPECT_EQ(TricksTaken(s.game), 0) << "nothing of the old hand counts in the fresh deal";
+        for (int seat = 1; seat <= kSeats; ++seat)
+            EXPECT_EQ(s.game.State.Players[seat].Hand, s.game.State.Players[seat].Dealt) << "a fresh deal";
+        EXPECT_EQ(s.game.State.Gone, 0u);
+        EXPECT_EQ(s.game.Step, StepPosition{});
+        EXPECT_FALSE(s.game.Running());
+
+        // The next game: one bidding for its first hand, not two.
+        const int before = s.Biddings;
+        s.Pauses = 0;
+        s.OnWait = [&](const Awaiting& a) -> std::optional<Input> {
+            if (a.What == Awaiting::Kind::Pause && s.Pauses == 13)
+                return Input::EndGame();
+            return std::nullopt;
+        };
+        s.Play(Input::Begin());
+        EXPECT_EQ(s.Biddings - before, 1);
+        EXPECT_EQ(s.Count(EventKind::GameFinished), 2);
+    }
+}
+
+TEST(Step, FirstLeaderIsRandomThenMovesOneSeatEachHand) {
+    std::set<int> firstLeaders;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        ScriptedGame s;
+        s.game.State = TableState(Random(seed));
+        s.game.State.Options = GameOptions::DialogDefaults();
+        s.game.State.Options.HumanPlays = false;
+        std::vector<int> leaders;
+        s.OnWait = [&](const Awaiting& a) -> std::optional<Input> {
+            const TableState& state = s.game.State;
+            if (a.What == Awaiting::Kind::Card && state.TrickNumber == 1 && a.Position == 1) {
+                EXPECT_EQ(a.Seat, state.FirstLeader) << "the first leader leads the hand";
+                leaders.push_back(state.FirstLeader);
+            }
+            if (a.What == Awaiting::Kind::HandOver && leaders.size() == 5)
+                return Input::EndGame();
+            return std::nullopt;
+        };
+        s.Start();
+        ASSERT_EQ(leaders.size(), 5u);
+        firstLeaders.insert(leaders[0]);
+        for (std::size_t i = 1; i < leaders.size(); ++i)
+            EXPECT_EQ(leaders[i], NextSeatOf(leaders[i - 1]));
+    }
+    EXPECT_EQ(firstLeaders.size(), 4u);
+}
+
+TEST(Step, EveryTrickIsWonByOneSeatAndEveryCardIsPlayedOnce) {
+    ScriptedGame s;
+    NewDeal(s.game, s.context);
+    // Stopped at the pause after the hand's last trick, before the next deal.
+    const Awaiting a = s.Play(Input::Begin(), [&](const Awaiting& w) {
+        return w.What == Awaiting::Kind::Pause && s.game.State.TrickNumber > kHandSize;
+    });
+    ASSERT_EQ(a.What, Awaiting::Kind::Pause);
+    int winners = 0;
+    for (const GameEvent& e : s.Shown) {
+        if (e.Kind != EventKind::LastTrickShown)
+            continue;
+        EXPECT_GE(e.Seat, 1);
+        EXPECT_LE(e.Seat, 4);
+        ++winners;
+    }
+    EXPECT_EQ(winners, kHandSize);
+    EXPECT_EQ(TricksTaken(s.game), kHandSize);
+    for (int seat = 1; seat <= kSeats; ++seat)
+        EXPECT_EQ(s.game.State.Players[seat].Hand, 0u);
+    EXPECT_EQ(s.game.State.Gone, kWholeDeck);
+}
+
+TEST(Step, FirstHandBidsItselfSkipsOnlyTheFirstBidding) {
+    for (bool itself : {true, false}) {
+        SCOPED_TRACE(itself);
+        ScriptedGame s;
+        s.game.State.Options.HumanPlays = false;
+        s.game.State.Options.FirstHandBidsItself = itself;
+        int hands = 0;
+        s.OnWait = [&](const Awaiting& a) -> std::optional<Input> {
+            if (a.What != Awaiting::Kind::HandOver)
+                return std::nullopt;
+            if (++hands == 1) {
+                EXPECT_EQ(s.Biddings, itself ? 0 : 1);
+            }
+            return hands == 3 ? std::optional(Input::EndGame()) : std::nullopt;
+        };
+        s.Start();
+        EXPECT_EQ(s.Biddings, itself ? 2 : 3);
+    }
+}
+
+// An answer that does not fit the wait returns the same wait and changes nothing, events
+// included; asking again is how a loaded game finds its wait.
+TEST(Step, AnAnswerThatDoesNotFitIsRefused) {
+    struct Case {
+        const char* what;
+        std::function<bool(const Awaiting&, const Game&)> at;  // the wait to try them at
+        std::vector<Input> (*inputs)(const Game&);
+    };
+    const Case cases[] = {
+        {"the user's card",
+         // Holding the led suit and another.
+         [](const Awaiting& a, const Game& g) {
+             const CardSet hand = g.State.Players[1].Hand;
+             const CardSet led = a.Position > 1 ? hand & CardsOfSuit(*g.State.LedSuit) : 0;
+             return a.What == Awaiting::Kind::Card && a.Human && led != 0 && led != hand;
+         },
+         [](const Game& g) {
+             const CardSet offSuit = g.State.Players[1].Hand & ~CardsOfSuit(*g.State.LedSuit);
+             return std::vector<Input>{Input::CardOf(Card::FromId(std::countr_zero(offSuit))),  // not following
+                                       Input::CardOf(HeldBy(g, 2)), Input::CardOf(Card()), Input::BidOf(3),
+                                       Input::PauseElapsed(), Input::Continue(), Input::Begin(), Input::Ask()};
+         }},
+        {"a computer's card",
+         [](const Awaiting& a, const Game&) { return a.What == Awaiting::Kind::Card && a.Seat == 3; },
+         [](const Game& g) {
+             return std::vector<Input>{Input::CardOf(HeldBy(g, 1)), Input::BidOf(2), Input::Continue()};
+         }},
+        {"the user's bid",
+         [](const Awaiting& a, const Game&) { return a.What == Awaiting::Kind::Bid && a.Human; },
+         [](const Game& g) {
+             return std::vector<Input>{Input::BidOf(14), Input::BidOf(-1), Input::BidOf(255),
+                                       Input::CardOf(HeldBy(g, 1)), Input::PauseElapsed(), Input::Continue(),
+                                       Input::Begin(), Input::Ask()};
+         }},
+        {"a computer's bid",
+         [](const Awaiting& a, const Game&) { return a.What == Awaiting::Kind::Bid && a.Seat == 4; },
+         [](const Game&) { return std::vector<Input>{Input::BidOf(14), Input::PauseElapsed()}; }},
+        {"the pause",
+         [](const Awaiting& a, const Game&) { return a.What == Awaiting::Kind::Pause; },
+         [](const Game& g) {
+             return std::vector<Input>{Input::CardOf(HeldBy(g, 1)), Input::BidOf(3), Input::Continue(),
+                                       Input::Begin(), Input::Ask()};
+         }},
+        {"the hand's end",
+         [](const Awaiting& a, const Game&) { return a.What == Awaiting::Kind::HandOver; },
+         [](const Game& g) {
+             return std::vector<Input>{Input::CardOf(HeldBy(g, 1)), Input::BidOf(3), Input::PauseElapsed(),
+                                       Input::Begin(), Input::Ask()};
+         }},
+    };
+    // The game as it goes when nothing is tried.
+    ScriptedGame untried;
+    untried.game.State.Options.FirstHandBidsItself = false;
+    untried.Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedGame s;
+        s.game.State.Options.FirstHandBidsItself = false;
+        NewDeal(s.game, s.context);
+        const Awaiting wait = s.Play(Input::Begin(), [&](const Awaiting& a) { return c.at(a, s.game); });
+        ASSERT_TRUE(c.at(wait, s.game));
+        const Game before = s.game;
+        for (const Input& input : c.inputs(s.game)) {
+            SCOPED_TRACE(int(input.What));
+            EXPECT_EQ(s.Step(input), wait);
+            EXPECT_TRUE(s.game == before);
+            EXPECT_TRUE(s.events.Empty());
+        }
+        // The game goes on as if nothing had been tried.
+        s.Play(s.Answer(wait));
+        EXPECT_FALSE(s.Victories().empty());
+        EXPECT_TRUE(s.game == untried.game);
+        EXPECT_EQ(s.Shown, untried.Shown);
+    }
+
+    // With no game in play only "Start Game" begins one; "End Game" has nothing to end.
+    ScriptedGame idle;
+    NewDeal(idle.game, idle.context);
+    const Game before = idle.game;
+    for (const Input& input : {Input::Ask(), Input::BidOf(3), Input::CardOf(Card::FromId(0)),
+                               Input::PauseElapsed(), Input::Continue(), Input::EndGame()}) {
+        EXPECT_EQ(idle.Step(input), Awaiting{});
+        EXPECT_TRUE(idle.game == before);
+        EXPECT_TRUE(idle.events.Empty());
+    }
+}
+
+// The step function reads only the game and its inputs: a copy given the same inputs plays
+// the same game and shows the same events.
+TEST(Step, ACopyAdvancedWithTheSameInputsEndsIdentical) {
+    for (const bool human : {true, false}) {
+        SCOPED_TRACE(human);
+        ScriptedGame first;
+        first.game.State.Options.HumanPlays = human;
+        first.game.State.Options.FirstHandBidsItself = false;
+        NewDeal(first.game, first.context);
+        // Copied at the start and in the middle of a trick of the second hand.
+        const Game atStart = first.game;
+        std::optional<Game> midway;
+        std::size_t inputsBefore = 0, eventsBefore = 0;
+        int handsOver = 0;
+        first.OnWait = [&](const Awaiting& a) -> std::optional<Input> {
+            handsOver += a.What == Awaiting::Kind::HandOver;
+            if (!midway && a.What == Awaiting::Kind::Card && a.Position == 3 && handsOver == 1) {
+                midway = first.game;
+                inputsBefore = first.Given.size();
+                eventsBefore = first.Shown.size();
+            }
+            if (!human && a.What == Awaiting::Kind::HandOver && first.Count(EventKind::TrainingHandDone) == 4)
+                return Input::EndGame();
+            return std::nullopt;
+        };
+        first.Play(Input::Begin());
+        ASSERT_TRUE(midway.has_value());
+
+        // The copy's game as it ends, with the events it showed.
+        const auto replay = [&](const Game& from, std::size_t skip) {
+            ScriptedGame again;
+            again.game = from;
+            for (std::size_t i = skip; i < first.Given.size(); ++i)
+                again.Step(first.Given[i]);
+            return std::pair(again.game, again.Shown);
+        };
+        const auto whole = replay(atStart, 0);
+        EXPECT_TRUE(whole.first == first.game);
+        EXPECT_EQ(whole.second, first.Shown);
+        const auto rest = replay(*midway, inputsBefore);
+        EXPECT_TRUE(rest.first == first.game);
+        EXPECT_EQ(rest.second,
+                  std::vector<GameEvent>(first.Shown.begin() + std::ptrdiff_t(eventsBefore), first.Shown.end()));
+    }
+}
+
+GameEvent Event(EventKind kind, int seat, Card card = Card(), int index = 0) {
+    GameEvent e;
+    e.Kind = kind;
+    e.Seat = std::uint8_t(seat);
+    e.Card = card;
+    e.Index = std::uint8_t(index);
+    return e;
+}
+
+// A trick of an interactive game, from the pause before it to the pause after it: each card
+// waits with its turn shown, then shows the card and the flow into the next seat; the last
+// one shows the trick in "Last Hand:", hides the flow and waits the pause.
+TEST(Step, TheEventsOfAnInteractiveTrickComeInOrder) {
+    for (const int trick : {2, 5, 9}) {
+        SCOPED_TRACE(trick);
+        ScriptedGame s;
+        s.game.State.Options.FirstHandBidsItself = false;
+        NewDeal(s.game, s.context);
+        Awaiting a = s.Play(Input::Begin(), [&](const Awaiting& w) {
+            return w.What == Awaiting::Kind::Pause && s.game.State.TrickNumber == trick;
+        });
+        ASSERT_EQ(a.What, Awaiting::Kind::Pause);
+        const int collector = s.game.State.WinningSeat;
+        const int square = s.game.State.Players[collector].Tricks;
+
+        std::vector<GameEvent> expected{Event(EventKind::TrickCollected, collector, Card(), square),
+                                        Event(EventKind::PlayedCardsCleared, 0)};
+        s.Shown.clear();
+        a = s.Step(Input::PauseElapsed());
+        const int leader = s.game.State.Leader;
+        for (int k = 0; k < kSeats; ++k) {
+            const int seat = (leader - 1 + k) % kSeats + 1;
+            ASSERT_EQ(a.What, Awaiting::Kind::Card);
+            ASSERT_EQ(a.Seat, seat);
+            ASSERT_EQ(a.Position, k + 1);
+            EXPECT_EQ(a.Human, seat == 1);
+            expected.push_back(Event(EventKind::TurnShown, seat));
+            // The step's last event is the turn it waits at.
+            EXPECT_EQ(s.events.Events.back(), expected.back());
+            const Card card = s.Answer(a).Chosen.Card;
+            if (seat == 1) {
+                EXPECT_EQ(a.Suggestion.Card, card);
+                EXPECT_EQ(a.Legal, s.rules.Legal(s.game.State, 1, a.Position, a.Suggestion));
+                expected.push_back(Event(EventKind::ShouldHavePlayed, 1, card));
+            }
+            const int index = seat == 1 ? HandPos(s.game.State.Players[1], card) : trick;
+            expected.push_back(Event(EventKind::CardShown, seat, card, index));
+            expected.push_back(Event(EventKind::FlowShown, NextSeatOf(seat)));
+            a = s.Step(Input::CardOf(card));
+        }
+        const int winner = s.game.State.WinningSeat;
+        expected.push_back(Event(EventKind::LastTrickShown, winner));
+        expected.push_back(Event(EventKind::FlowHidden, 0));
+        EXPECT_EQ(s.Shown, expected);
+        EXPECT_EQ(a.What, Awaiting::Kind::Pause);
+        EXPECT_EQ(a.Seconds, kTrickPauseSeconds);
+        EXPECT_EQ(s.game.LastTrickWinner, winner);
+        EXPECT_EQ(s.game.LastTrick, s.game.State.Trick);
+    }
+}
+
+}  // namespace
+}  // namespace trickmere
