@@ -504,10 +504,6 @@ das Menü oder die Tasten oben.&lt;/p&gt;</translation>
         <translation>es ist kein gespeichertes Spiel</translation>
     </message>
     <message>
-        <source>it was saved by another version of the game (its format %1, this game reads %2)</source>
-        <translation>es wurde von einer anderen Version des Spiels gespeichert (sein Format ist %1, dieses Spiel liest %2)</translation>
-    </message>
-    <message>
         <source>it is too long to be a saved game</source>
         <translation>es ist zu lang für ein gespeichertes Spiel</translation>
     </message>
@@ -578,6 +574,47 @@ das Menü oder die Tasten oben.&lt;/p&gt;</translation>
     <message>
         <source>The record of the hand could not be written to &quot;%1&quot; (%2).</source>
         <translation>Die Aufzeichnung der Runde konnte nicht in „%1“ geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file or a pipe</source>
+        <extracomment>Why a file was refused: %1 is what it is instead, &quot;a folder&quot;, &quot;a character device&quot;...</extracomment>
+        <translation>es ist %1, weder eine Datei noch eine Pipe</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which is %2, not a file or a pipe</source>
+        <translation>es ist ein Verweis auf „%1“, und das ist %2, weder eine Datei noch eine Pipe</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>es ist größer als %1</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which leads nowhere</source>
+        <translation>es ist ein Verweis auf „%1“, der ins Leere führt</translation>
+    </message>
+    <message>
+        <source>it was saved by another version of the game (its format %1, this game reads %2 to %3)</source>
+        <translation>es wurde von einer anderen Version des Spiels gespeichert (sein Format ist %1, dieses Spiel liest %2 bis %3)</translation>
+    </message>
+    <message>
+        <source>it holds a game that cannot be played on (%1)</source>
+        <extracomment>%1 is a technical note in English on what in the file cannot be.</extracomment>
+        <translation>es enthält ein Spiel, das nicht weitergespielt werden kann (%1)</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to %1 (%2). The game in play and what the computer learned since it was last saved are lost; the next start plays on from where it was last saved, if it was.</source>
+        <translation>Das Spiel konnte nicht unter %1 gespeichert werden (%2). Das laufende Spiel und was der Computer seit dem letzten Speichern gelernt hat, sind verloren; der nächste Start spielt dort weiter, wo zuletzt gespeichert wurde, falls überhaupt.</translation>
     </message>
 </context>
 <context>

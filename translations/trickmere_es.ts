@@ -503,10 +503,6 @@ teclas de arriba.&lt;/p&gt;</translation>
         <translation>no es una partida guardada</translation>
     </message>
     <message>
-        <source>it was saved by another version of the game (its format %1, this game reads %2)</source>
-        <translation>la guardó otra versión del juego (su formato es %1, este juego lee %2)</translation>
-    </message>
-    <message>
         <source>it is too long to be a saved game</source>
         <translation>es demasiado larga para ser una partida guardada</translation>
     </message>
@@ -577,6 +573,47 @@ teclas de arriba.&lt;/p&gt;</translation>
     <message>
         <source>The record of the hand could not be written to &quot;%1&quot; (%2).</source>
         <translation>No se pudo escribir el registro de la mano en «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file or a pipe</source>
+        <extracomment>Why a file was refused: %1 is what it is instead, &quot;a folder&quot;, &quot;a character device&quot;...</extracomment>
+        <translation>es %1, no un archivo ni una tubería</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which is %2, not a file or a pipe</source>
+        <translation>es un enlace a «%1», que es %2, no un archivo ni una tubería</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>ocupa más de %1</translation>
+    </message>
+    <message>
+        <source>it is a link to &quot;%1&quot;, which leads nowhere</source>
+        <translation>es un enlace a «%1», que no lleva a ninguna parte</translation>
+    </message>
+    <message>
+        <source>it was saved by another version of the game (its format %1, this game reads %2 to %3)</source>
+        <translation>la guardó otra versión del juego (su formato es %1, este juego lee del %2 al %3)</translation>
+    </message>
+    <message>
+        <source>it holds a game that cannot be played on (%1)</source>
+        <extracomment>%1 is a technical note in English on what in the file cannot be.</extracomment>
+        <translation>contiene una partida que no se puede continuar (%1)</translation>
+    </message>
+    <message>
+        <source>The game could not be saved to %1 (%2). The game in play and what the computer learned since it was last saved are lost; the next start plays on from where it was last saved, if it was.</source>
+        <translation>No se pudo guardar la partida en %1 (%2). La partida en curso y lo que el ordenador aprendió desde que se guardó por última vez se han perdido; el próximo inicio continúa desde donde se guardó por última vez, si es que se guardó.</translation>
     </message>
 </context>
 <context>

@@ -14,8 +14,6 @@
 #include <string>
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -23,11 +21,12 @@
 #include "board/dialogs/exit_message.h"
 #include "board/table/board_window.h"
 #include "board/words/words.h"
-#include "core/game_observer.h"
 #include "control/resume_policy.h"
+#include "core/game_observer.h"
 #include "core/random.h"
 #include "host/last_chance_save.h"
 #include "host/shutdown_signals.h"
+#include "host/signalled_end.h"
 #include "host/table_path.h"
 #include "host/ui_language.h"
 #include "host/window_destroyed_watch.h"
@@ -36,6 +35,7 @@
 #include "records/hand_recorder.h"
 #include "records/statistics_file.h"
 #include "records/statistics_keeper.h"
+#include "savegame/kept_files.h"
 #include "savegame/save_file.h"
 
 namespace {
@@ -50,25 +50,22 @@ void ReportInBox(const QString& message) {
     box->show();
 }
 
-// False when a save was due and failed; a copy that never writes (another one holds the table)
-// has nothing to fail.
-bool SaveAtExit(trickmere::TableFile& file, const trickmere::WinRateTable& table) {
-    return file.SaveWinRates(table) || !file.SaveFailing();
+void PrintLoss(const QString& message) {
+    std::fprintf(stderr, "trickmere: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 // Saves what was learned now and then, between hands.
 class AutosaveAfterHands final : public trickmere::GameObserver {
   public:
-    AutosaveAfterHands(trickmere::TableFile& file, const trickmere::WinRateTable& table)
-        : file_(file), table_(table) {}
+    explicit AutosaveAfterHands(trickmere::KeptFiles& files) : files_(files) {}
     bool HandCompleted(const trickmere::Game&) override {
-        file_.SaveIfDue(table_);
+        files_.HandPlayed();
         return true;
     }
 
   private:
-    trickmere::TableFile& file_;
-    const trickmere::WinRateTable& table_;
+    trickmere::KeptFiles& files_;
 };
 
 }  // namespace
@@ -88,7 +85,7 @@ int main(int argc, char** argv) {
     // Once the program is ending, a failed save is told by the exit's own message, not by a
     // second box beside it.
     bool ending = false;
-    trickmere::TableFile file(trickmere::DefaultTablePath(),
+    trickmere::TableFile file(trickmere::DefaultTableFile(),
                               [&ending](const trickmere::FileProblem& problem) {
                                   if (!ending)
                                       ReportInBox(trickmere::Words::FileProblemText(problem));
@@ -98,21 +95,18 @@ int main(int argc, char** argv) {
     // No screen is left to show a box on. The game before the table: a table ahead of the kept
     // game is taken for learning it never saw, while a table behind it is simply caught up.
     const trickmere::GameKeeper* keeper = nullptr;
+    trickmere::KeptFiles* keptFiles = nullptr;
     const trickmere::LastChanceSave lastChance([&] {
         ending = true;
         if (keeper)
             keeper->WriteAgain();
-        if (!SaveAtExit(file, table)) {
-            std::fprintf(stderr, "trickmere: %s\n",
-                         trickmere::Words::FileProblemText(file.LossAtExit()).toLocal8Bit().constData());
-            std::fflush(stderr);
-        }
+        if (keptFiles && !keptFiles->AtExit())
+            PrintLoss(trickmere::Words::FileProblemText(keptFiles->LossAtExit()));
     });
 
     // The statistics and the hands' records live beside the table, and only the copy that
     // holds the table's lock writes them.
-    const std::filesystem::path dataFolder =
-        QFile::encodeName(QFileInfo(file.Path()).absolutePath()).toStdString();
+    const std::filesystem::path dataFolder = std::filesystem::absolute(file.NativePath()).parent_path();
     const bool keepsFiles = !file.MemoryOnly();
     const auto report = [](const trickmere::FileProblem& problem) {
         ReportInBox(trickmere::Words::FileProblemText(problem));
@@ -128,15 +122,11 @@ int main(int argc, char** argv) {
     std::optional<trickmere::GameSaveFile> saveFile;
     std::optional<trickmere::SavedGame> resumed;
     if (keepsFiles) {
+        // Once the program is ending, a failed save is told by the exit's own message.
         saveFile.emplace(dataFolder / trickmere::kSaveFileName,
                          [&ending](const trickmere::FileProblem& problem) {
-                             const QString message = trickmere::Words::FileProblemText(problem);
-                             if (!ending) {
-                                 ReportInBox(message);
-                             } else {
-                                 std::fprintf(stderr, "trickmere: %s\n", message.toLocal8Bit().constData());
-                                 std::fflush(stderr);
-                             }
+                             if (!ending)
+                                 ReportInBox(trickmere::Words::FileProblemText(problem));
                          });
         trickmere::ResumeChoice choice = trickmere::ChooseResume(saveFile->Load(), table);
         if (choice.Damaged)
@@ -144,35 +134,42 @@ int main(int argc, char** argv) {
         resumed = std::move(choice.Game);
     }
 
+    // The table is written with the kept game, never ahead of it.
+    trickmere::KeptFiles kept(file, table, saveFile ? &*saveFile : nullptr);
+    keptFiles = &kept;
     trickmere::GameBoard board(table, trickmere::Random::FromEntropy());
     keeper = &board.Keeper();
-    if (saveFile)
-        board.Keeper().SetWriter([&saveFile](const trickmere::SavedGame* saved) {
-            if (saved)
-                saveFile->Save(*saved);
-            else
-                saveFile->Discard();
-        });
+    board.Keeper().SetWriter([&kept](const trickmere::SavedGame* saved) { kept.Write(saved); });
     board.SetClearTableHandler([&] { file.ClearWinRates(table); });
     board.SetTableLocation(file.DisplayPath());
     // The records follow every step first, then the table's autosave.
     board.SetRecords(&statistics, &recorder);
-    AutosaveAfterHands autosave(file, table);
+    AutosaveAfterHands autosave(kept);
     board.SetGameObserver(&autosave);
+    trickmere::SignalledEnd signalledEnd([&board] { board.close(); },
+                                         [](int status) { QCoreApplication::exit(status); });
     board.SetCloseHandler([&] {
-        board.Keeper().WriteAgain();
         ending = true;
-        if (!SaveAtExit(file, table)) {
-            // The program ends once the user has read what was lost.
-            trickmere::ShowLossAtExit(&board, trickmere::Words::FileProblemText(file.LossAtExit()),
-                                      [] { QCoreApplication::exit(1); });
+        board.Keeper().WriteAgain();
+        if (!kept.AtExit()) {
+            // The program ends once the user has read what was lost, or at once when a signal
+            // ended it (nobody is there to read it).
+            const QString loss = trickmere::Words::FileProblemText(kept.LossAtExit());
+            signalledEnd.TellLoss([&] { PrintLoss(loss); },
+                                  [&] {
+                                      board.StayShownWhileClosing();
+                                      trickmere::WaitOnLossAtExit(&board, loss,
+                                                                  [] { QCoreApplication::exit(1); });
+                                  });
+            if (signalledEnd.Signalled())
+                QCoreApplication::exit(1);
             return;
         }
         QCoreApplication::exit(0);
     });
 
     QObject::connect(&shutdownSignals, &trickmere::ShutdownSignals::shutdownRequested, &board,
-                     [&board] { board.close(); });
+                     [&signalledEnd](int signalNumber) { signalledEnd.Signal(signalNumber); });
 
     if (const QScreen* screen = board.screen())
         board.move(screen->availableGeometry().center() - board.rect().center());

@@ -63,6 +63,7 @@ bool MakePipe(int& readFd, int& writeFd) {
 
 struct SavedSignalDispositions {
     std::array<struct sigaction, kShutdownSignals.size()> Old{};
+    struct sigaction OldFileSize {};
 };
 
 namespace {
@@ -76,12 +77,19 @@ std::unique_ptr<SavedSignalDispositions> Install(void (*handler)(int)) {
     action.sa_flags = SA_RESTART | SA_RESETHAND;
     for (std::size_t i = 0; i < kShutdownSignals.size(); ++i)
         sigaction(kShutdownSignals[i], &action, &saved->Old[i]);
+    // A write past the file-size limit (ulimit -f) fails with EFBIG, which is told like any
+    // failed save, rather than ending the program without a word.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, &saved->OldFileSize);
     return saved;
 }
 
 void Restore(const SavedSignalDispositions& saved) {
     for (std::size_t i = 0; i < kShutdownSignals.size(); ++i)
         sigaction(kShutdownSignals[i], &saved.Old[i], nullptr);
+    sigaction(SIGXFSZ, &saved.OldFileSize, nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning/table_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -22,7 +24,13 @@ std::filesystem::path Native(const QString& path) {
 
 }  // namespace
 
-TableFile::TableFile(QString path, Reporter report) : path_(std::move(path)), report_(std::move(report)) {}
+TableFile::TableFile(QString path, Reporter report)
+    : path_(std::move(path)), native_(Native(path_)), report_(std::move(report)) {}
+
+TableFile::TableFile(std::filesystem::path path, Reporter report)
+    : path_(QFile::decodeName(QByteArray::fromStdString(path.string()))),
+      native_(std::move(path)),
+      report_(std::move(report)) {}
 
 TableFile::~TableFile() = default;
 
@@ -57,7 +65,7 @@ bool TableFile::SaveFailed(const FileError& error) {
 
 void TableFile::LoadWinRates(WinRateTable& table) {
     table.Zero();
-    const std::filesystem::path path = Native(path_);
+    const std::filesystem::path& path = native_;
     // Read first: what is no table at all (a pipe, a device, a folder, even through a link) is
     // told as such, and no lock is made beside it. Saves replace the file whole, so a read
     // before the lock sees one whole table or another.
@@ -83,7 +91,8 @@ void TableFile::LoadWinRates(WinRateTable& table) {
             std::filesystem::remove(target.string() + ".lock.rmlock", ignored);
         } else {
             memoryOnly_ = true;
-            if (lock.Status() == RunLock::State::HeldElsewhere)
+            inUseElsewhere_ = lock.Status() == RunLock::State::HeldElsewhere;
+            if (inUseElsewhere_)
                 ReportLoadProblem(Problem(FileProblem::Kind::TableInUse));
             else
                 ReportLoadProblem(Problem(FileProblem::Kind::TableNoLock, lock.Error()));
@@ -109,14 +118,24 @@ void TableFile::LoadWinRates(WinRateTable& table) {
     }
     // Even a table this run cannot write is worth bidding from.
     table = DecodeWinRates(bytes.data(), bytes.size());
+    // The half minute runs from when the file was last written, by this run or an earlier one:
+    // a string of short runs, each ended before its own half minute, still saves.
     lastSave_ = Clock::now();
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(path, ec);
+    if (!ec) {
+        const auto age = std::filesystem::file_time_type::clock::now() - written;
+        if (age > decltype(age)::zero())
+            lastSave_ -=
+                std::chrono::duration_cast<Clock::duration>(std::min<decltype(age)>(age, kAutosaveInterval));
+    }
 }
 
 bool TableFile::SaveWinRates(const WinRateTable& table) {
     // Without the lock (never loaded, or another instance has it) the file is not ours to write.
     if (memoryOnly_ || !lock_)
         return false;
-    const std::filesystem::path path = Native(path_);
+    const std::filesystem::path& path = native_;
 
     // Whatever a longer file holds beyond the table is kept.
     std::vector<unsigned char> bytes;

@@ -6,6 +6,7 @@
 // never leaves a torn table in place of a good one.
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -29,6 +30,9 @@ class TableFile {
     static constexpr std::chrono::seconds kAutosaveInterval{30};
 
     TableFile(QString path, Reporter report);
+    // A path as the system spells it, which need not be text at all (a folder named in another
+    // encoding): the file is the very one named, only its display is approximate.
+    TableFile(std::filesystem::path path, Reporter report);
     ~TableFile();
     TableFile(const TableFile&) = delete;
     TableFile& operator=(const TableFile&) = delete;
@@ -42,7 +46,8 @@ class TableFile {
     // when nothing was written (not loaded, memory only, or a failure, which the old file
     // survives).
     bool SaveWinRates(const WinRateTable& table);
-    // Saves when kAutosaveInterval has passed since the load or the last save.
+    // Saves when kAutosaveInterval has passed since the file was last written, by this run or
+    // (as its time says) by an earlier one.
     bool SaveIfDue(const WinRateTable& table, Clock::time_point now = Clock::now());
     // Zeroes every entry and saves at once.
     void ClearWinRates(WinRateTable& table);
@@ -51,7 +56,10 @@ class TableFile {
     // True when this run never writes the file (another instance holds it, or it cannot be
     // opened for writing).
     bool MemoryOnly() const { return memoryOnly_; }
+    // True when it is so because another copy holds the table's lock.
+    bool InUseElsewhere() const { return inUseElsewhere_; }
     const QString& Path() const { return path_; }
+    const std::filesystem::path& NativePath() const { return native_; }
     // The path as this platform writes it, for messages.
     QString DisplayPath() const;
     // True from a failed save until the next one that works.
@@ -65,9 +73,11 @@ class TableFile {
     bool SaveFailed(const FileError& error);
 
     QString path_;
+    std::filesystem::path native_;  // the file itself
     Reporter report_;
     std::optional<RunLock> lock_;
     bool memoryOnly_ = false;
+    bool inUseElsewhere_ = false;
     bool loadReported_ = false;
     std::optional<FileError> lastFailure_;  // why the last save failed, when it did
     Clock::time_point lastSave_ = Clock::now();

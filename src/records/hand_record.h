@@ -45,6 +45,9 @@ struct HandRecord {
     // then every seat's cards are written out as given plays.
     bool ExpertPlayers = false;
     std::uint64_t ExpertSeed = 0;
+    // Its file's number in the hands folder, taken when it was dealt (0: taken when written).
+    // Kept with the game, so that a hand played again after a kill is not written twice.
+    std::uint64_t FileNumber = 0;
 
     bool operator==(const HandRecord&) const = default;
 };

@@ -23,6 +23,10 @@ void HandRecorder::BidMade(const Game&, int seat, int, int bid) {
 }
 
 void HandRecorder::CardPlayed(const Game& game, int, Card) {
+    // The file's number is the hand's from its first card, and kept with the game from then
+    // on: the same hand played on in another run is the same file.
+    if (inPlay_ && inPlay_->FileNumber == 0 && folder_ && game.State.Interactive)
+        inPlay_->FileNumber = folder_->NextNumber();
     if (inPlay_ && CardsInTrick(game.State) == kSeats)
         RecordTrick(*inPlay_, game);
 }
@@ -42,7 +46,7 @@ bool HandRecorder::HandCompleted(const Game& game) {
     last_ = std::move(record);
     if (folder_) {
         std::filesystem::path path;
-        if (const auto error = folder_->Add(ReplayText(*last_), last_->Finished, path)) {
+        if (const auto error = folder_->Add(ReplayText(*last_), last_->Finished, last_->FileNumber, path)) {
             if (!writeFailing_ && report_)
                 report_(ProblemOf(FileProblem::Kind::HandRecordFailed, folder_->Folder().string(), *error));
             writeFailing_ = true;

@@ -2,7 +2,8 @@
 #pragma once
 // The "hands" folder beside the learned table: one replay file a hand, the last 200 kept. A
 // file's name starts with the hand's number in the order played, so the names sort in that
-// order: "hand-00000042-20250301-101502.txt" (then the time it ended, UTC).
+// order: "hand-00000042-20250301-101502.txt" (then the time it ended, UTC). Only regular files
+// of exactly that pattern are the program's: anything else there is the user's and left alone.
 
 #include <cstdint>
 #include <filesystem>
@@ -21,9 +22,17 @@ class HandsFolder {
 
     explicit HandsFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    // Writes text as the next hand's file, atomically, then removes the oldest beyond kKept.
-    // path receives the file written.
-    std::optional<FileError> Add(const std::string& text, std::int64_t finished, std::filesystem::path& path);
+    // Writes text as hand number's file (the next number when 0), atomically, then removes the
+    // oldest beyond kKept. A hand whose number is there already is not written again: its
+    // record was written by a run that ended before the game was kept past it. path receives
+    // the hand's file.
+    std::optional<FileError> Add(const std::string& text, std::int64_t finished, std::uint64_t number,
+                                 std::filesystem::path& path);
+    std::optional<FileError> Add(const std::string& text, std::int64_t finished, std::filesystem::path& path) {
+        return Add(text, finished, 0, path);
+    }
+    // The number the next hand's file takes.
+    std::uint64_t NextNumber() const;
 
     // The hand files there, oldest first.
     std::vector<std::filesystem::path> Files() const;

@@ -2,6 +2,7 @@
 #include "records/statistics.h"
 
 #include <charconv>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -19,6 +20,16 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
+// A count that has reached the largest int stays there rather than wrapping to a negative one.
+void CountUp(int& count, int by = 1) {
+    count = by > std::numeric_limits<int>::max() - count ? std::numeric_limits<int>::max() : count + by;
+}
+
+int SaturatedSum(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : int(sum);
+}
+
 template <typename Int>
 bool ParseInt(const std::string& text, Int& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -27,22 +38,30 @@ bool ParseInt(const std::string& text, Int& value) {
 
 }  // namespace
 
+int Statistics::GamesPlayed() const {
+    return SaturatedSum(GamesWon, GamesLost);
+}
+
+int Statistics::BidHands() const {
+    return SaturatedSum(BidsMade, BidsSet);
+}
+
 void Statistics::CountHand(const HandOutcome& hand) {
-    ++Hands;
+    CountUp(Hands);
     if (!hand.Bid)
         return;
     if (hand.TeamTricks >= hand.TeamBid) {
-        ++BidsMade;
-        Sandbags += hand.TeamTricks - hand.TeamBid;
+        CountUp(BidsMade);
+        CountUp(Sandbags, hand.TeamTricks - hand.TeamBid);
     } else {
-        ++BidsSet;
+        CountUp(BidsSet);
     }
     if (hand.UserBid == hand.SuggestedBid)
-        ++BidsAsSuggested;
+        CountUp(BidsAsSuggested);
 }
 
 void Statistics::CountGame(const GameSummary& game, bool won) {
-    ++(won ? GamesWon : GamesLost);
+    CountUp(won ? GamesWon : GamesLost);
     if (!HighestTotal || game.TeamOne > *HighestTotal)
         HighestTotal = game.TeamOne;
     if (!LowestTotal || game.TeamOne < *LowestTotal)
@@ -85,7 +104,9 @@ std::string EncodeStatistics(const Statistics& stats) {
 std::optional<Statistics> DecodeStatistics(const std::string& text) {
     std::istringstream in(text);
     std::string line;
-    if (!std::getline(in, line) || line != kHeading)
+    if (std::getline(in, line) && line.ends_with('\r'))
+        line.pop_back();
+    if (!in || line != kHeading)
         return std::nullopt;
     Statistics stats;
     struct Count {
@@ -98,6 +119,9 @@ std::optional<Statistics> DecodeStatistics(const std::string& text) {
                   {"sandbags", &stats.Sandbags}};
     bool ended = false;
     while (std::getline(in, line)) {
+        // A file edited on another system ends its lines with a carriage return too.
+        if (line.ends_with('\r'))
+            line.pop_back();
         if (ended)
             return std::nullopt;  // nothing may follow the end
         const std::vector<std::string> words = Words(line);

@@ -46,8 +46,9 @@ struct Statistics {
 
     bool operator==(const Statistics&) const = default;
 
-    int GamesPlayed() const { return GamesWon + GamesLost; }
-    int BidHands() const { return BidsMade + BidsSet; }
+    // Every count stops at the largest int rather than wrapping, and so do these sums.
+    int GamesPlayed() const;
+    int BidHands() const;
 
     void CountHand(const HandOutcome& hand);
     // A game the game-end test ended; won when Team One's victory was told.

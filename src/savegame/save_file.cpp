@@ -25,19 +25,22 @@ std::optional<SavedGame> GameSaveFile::Load() {
             Report(ProblemOf(FileProblem::Kind::SavedGameUnreadable, {}, *error));
         return std::nullopt;
     }
-    DecodedGame decoded = bytes.size() > kMaxSaveBytes ? DecodedGame{std::nullopt, ContentProblem::TooLong, 0}
-                                                       : DecodeSavedGame(bytes);
+    DecodedGame decoded = bytes.size() > kMaxSaveBytes
+                              ? DecodedGame{std::nullopt, ContentProblem::TooLong, 0, {}}
+                              : DecodeSavedGame(bytes);
     if (decoded.Game)
         return std::move(decoded.Game);
-    SetAside(decoded.Problem, decoded.Version);
+    SetAside(decoded.Problem, decoded.Version, decoded.Detail);
     return std::nullopt;
 }
 
-void GameSaveFile::SetAside(ContentProblem problem, int version) {
+void GameSaveFile::SetAside(ContentProblem problem, int version, const std::string& detail) {
     FileError moveError;
     FileProblem told;
     told.Content = problem;
     told.Version = version;
+    told.Detail = detail;
+    told.ReadsFrom = kOldestSaveVersion;
     told.Reads = kSaveVersion;
     if (MoveAside(moveError)) {
         told.What = FileProblem::Kind::SavedGameSetAside;
@@ -72,6 +75,7 @@ bool GameSaveFile::MoveAside(FileError& error) {
 bool GameSaveFile::Save(const SavedGame& saved) {
     const std::vector<unsigned char> bytes = EncodeSavedGame(saved);
     if (const auto error = WriteFileAtomically(path_, bytes)) {
+        lastError_ = *error;
         if (!failing_)
             Report(ProblemOf(FileProblem::Kind::GameSaveFailed, {}, *error));
         failing_ = true;
@@ -84,7 +88,13 @@ bool GameSaveFile::Save(const SavedGame& saved) {
 bool GameSaveFile::Discard() {
     std::error_code ec;
     fs::remove(path_, ec);
+    if (ec)
+        lastError_ = SystemError(ec.value());
     return !ec;
+}
+
+FileProblem GameSaveFile::LossAtExit() const {
+    return ProblemOf(FileProblem::Kind::GameLostAtExit, path_.string(), lastError_);
 }
 
 }  // namespace trickmere

@@ -39,9 +39,13 @@ class GameSaveFile {
     // Nothing left to resume. False when a kept game could not be removed.
     bool Discard();
     // A kept game that was read but cannot be played on: reported, and moved aside.
-    void SetAside(ContentProblem problem, int version = 0);
+    void SetAside(ContentProblem problem, int version = 0, const std::string& detail = {});
 
     const std::filesystem::path& Path() const { return path_; }
+    // True from a failed save until the next one that works.
+    bool SaveFailing() const { return failing_; }
+    // For the program that ends with its game unsaved: what was lost, where and why.
+    FileProblem LossAtExit() const;
     // Where the last unreadable file went (empty when none did).
     const std::filesystem::path& DamagedPath() const { return damaged_; }
 
@@ -57,6 +61,7 @@ class GameSaveFile {
     Reporter report_;
     std::filesystem::path damaged_;
     bool failing_ = false;
+    FileError lastError_;  // why the last save or removal failed
 };
 
 }  // namespace trickmere

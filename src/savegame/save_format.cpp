@@ -9,6 +9,7 @@
 
 #include "core/trick.h"
 #include "savegame/format2_board.h"
+#include "savegame/reachable_state.h"
 
 namespace trickmere {
 
@@ -48,11 +49,16 @@ class Writer {
 // Reads until the first thing wrong, then reads nothing more: the caller checks Ok() once.
 class Reader {
   public:
-    explicit Reader(std::span<const unsigned char> bytes) : bytes_(bytes) {}
+    explicit Reader(std::span<const unsigned char> bytes, std::uint16_t version = kSaveVersion)
+        : bytes_(bytes), version_(version) {}
+
+    // The version of the file being read: a field added later is read only from files that have it.
+    std::uint16_t Version() const { return version_; }
 
     bool Ok() const { return problem_ == ContentProblem::None; }
     ContentProblem Problem() const { return problem_; }
     bool AtEnd() const { return at_ == bytes_.size(); }
+    std::size_t Left() const { return bytes_.size() - at_; }
     void Fail(ContentProblem problem) {
         if (problem_ == ContentProblem::None)
             problem_ = problem;
@@ -100,6 +106,7 @@ class Reader {
 
   private:
     std::span<const unsigned char> bytes_;
+    std::uint16_t version_;
     std::size_t at_ = 0;
     ContentProblem problem_ = ContentProblem::None;
 };
@@ -280,8 +287,9 @@ void WriteSheet(Writer& w, const ScoreCard& card) {
 ScoreCard ReadSheet(Reader& r) {
     ScoreCard card;
     const std::uint32_t rows = r.U32();
-    // Each row takes at least ten bytes, which bounds the count by what is left to read.
-    r.Check(rows >= 2 && rows <= kMaxSaveBytes / 10);
+    // Each row takes at least ten bytes, which bounds the count by what is left to read: a
+    // count no file of this size can hold is refused before anything is made for it.
+    r.Check(rows >= 2 && rows <= r.Left() / 10);
     for (std::uint32_t row = 2; r.Ok() && row < rows; ++row)
         card.AddRow();
     for (int row = 0; r.Ok() && row < card.Rows(); ++row)
@@ -322,6 +330,7 @@ void WriteRecord(Writer& w, const HandRecord& record) {
     w.U64(std::uint64_t(record.Finished));
     w.Flag(record.ExpertPlayers);
     w.U64(record.ExpertSeed);
+    w.U64(record.FileNumber);
 }
 
 // A record of the deal the game holds: every seat's cards are the ones it was dealt.
@@ -366,6 +375,8 @@ HandRecord ReadRecord(Reader& r, const TableState& game) {
     record.Finished = std::int64_t(r.U64());
     record.ExpertPlayers = r.Flag();
     record.ExpertSeed = r.U64();
+    if (r.Version() >= 3)
+        record.FileNumber = r.U64();
     return record;
 }
 
@@ -549,7 +560,7 @@ DecodedGame DecodeSavedGame(std::span<const unsigned char> bytes) {
     }
     Reader header(bytes.subspan(sizeof kSaveMagic));
     const std::uint16_t version = header.U16();
-    if (header.Ok() && version != kSaveVersion && version != 2) {
+    if (header.Ok() && (version < kOldestSaveVersion || version > kSaveVersion)) {
         result.Problem = ContentProblem::OtherVersion;
         result.Version = version;
         return result;
@@ -570,7 +581,7 @@ DecodedGame DecodeSavedGame(std::span<const unsigned char> bytes) {
         return result;
     }
 
-    Reader r(body);
+    Reader r(body, version);
     const std::uint8_t count = r.U8();
     SavePoint now = ReadPoint(r, version);
     std::vector<SavePoint> takeBack;
@@ -582,9 +593,16 @@ DecodedGame DecodeSavedGame(std::span<const unsigned char> bytes) {
         result.Problem = ContentProblem::Damaged;
         return result;
     }
-    result.Game.emplace(std::move(now));
-    result.Game->TakeBack = std::move(takeBack);
-    result.Game->Format = version;
+    SavedGame game(std::move(now));
+    game.TakeBack = std::move(takeBack);
+    game.Format = version;
+    // Well-formed is not enough: the game must be one that play can lead to.
+    if (const auto problem = UnreachableGame(game)) {
+        result.Problem = ContentProblem::Unreachable;
+        result.Detail = *problem;
+        return result;
+    }
+    result.Game.emplace(std::move(game));
     return result;
 }
 

@@ -27,12 +27,16 @@
 namespace trickmere {
 
 inline constexpr char kSaveMagic[8] = {'T', 'R', 'K', 'M', 'G', 'A', 'M', 'E'};
-// Format 3 keeps where the step function stands; format 2 (the game loop's flags) still reads.
+// Version 3 keeps where the step function stands and the number of the hand's file in the
+// hand's record; a file of version 2 (the game loop's flags) is still read, its hand numbered
+// when its record is written, as that version did.
 inline constexpr std::uint16_t kSaveVersion = 3;
+inline constexpr std::uint16_t kOldestSaveVersion = 2;
 inline constexpr std::size_t kSaveHeaderBytes = 8 + 2 + 4 + 4;
 // Far above any real game (a few kilobytes), far below what would hurt to read.
 inline constexpr std::size_t kMaxSaveBytes = 64u << 20;
 
+// In version, kOldestSaveVersion or later (an older one only to try its reading).
 std::vector<unsigned char> EncodeSavedGame(const SavedGame& saved);
 
 struct DecodedGame {
@@ -40,6 +44,9 @@ struct DecodedGame {
     // Why there is none: cut short, damaged, of another version (Version, the file's), ...
     ContentProblem Problem = ContentProblem::None;
     int Version = 0;
+    // Unreachable: what cannot be, a technical note in English ("the trick's winner did not
+    // play to it") for whoever reports the fault.
+    std::string Detail;
 };
 
 DecodedGame DecodeSavedGame(std::span<const unsigned char> bytes);

@@ -27,6 +27,13 @@ std::string TypeName(FileType type) {
     return "a special file";
 }
 
+std::string SizeText(std::size_t bytes) {
+    constexpr std::size_t kMiB = std::size_t(1) << 20;
+    if (bytes >= kMiB && bytes % kMiB == 0)
+        return std::to_string(bytes / kMiB) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
 std::string ContentText(const FileProblem& problem) {
     switch (problem.Content) {
         case ContentProblem::CutShort:
@@ -35,10 +42,12 @@ std::string ContentText(const FileProblem& problem) {
             return "it is not a saved game";
         case ContentProblem::OtherVersion:
             return "it was saved by another version of the game (its format " +
-                   std::to_string(problem.Version) + ", this game reads " + std::to_string(problem.Reads) +
-                   ")";
+                   std::to_string(problem.Version) + ", this game reads " +
+                   std::to_string(problem.ReadsFrom) + " to " + std::to_string(problem.Reads) + ")";
         case ContentProblem::TooLong:
             return "it is too long to be a saved game";
+        case ContentProblem::Unreachable:
+            return "it holds a game that cannot be played on (" + problem.Detail + ")";
         case ContentProblem::Damaged:
         case ContentProblem::None:
             break;
@@ -53,10 +62,18 @@ std::string EnglishReason(const FileError& error) {
         case FileError::Kind::System:
             return error.SystemText();
         case FileError::Kind::NotRegular:
+        case FileError::Kind::NotReadable: {
+            const std::string wanted = error.What == FileError::Kind::NotReadable ? ", not a file or a pipe"
+                                                                                  : ", not a regular file";
             if (error.Target.empty())
-                return "it is " + TypeName(error.Type) + ", not a regular file";
+                return "it is " + TypeName(error.Type) + wanted;
             return "it is a link to \"" + error.Target.string() + "\", which is " + TypeName(error.Type) +
-                   ", not a regular file";
+                   wanted;
+        }
+        case FileError::Kind::TooLarge:
+            return "it is larger than " + SizeText(error.Limit);
+        case FileError::Kind::LeadsNowhere:
+            return "it is a link to \"" + error.Target.string() + "\", which leads nowhere";
         case FileError::Kind::KeptBeingReplaced:
             return "it kept being replaced while it was being locked";
         case FileError::Kind::TooManyDamaged:
@@ -101,6 +118,11 @@ std::string EnglishText(const FileProblem& p) {
         case Kind::GameSaveFailed:
             return "The game could not be saved to " + path + " (" + reason +
                    "); it goes on, but closing now would lose it.";
+        case Kind::GameLostAtExit:
+            return "The game could not be saved to " + path + " (" + reason +
+                   "). The game in play and what the computer learned since it was last saved are lost; the "
+                   "next "
+                   "start plays on from where it was last saved, if it was.";
         case Kind::StatisticsUnreadable:
             return "The statistics \"" + path + "\" cannot be read (" + reason +
                    "). They start afresh for this run and the file is left as it is.";

@@ -2,32 +2,40 @@
 // trickmere-sim: the headless trainer, the deal replayer and the match of computer levels.
 
 #include <cstdio>
-#include <cstring>
+#include <string_view>
 
+#include "sim/arguments.h"
 #include "sim/commands.h"
 
 namespace {
 
-int Usage() {
-    std::fprintf(
-        stderr,
-        "usage: trickmere-sim train [--hands N] [--seed S] [--table PATH] [--lowest-club-first 0|1]\n"
-        "       trickmere-sim replay FILE\n"
-        "       trickmere-sim match --games N --seed S --team1 learner|expert --team2 learner|expert\n"
-        "                           [--table PATH] [--ending-score 500] [--jobs J]\n");
-    return 2;
-}
+constexpr char kUsage[] =
+    "usage: trickmere-sim train [--hands N] [--seed S] [--table PATH] [--lowest-club-first 0|1]\n"
+    "       trickmere-sim replay FILE\n"
+    "       trickmere-sim match --games N --seed S --team1 learner|expert --team2 learner|expert\n"
+    "                           [--table PATH] [--ending-score 500] [--jobs J]\n"
+    "       trickmere-sim COMMAND --help   what a command's options are\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2)
-        return Usage();
-    if (std::strcmp(argv[1], "train") == 0)
+    if (argc < 2) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const std::string_view command = argv[1];
+    if (trickmere::sim::AsksForHelp(command)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (command == "train")
         return trickmere::sim::RunTrain(argc - 2, argv + 2);
-    if (std::strcmp(argv[1], "replay") == 0)
+    if (command == "replay")
         return trickmere::sim::RunReplay(argc - 2, argv + 2);
-    if (std::strcmp(argv[1], "match") == 0)
+    if (command == "match")
         return trickmere::sim::RunMatch(argc - 2, argv + 2);
-    return Usage();
+    std::fprintf(stderr, "trickmere-sim: %s %.*s\n%s",
+                 command.starts_with("-") ? "unknown option" : "unknown command", int(command.size()),
+                 command.data(), kUsage);
+    return 2;
 }

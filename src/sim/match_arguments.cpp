@@ -2,27 +2,26 @@
 // The match command's arguments.
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <string_view>
 
 #include "core/options.h"
+#include "sim/arguments.h"
 #include "sim/match.h"
 
 namespace trickmere::sim {
 
 namespace {
 
-template <typename Number>
-bool ParseWhole(std::string_view text, Number& out) {
-    if (text.empty())
-        return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
 bool IsLevel(std::string_view name) {
     return name == "learner" || name == "expert";
+}
+
+bool IsOption(std::string_view option) {
+    for (const char* known : {"--games", "--seed", "--team1", "--team2", "--table", "--ending-score", "--jobs"})
+        if (option == known)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -32,6 +31,10 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
     bool seedGiven = false;
     for (int i = 0; i < argc; ++i) {
         const std::string_view option = argv[i];
+        if (!IsOption(option)) {
+            error = (option.starts_with("-") ? "unknown option " : "unexpected argument ") + std::string(option);
+            return std::nullopt;
+        }
         if (i + 1 >= argc) {
             error = std::string(option) + " needs a value";
             return std::nullopt;
@@ -39,24 +42,24 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
         const std::string_view value = argv[++i];
         if (option == "--games") {
             if (!ParseWhole(value, settings.Games) || settings.Games <= 0 || settings.Games % 2 != 0) {
-                error = "--games takes an even number above 0 (the games come in pairs)";
+                error = Wrong(option, value, "not an even number above 0 (the games come in pairs)");
                 return std::nullopt;
             }
         } else if (option == "--seed") {
             if (!ParseWhole(value, settings.Seed)) {
-                error = "--seed takes a whole number";
+                error = Wrong(option, value, "not a whole number");
                 return std::nullopt;
             }
             seedGiven = true;
         } else if (option == "--team1" || option == "--team2") {
             if (!IsLevel(value)) {
-                error = std::string(option) + " takes learner or expert";
+                error = Wrong(option, value, "not learner or expert");
                 return std::nullopt;
             }
             (option == "--team1" ? settings.Team1 : settings.Team2) = std::string(value);
         } else if (option == "--table") {
             if (value.empty()) {
-                error = "--table takes a path";
+                error = "--table needs a path";
                 return std::nullopt;
             }
             settings.Table = std::string(value);
@@ -65,17 +68,14 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
             if (!ParseWhole(value, settings.EndingScore) ||
                 std::find(std::begin(kEndingScores), std::end(kEndingScores), settings.EndingScore) ==
                     std::end(kEndingScores)) {
-                error = "--ending-score takes 250, 500, 750 or 1000";
+                error = Wrong(option, value, "not 250, 500, 750 or 1000");
                 return std::nullopt;
             }
         } else if (option == "--jobs") {
             if (!ParseWhole(value, settings.Jobs) || settings.Jobs <= 0) {
-                error = "--jobs takes a number above 0";
+                error = Wrong(option, value, "not a number above 0");
                 return std::nullopt;
             }
-        } else {
-            error = "unknown option " + std::string(option);
-            return std::nullopt;
         }
     }
     if (settings.Games == 0 || !seedGiven) {

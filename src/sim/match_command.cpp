@@ -2,15 +2,16 @@
 // trickmere-sim match: two levels of computer player against each other in duplicate games.
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "learning/training.h"
 #include "learning/win_rate_table.h"
+#include "sim/arguments.h"
 #include "sim/commands.h"
+#include "sim/file_words.h"
+#include "storage/regular_file.h"
 #include "sim/match.h"
 
 namespace trickmere::sim {
@@ -20,26 +21,29 @@ namespace {
 // A table trained for the match when none is given: enough hands for every rate to settle.
 constexpr std::int64_t kTrainingHands = 20000;
 
+constexpr char kUsage[] =
+    "usage: trickmere-sim match --games N --seed S --team1 learner|expert --team2 learner|expert\n"
+    "                           [--table PATH] [--ending-score 500] [--jobs J]\n"
+    "  --games N         games to play, in pairs dealt alike with the teams' seats swapped\n"
+    "  --seed S          the seed of the deals\n"
+    "  --team1, --team2  the level of computer player of each team (default learner)\n"
+    "  --table PATH      the table every game starts from, read and never written\n"
+    "                    (default: one trained for the match, its seed printed)\n"
+    "  --ending-score    250, 500, 750 or 1000 (default 500)\n"
+    "  --jobs J          games played at once (default: every core)\n";
+
 int Usage(const std::string& error) {
-    if (!error.empty())
-        std::fprintf(stderr, "trickmere-sim: %s\n", error.c_str());
-    std::fprintf(
-        stderr,
-        "usage: trickmere-sim match --games N --seed S --team1 learner|expert --team2 learner|expert\n"
-        "                           [--table PATH] [--ending-score 500] [--jobs J]\n"
-        "  --games N         games to play, in pairs dealt alike with the teams' seats swapped\n"
-        "  --seed S          the seed of the deals\n"
-        "  --team1, --team2  the level of computer player of each team (default learner)\n"
-        "  --table PATH      the table every game starts from, read and never written\n"
-        "                    (default: one trained for the match, its seed printed)\n"
-        "  --ending-score    250, 500, 750 or 1000 (default 500)\n"
-        "  --jobs J          games played at once (default: every core)\n");
+    std::fprintf(stderr, "trickmere-sim: %s\n%s", error.c_str(), kUsage);
     return 2;
 }
 
 }  // namespace
 
 int RunMatch(int argc, char** argv) {
+    if (argc == 1 && AsksForHelp(argv[0])) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     std::string error;
     const std::optional<MatchSettings> settings = ParseMatchArguments(argc, argv, error);
     if (!settings)
@@ -47,13 +51,13 @@ int RunMatch(int argc, char** argv) {
 
     WinRateTable table;
     if (settings->Table) {
-        std::ifstream in(*settings->Table, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "trickmere-sim: cannot read the table %s\n", settings->Table->c_str());
+        // A table as the game keeps it: a regular file, read as far as a table goes.
+        std::vector<unsigned char> bytes;
+        if (const auto readError = ReadRegularFile(*settings->Table, bytes, kWinRateBytes)) {
+            std::fprintf(stderr, "trickmere-sim: cannot read the table %s (%s)\n", settings->Table->c_str(),
+                         EnglishReason(*readError).c_str());
             return 2;
         }
-        const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
-                                               std::istreambuf_iterator<char>()};
         table = DecodeWinRates(bytes.data(), bytes.size());
         std::printf("table: %s\n", settings->Table->c_str());
     } else {

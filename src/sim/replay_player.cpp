@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/step.h"
 #include "core/game_observer.h"
 #include "core/seat_player.h"
+#include "core/step.h"
 #include "core/tables.h"
 #include "expert/computer_players.h"
 #include "expert/expert_player.h"
@@ -22,7 +22,7 @@
 #include "play/legal_cards.h"
 #include "sim/file_words.h"
 #include "sim/replay_reader.h"
-#include "storage/regular_file.h"
+#include "storage/named_file.h"
 
 namespace trickmere::sim {
 
@@ -267,13 +267,16 @@ int ReplayStream(std::istream& in, std::string_view name, std::ostream& out, std
 }
 
 int ReplayFile(const char* path, std::ostream& out, std::ostream& err) {
+    const bool standardInput = std::string_view(path) == "-";
+    const char* name = standardInput ? "standard input" : path;
     std::vector<unsigned char> bytes;
-    if (const auto error = ReadRegularFile(path, bytes)) {
-        err << path << ": cannot read the file (" << EnglishReason(*error) << ")\n";
+    if (const auto error = standardInput ? ReadStandardInput(bytes, kMaxReplayBytes)
+                                         : ReadNamedFile(path, bytes, kMaxReplayBytes)) {
+        err << name << ": cannot read the file (" << EnglishReason(*error) << ")\n";
         return 2;
     }
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
-    return ReplayStream(in, path, out, err);
+    return ReplayStream(in, name, out, err);
 }
 
 }  // namespace trickmere::sim

@@ -3,6 +3,7 @@
 // Playing replayed deals as in training and printing what happens: every seat by the computer's
 // choosers, nothing drawn, the win-rate table learning from each trick.
 
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -33,8 +34,15 @@ std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& 
 // deal prints nothing and nothing after it is read. Returns 0 when every deal was played.
 int ReplayStream(std::istream& in, std::string_view name, std::ostream& out, std::ostream& err);
 
-// ReplayStream on the file at path. A file that cannot be read (missing, a folder, a device, a
-// pipe) is reported on err as "path: cannot read the file (reason)" and gives status 2.
+// Far above any real replay file (a deal takes a few hundred bytes), far below what would take
+// long to read or hold.
+inline constexpr std::size_t kMaxReplayBytes = std::size_t(64) << 20;
+
+// ReplayStream on the file at path, or on standard input for "-". The user names it to be read
+// once, so a pipe will do (process substitution, /dev/stdin). A file that cannot be read
+// (missing, a folder, a device, over kMaxReplayBytes) is reported on err as "path: cannot read
+// the file (reason)" and gives status 2.
+
 int ReplayFile(const char* path, std::ostream& out, std::ostream& err);
 
 }  // namespace trickmere::sim

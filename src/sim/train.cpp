@@ -1,22 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // trickmere-sim train: headless training into the game's own table (or another one).
 
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include "host/shutdown_signals.h"
 #include "host/table_path.h"
 #include "learning/table_file.h"
 #include "learning/training.h"
 #include "learning/win_rate_table.h"
+#include "sim/arguments.h"
 #include "sim/commands.h"
 #include "sim/file_words.h"
 
@@ -37,55 +41,61 @@ constexpr std::int64_t kDefaultHands = 1000;
 struct TrainArguments {
     std::int64_t Hands = kDefaultHands;
     std::optional<std::uint64_t> Seed;
-    std::optional<QString> Table;
+    std::optional<std::filesystem::path> Table;  // as given, byte for byte
     std::optional<bool> LowestClubFirst;
 };
 
-int Usage() {
-    std::fprintf(
-        stderr,
-        "usage: trickmere-sim train [--hands N] [--seed S] [--table PATH] [--lowest-club-first 0|1]\n"
-        "  --hands N               hands to play (default %lld)\n"
-        "  --seed S                seed for a repeatable run (default: random)\n"
-        "  --table PATH            the table to train (default: the game's own)\n"
-        "  --lowest-club-first 0|1 the option of that name (default: the options dialog's)\n",
-        static_cast<long long>(kDefaultHands));
+constexpr char kUsage[] =
+    "usage: trickmere-sim train [--hands N] [--seed S] [--table PATH] [--lowest-club-first 0|1]\n"
+    "  --hands N               hands to play (default 1000)\n"
+    "  --seed S                seed for a repeatable run (default: random)\n"
+    "  --table PATH            the table to train (default: the game's own)\n"
+    "  --lowest-club-first 0|1 the option of that name (default: the options dialog's)\n";
+
+int Usage(const std::string& error) {
+    std::fprintf(stderr, "trickmere-sim: %s\n%s", error.c_str(), kUsage);
     return 2;
 }
 
-template <typename Number>
-bool ParseWhole(std::string_view text, Number& out) {
-    if (text.empty())
-        return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-std::optional<TrainArguments> Parse(int argc, char** argv) {
+std::optional<TrainArguments> Parse(int argc, char** argv, std::string& error) {
     TrainArguments args;
     for (int i = 0; i < argc; ++i) {
         const std::string_view option = argv[i];
-        if (i + 1 >= argc)
-            return std::nullopt;  // every option takes a value
+        if (option != "--hands" && option != "--seed" && option != "--table" &&
+            option != "--lowest-club-first") {
+            error =
+                (option.starts_with("-") ? "unknown option " : "unexpected argument ") + std::string(option);
+            return std::nullopt;
+        }
+        if (i + 1 >= argc) {
+            error = std::string(option) + " needs a value";  // every option takes one
+            return std::nullopt;
+        }
         const std::string_view value = argv[++i];
         if (option == "--hands") {
-            if (!ParseWhole(value, args.Hands) || args.Hands < 0)
+            if (!ParseWhole(value, args.Hands) || args.Hands < 0) {
+                error = Wrong(option, value, "not a whole number");
                 return std::nullopt;
+            }
         } else if (option == "--seed") {
             std::uint64_t seed = 0;
-            if (!ParseWhole(value, seed))
+            if (!ParseWhole(value, seed)) {
+                error = Wrong(option, value, "not a whole number");
                 return std::nullopt;
+            }
             args.Seed = seed;
         } else if (option == "--table") {
-            if (value.empty())
+            if (value.empty()) {
+                error = "--table needs a path";
                 return std::nullopt;
-            args.Table = QString::fromLocal8Bit(value.data(), qsizetype(value.size()));
-        } else if (option == "--lowest-club-first") {
-            if (value != "0" && value != "1")
-                return std::nullopt;
-            args.LowestClubFirst = value == "1";
+            }
+            args.Table = std::filesystem::path(std::string(value));
         } else {
-            return std::nullopt;
+            if (value != "0" && value != "1") {
+                error = Wrong(option, value, "not 0 or 1");
+                return std::nullopt;
+            }
+            args.LowestClubFirst = value == "1";
         }
     }
     return args;
@@ -152,9 +162,14 @@ void PrintToStderr(const FileProblem& problem) {
 }  // namespace
 
 int RunTrain(int argc, char** argv) {
-    const std::optional<TrainArguments> args = Parse(argc, argv);
+    if (argc == 1 && AsksForHelp(argv[0])) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    std::string error;
+    const std::optional<TrainArguments> args = Parse(argc, argv, error);
     if (!args)
-        return Usage();
+        return Usage(error);
 
     // From the very start: a signal that comes while the table loads still ends the run with a save.
     const ShutdownFlag shutdown;
@@ -165,9 +180,28 @@ int RunTrain(int argc, char** argv) {
     char* appArgv[] = {appName, nullptr};
     QCoreApplication app(appArgc, appArgv);
 
-    TableFile file(args->Table ? *args->Table : DefaultTablePath(), PrintToStderr);
+    // What loading finds is told once it is known whether the table is another copy's: the
+    // game's words for that ("learns for this run only") are not what training does.
+    std::vector<FileProblem> found;
+    bool loading = true;
+    TableFile file(args->Table ? *args->Table : DefaultTableFile(), [&](const FileProblem& problem) {
+        if (loading)
+            found.push_back(problem);
+        else
+            PrintToStderr(problem);
+    });
     WinRateTable table;
     file.LoadWinRates(table);
+    loading = false;
+    if (file.InUseElsewhere()) {
+        std::fprintf(stderr,
+                     "trickmere-sim: the table \"%s\" is in use by another copy of Trickmere or of "
+                     "trickmere-sim; not training\n",
+                     file.DisplayPath().toLocal8Bit().constData());
+        return 1;
+    }
+    for (const FileProblem& problem : found)
+        PrintToStderr(problem);
     if (file.MemoryOnly()) {
         // Learning that can never be saved would be thrown away: better not to start.
         std::fprintf(stderr, "trickmere-sim: not training, since nothing learned could be saved\n");

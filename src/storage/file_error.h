@@ -4,6 +4,7 @@
 // or our own refusal of the file (a pipe or a folder where a file belongs). The programs put
 // it into words (the board in the user's language, the simulator in English).
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -29,11 +30,15 @@ struct FileError {
         NotRegular,         // Type is what it is; Target where its links lead, if it is a link
         KeptBeingReplaced,  // a lock file replaced under us while it was being locked
         TooManyDamaged,     // no free name beside it to set a damaged file aside under
+        NotReadable,        // as NotRegular, where a pipe would have done too
+        TooLarge,           // Code EFBIG: longer than Limit bytes
+        LeadsNowhere,       // Code ENOENT: a link to Target, which does not exist
     };
     Kind What = Kind::System;
     int Code = 0;
     FileType Type = FileType::Special;
     std::filesystem::path Target;  // empty unless the path is a link
+    std::size_t Limit = 0;
 
     // The system's own text for Code ("No space left on device"); empty for our refusals.
     std::string SystemText() const;

@@ -17,8 +17,9 @@ enum class ContentProblem : unsigned char {
     CutShort,
     Damaged,
     NotASavedGame,
-    OtherVersion,  // FileProblem::Version is the file's, FileProblem::Reads this program's
+    OtherVersion,  // FileProblem::Version is the file's; this program reads ReadsFrom to Reads
     TooLong,
+    Unreachable,  // a game play cannot lead to; FileProblem::Detail says what cannot be
 };
 
 struct FileProblem {
@@ -35,6 +36,7 @@ struct FileProblem {
         SavedGameSetAside,    // Content: why; KeptAs: where it went
         SavedGameStuck,       // Content: why; Error: why it could not be moved aside
         GameSaveFailed,       // Error; closing now would lose the game
+        GameLostAtExit,       // Error: the last save or removal of the game failed as the program ends
         // The statistics (Statistics.txt).
         StatisticsUnreadable,  // Error; fresh statistics, the file left alone
         StatisticsDamaged,     // a copy that does not write: left alone, nothing counted
@@ -50,7 +52,9 @@ struct FileProblem {
     FileError Error;
     ContentProblem Content = ContentProblem::None;
     std::string KeptAs;
+    std::string Detail;  // Unreachable: a technical note in English, shown as it is
     int Version = 0;
+    int ReadsFrom = 0;
     int Reads = 0;
 
     bool operator==(const FileProblem&) const = default;

@@ -42,6 +42,7 @@ class GameProcess : public testing::Test {
         if (pid_ > 0) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
+            pid_ = -1;
         }
         if (reader_.joinable())
             reader_.join();
@@ -130,6 +131,10 @@ class GameProcess : public testing::Test {
         return stderr_;
     }
     pid_t Pid() const { return pid_; }
+    void ClearStderr() {
+        const std::lock_guard<std::mutex> lock(stderrLock_);
+        stderr_.clear();
+    }
 
     VirtualDisplay display;
     ScratchFolder folder;
@@ -143,30 +148,63 @@ class GameProcess : public testing::Test {
     std::string stderr_;
 };
 
+// A signal comes from a logout, a service manager or a script: nobody is there to dismiss a box,
+// so the loss goes to standard error and the program ends with status 1 at once.
 TEST_F(GameProcess, ASaveThatFailsAtATerminationSignalIsToldAndTheStatusIsOne) {
-    Start(rlim_t(0));
-    const std::string board = BoardWindow();
-    ASSERT_FALSE(board.empty());
-    kill(Pid(), SIGTERM);
-    // The message waits for the user over the board, and says what was lost, where and why.
-    const std::string box = WindowNamed("^Trickmere$");
-    ASSERT_FALSE(box.empty()) << Stderr();
-    const std::string said = Stderr();
-    EXPECT_NE(said.find("trickmere: The learned table could not be saved to \"" + Table().string() +
-                        "\" (File too large)."),
-              std::string::npos)
-        << said;
-    EXPECT_NE(Xdotool("search --sync --onlyvisible --name '^Trickmere v\\.'"), "");  // the board waits too
-    // Its one button, "OK", sits at the bottom right.
-    const std::string geometry = Xdotool("getwindowgeometry --shell " + box);
-    const int width = std::stoi(geometry.substr(geometry.find("WIDTH=") + 6));
-    const int height = std::stoi(geometry.substr(geometry.find("HEIGHT=") + 7));
-    Xdotool("mousemove --window " + box + " " + std::to_string(width - 50) + " " +
-            std::to_string(height - 22) + " click 1");
-    EXPECT_EQ(Wait(), 1);
-    EXPECT_FALSE(TableWasSaved());
-    EXPECT_EQ(ReadBytes(Table()), std::string(624, '\x01'));
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{"Bidding.hst", "trickmere"}));
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signalNumber);
+        Start(rlim_t(0));
+        ASSERT_FALSE(BoardWindow().empty());
+        kill(Pid(), signalNumber);
+        EXPECT_EQ(Wait(), 1) << Stderr();
+        const std::string said = Stderr();
+        EXPECT_NE(said.find("trickmere: The learned table could not be saved to \"" + Table().string() +
+                            "\" (File too large)."),
+                  std::string::npos)
+            << said;
+        EXPECT_FALSE(TableWasSaved());
+        EXPECT_EQ(ReadBytes(Table()), std::string(624, '\x01'));
+        EXPECT_EQ(folder.Names(), (std::set<std::string>{"Bidding.hst", "trickmere"}));
+        TearDown();
+        ClearStderr();
+    }
+}
+
+// Closed by the user, the loss waits in a box over the board until the user dismisses it; a
+// signal while it waits ends the program at once, with status 1.
+TEST_F(GameProcess, ALossShownToTheUserWaitsForTheUserButNotForASignal) {
+    for (const bool dismissed : {true, false}) {
+        SCOPED_TRACE(dismissed ? "dismissed" : "signalled");
+        Start(rlim_t(0));
+        const std::string board = BoardWindow();
+        ASSERT_FALSE(board.empty());
+        // Game > Quit from the keyboard, the board holding the focus once clicked.
+        Xdotool("mousemove --window " + board + " 300 300 click 1 key ctrl+q");
+        // The message waits for the user over the board, and says what was lost, where and why.
+        const std::string box = WindowNamed("^Trickmere$");
+        ASSERT_FALSE(box.empty()) << Stderr();
+        EXPECT_NE(Stderr().find("trickmere: The learned table could not be saved to \"" + Table().string() +
+                                "\" (File too large)."),
+                  std::string::npos)
+            << Stderr();
+        EXPECT_NE(Xdotool("search --sync --onlyvisible --name '^Trickmere v\\.'"),
+                  "");  // the board waits too
+        if (dismissed) {
+            // Its one button, "OK", sits at the bottom right.
+            const std::string geometry = Xdotool("getwindowgeometry --shell " + box);
+            const int width = std::stoi(geometry.substr(geometry.find("WIDTH=") + 6));
+            const int height = std::stoi(geometry.substr(geometry.find("HEIGHT=") + 7));
+            Xdotool("mousemove --window " + box + " " + std::to_string(width - 50) + " " +
+                    std::to_string(height - 22) + " click 1");
+        } else {
+            kill(Pid(), SIGTERM);
+        }
+        EXPECT_EQ(Wait(), 1);
+        EXPECT_FALSE(TableWasSaved());
+        EXPECT_EQ(folder.Names(), (std::set<std::string>{"Bidding.hst", "trickmere"}));
+        TearDown();
+        ClearStderr();
+    }
 }
 
 TEST_F(GameProcess, ASaveThatWorksAtATerminationSignalEndsWithStatusZero) {

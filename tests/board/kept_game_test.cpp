@@ -175,6 +175,12 @@ TEST_F(KeptGame, TheGameNeverClosedIsKeptAtEveryWaitAndForgottenAtItsEnd) {
 void ResumeAt(Table& a, std::size_t index) {
     const SavedGame& saved = a.Saves[index];
     Table b(12345, WinRateTable{}, a.StatsAt[index]);
+    // The new program finds the records the first one had written by then: a record's file
+    // number follows them.
+    const auto written = HandsFolder(a.folder / HandsFolder::kFolderName).Files();
+    std::filesystem::create_directories(b.folder / HandsFolder::kFolderName);
+    for (std::size_t i = 0; i < a.HandsAt[index]; ++i)
+        std::filesystem::copy_file(written[i], b.folder / HandsFolder::kFolderName / written[i].filename());
     b.Resume(saved);
 
     ASSERT_FALSE(b.Saves.empty());
@@ -199,8 +205,7 @@ void ResumeAt(Table& a, std::size_t index) {
     EXPECT_TRUE(b.board.grab().toImage() == a.board.grab().toImage());
     // The hand waited in is written whole, as are the hands after it, and counted the same.
     const std::vector<std::string> hands = a.Hands();
-    EXPECT_EQ(b.Hands(),
-              std::vector<std::string>(hands.begin() + std::ptrdiff_t(a.HandsAt[index]), hands.end()));
+    EXPECT_EQ(b.Hands(), hands);
     EXPECT_EQ(b.statistics.Stats(), a.statistics.Stats());
 }
 

@@ -261,22 +261,31 @@ TEST(TranslatedWords, FileProblemsReadTheSameOnTheBoardAndInTheSimulator) {
     const FileError link{FileError::Kind::NotRegular, 0, FileType::NamedPipe, "/tmp/pipe"};
     const FileError replaced{FileError::Kind::KeptBeingReplaced, 0, FileType::Special, {}};
     const FileError crowded{FileError::Kind::TooManyDamaged, 0, FileType::Special, {}};
+    const FileError unreadable{FileError::Kind::NotReadable, 0, FileType::Folder, "/tmp/dir"};
+    FileError large{FileError::Kind::TooLarge, EFBIG, FileType::Regular, {}};
+    large.Limit = 64u << 20;
+    FileError small = large;
+    small.Limit = 1000;
+    const FileError nowhere{FileError::Kind::LeadsNowhere, ENOENT, FileType::SymbolicLink, "/media/gone"};
     std::vector<FileProblem> problems;
     for (const Kind kind :
          {Kind::TableInUse, Kind::TableCannotWrite, Kind::TableNoLock, Kind::TableCannotRead,
           Kind::TableSaveFailed, Kind::TableLostAtExit, Kind::SavedGameUnreadable, Kind::SavedGameSetAside,
-          Kind::SavedGameStuck, Kind::GameSaveFailed, Kind::StatisticsUnreadable, Kind::StatisticsDamaged,
-          Kind::StatisticsStuck, Kind::StatisticsSetAside, Kind::StatisticsSaveFailed,
-          Kind::HandRecordFailed})
-        for (const FileError& error : {full, folder, link, replaced, crowded})
+          Kind::SavedGameStuck, Kind::GameSaveFailed, Kind::GameLostAtExit, Kind::StatisticsUnreadable,
+          Kind::StatisticsDamaged, Kind::StatisticsStuck, Kind::StatisticsSetAside,
+          Kind::StatisticsSaveFailed, Kind::HandRecordFailed})
+        for (const FileError& error :
+             {full, folder, link, replaced, crowded, unreadable, large, small, nowhere})
             problems.push_back(ProblemOf(kind, "/home/ann/.local/share/Trickmere/Bidding.hst", error));
     for (const ContentProblem content :
          {ContentProblem::CutShort, ContentProblem::Damaged, ContentProblem::NotASavedGame,
-          ContentProblem::OtherVersion, ContentProblem::TooLong}) {
+          ContentProblem::OtherVersion, ContentProblem::TooLong, ContentProblem::Unreachable}) {
         FileProblem kept = ProblemOf(Kind::SavedGameSetAside, "/tmp/Game.save");
         kept.Content = content;
         kept.Version = 1;
-        kept.Reads = 2;
+        kept.ReadsFrom = 2;
+        kept.Reads = 3;
+        kept.Detail = "the leader is no seat";
         kept.KeptAs = "/tmp/Game.save.damaged";
         problems.push_back(kept);
     }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -30,6 +32,20 @@ TEST(TablePath, OtherwiseInTheDataFolderWhichIsCreated) {
     EXPECT_TRUE(QDir(data).exists());
 }
 
+// A folder whose name is not valid text is still a folder: tested and used by its bytes, so the
+// table (and everything kept beside it) stays beside the executable.
+TEST(TablePath, AFolderNamedInAnotherEncodingIsStillBesideTheExecutable) {
+    QTemporaryDir root;
+    const std::filesystem::path exe = std::filesystem::path(root.path().toStdString()) / "ab\xff\xfe";
+    const std::filesystem::path data = std::filesystem::path(root.path().toStdString()) / "data";
+    std::filesystem::create_directory(exe);
+    EXPECT_TRUE(FolderIsWritable(exe));
+    EXPECT_EQ(ChooseTableFile(exe, data), exe / "Bidding.hst");
+    EXPECT_FALSE(std::filesystem::exists(data));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(exe), {}), 0);  // the probe is gone
+    EXPECT_EQ(ChooseTableFile(exe / "none", data), data / "Bidding.hst");
+}
+
 TEST(TablePath, DefaultIsBesideThisTestProgram) {
     int argc = 1;
     char name[] = "learning_tests";
@@ -37,6 +53,8 @@ TEST(TablePath, DefaultIsBesideThisTestProgram) {
     QCoreApplication app(argc, argv);
     EXPECT_EQ(DefaultTablePath(),
               QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Bidding.hst")));
+    EXPECT_EQ(DefaultTableFile(), std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
+                                      "Bidding.hst");
 }
 
 }  // namespace

@@ -284,6 +284,49 @@ TEST_F(TableFileTest, UnwritablePlaceIsReportedOnceAndPlayGoesOnInMemory) {
     EXPECT_EQ(Read(), Pattern(10));
 }
 
+// A path that is not valid text names its file all the same: the table is read and written
+// there, not at a look-alike name.
+TEST_F(TableFileTest, APathNamedInAnotherEncodingIsTheFileItself) {
+    const std::filesystem::path folder = std::filesystem::path(dir.path().toStdString()) / "ab\xff";
+    std::filesystem::create_directory(folder);
+    const std::filesystem::path path = folder / "Bidding.hst";
+    {
+        TableFile file(path, nullptr);
+        WinRateTable table;
+        file.LoadWinRates(table);
+        EXPECT_FALSE(file.MemoryOnly());
+        table(3).Plays = 9;
+        ASSERT_TRUE(file.SaveWinRates(table));
+    }
+    TableFile again(path, nullptr);
+    WinRateTable table;
+    again.LoadWinRates(table);
+    EXPECT_EQ(table(3).Plays, 9);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()), {}), 1);
+}
+
+// The interval counts across runs: a run that starts 25 seconds after the last save, and is
+// killed after ten, has saved on the way, so short runs do not lose everything learned.
+TEST_F(TableFileTest, TheIntervalRunsFromTheLastSaveOfAnyRun) {
+    {
+        auto first = Open();
+        WinRateTable table;
+        first->LoadWinRates(table);
+        table(1).Wins = 1;
+        ASSERT_TRUE(first->SaveWinRates(table));
+    }
+    std::filesystem::last_write_time(
+        PathIn().toStdString(), std::filesystem::file_time_type::clock::now() - std::chrono::seconds(25));
+    auto file = Open();
+    WinRateTable table;
+    file->LoadWinRates(table);
+    const auto start = TableFile::Clock::now();
+    table(1).Wins = 2;
+    EXPECT_FALSE(file->SaveIfDue(table, start + std::chrono::seconds(1)));
+    EXPECT_TRUE(file->SaveIfDue(table, start + std::chrono::seconds(6)));
+    EXPECT_EQ(Read()[0], 2);
+}
+
 TEST_F(TableFileTest, SavesBetweenHandsOnlyOnceTheIntervalHasPassed) {
     auto file = Open();
     WinRateTable table;

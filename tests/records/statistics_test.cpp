@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -74,6 +76,43 @@ TEST(StatisticsText, ReadsBackWhatItWrote) {
     const Statistics stats = SomeStatistics();
     EXPECT_EQ(DecodeStatistics(EncodeStatistics(stats)), stats);
     EXPECT_EQ(DecodeStatistics(EncodeStatistics(Statistics{})), Statistics{});
+}
+
+// A count at the largest int stays there as more is counted: it is written back as that number,
+// never as a negative one, and a file of such counts reads.
+TEST(Statistics, CountsStopAtTheLargestInt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Statistics stats;
+    stats.Hands = stats.BidsMade = stats.BidsAsSuggested = stats.Sandbags = kMax;
+    stats.BidsSet = 1;
+    stats.GamesWon = kMax;
+    stats.GamesLost = 1;
+    stats.HighestTotal = stats.LowestTotal = 300;
+    stats.CountHand({.Bid = true, .TeamBid = 4, .TeamTricks = 9, .UserBid = 2, .SuggestedBid = 2});
+    stats.CountGame({.Finished = 1, .TeamOne = 300, .TeamTwo = 100, .Hands = 5}, true);
+    EXPECT_EQ(stats.Hands, kMax);
+    EXPECT_EQ(stats.BidsMade, kMax);
+    EXPECT_EQ(stats.Sandbags, kMax);
+    EXPECT_EQ(stats.BidsAsSuggested, kMax);
+    EXPECT_EQ(stats.GamesWon, kMax);
+    EXPECT_EQ(stats.GamesPlayed(), kMax);
+    EXPECT_EQ(stats.BidHands(), kMax);
+    const std::string text = EncodeStatistics(stats);
+    EXPECT_NE(text.find("hands 2147483647\n"), std::string::npos);
+    EXPECT_EQ(text.find(" -"), std::string::npos);
+    EXPECT_EQ(DecodeStatistics(text), stats);
+    // A count beyond any int is no count of ours.
+    std::string beyond = text;
+    beyond.replace(beyond.find("hands 2147483647"), 16, "hands 2147483648");
+    EXPECT_EQ(DecodeStatistics(beyond), std::nullopt);
+}
+
+// Lines ended by a carriage return and a line feed, as a file edited elsewhere may be.
+TEST(StatisticsText, ReadsAFileOfCarriageReturns) {
+    std::string text = EncodeStatistics(SomeStatistics());
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+        text.insert(at, "\r");
+    EXPECT_EQ(DecodeStatistics(text), SomeStatistics());
 }
 
 // Every way a file can fail to be a whole statistics file of this version.

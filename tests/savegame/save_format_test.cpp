@@ -40,6 +40,27 @@ TEST(SaveFormat, RoundTripsEveryPart) {
     EXPECT_EQ(EncodeSavedGame(*decoded.Game), bytes);
 }
 
+// The hand's file number is kept with the game; a file of the version before it still reads,
+// its hand numbered when written, as then.
+TEST(SaveFormat, KeepsTheHandsFileNumberAndReadsTheVersionBefore) {
+    SavedGame saved = SampleGame();
+    saved.Now.Records.Record->FileNumber = 123456789012u;
+    const DecodedGame decoded = DecodeSavedGame(EncodeSavedGame(saved));
+    ASSERT_TRUE(decoded.Game) << int(decoded.Problem);
+    EXPECT_EQ(decoded.Game->Now.Records.Record->FileNumber, 123456789012u);
+
+    // Format 2 had no file number: its hand is numbered when its record is written.
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / "format-2-card.sav",
+                     std::ios::binary);
+    const std::vector<unsigned char> older(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GT(older.size(), 8u);
+    EXPECT_EQ(older[8], 2);
+    const DecodedGame old = DecodeSavedGame(older);
+    ASSERT_TRUE(old.Game) << int(old.Problem);
+    ASSERT_TRUE(old.Game->Now.Records.Record);
+    EXPECT_EQ(old.Game->Now.Records.Record->FileNumber, 0u);
+}
+
 TEST(SaveFormat, EveryShorterFileIsCutShort) {
     const auto bytes = EncodeSavedGame(SampleGame());
     for (std::size_t n = 0; n < bytes.size(); ++n) {

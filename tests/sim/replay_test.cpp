@@ -249,21 +249,18 @@ TEST(Replay, RatesMayBeWrittenAsAnyDecimal) {
     }
 }
 
-// A file that cannot be read is reported as such, not as a file without deals; a pipe or a
-// device is not even opened for reading, so nothing waits on it.
+// A file that cannot be read is reported as such, not as a file without deals; a device is not
+// even opened for reading. (A pipe is read: the command line's test gives one.)
 TEST(Replay, AFileThatCannotBeRead) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "trickmere-replay-test";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directory(folder);
-    const std::filesystem::path fifo = folder / "fifo";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const struct {
         std::string path;
         std::string reason;
     } cases[] = {
-        {folder.string(), "it is a folder, not a regular file"},
-        {"/dev/zero", "it is a character device, not a regular file"},
-        {fifo.string(), "it is a named pipe, not a regular file"},
+        {folder.string(), "it is a folder, not a file or a pipe"},
+        {"/dev/zero", "it is a character device, not a file or a pipe"},
         {(folder / "none").string(), "No such file or directory"},
     };
     for (const auto& c : cases) {

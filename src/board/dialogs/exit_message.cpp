@@ -11,6 +11,10 @@ void ShowLossAtExit(QWidget* parent, const QString& message, std::function<void(
     // First, so that it is told even if the box never gets to the screen.
     std::fprintf(stderr, "trickmere: %s\n", message.toLocal8Bit().constData());
     std::fflush(stderr);
+    WaitOnLossAtExit(parent, message, std::move(dismissed));
+}
+
+void WaitOnLossAtExit(QWidget* parent, const QString& message, std::function<void()> dismissed) {
     auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Trickmere"), message, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);

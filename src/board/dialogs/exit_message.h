@@ -15,5 +15,7 @@ namespace trickmere {
 // Writes message to standard error, then shows it over parent (or alone), blocking the whole
 // program, and calls dismissed once the user has closed it.
 void ShowLossAtExit(QWidget* parent, const QString& message, std::function<void()> dismissed);
+// The box alone, for a message already written to standard error.
+void WaitOnLossAtExit(QWidget* parent, const QString& message, std::function<void()> dismissed);
 
 }  // namespace trickmere

@@ -2,7 +2,6 @@
 #include "board/table/board_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -933,14 +932,10 @@ void GameBoard::closeEvent(QCloseEvent* event) {
         if (closeHandler_)
             closeHandler_();
     }
-    // A handler that leaves a message up (what was lost as the program ends) keeps the board
-    // under it: hiding the board would hide the message with it, and the user would never read
-    // it. The message ends the program once it is closed.
-    if (QWidget* message = QApplication::activeModalWidget(); message && message != this) {
+    if (stayShown_)
         event->ignore();
-        return;
-    }
-    event->accept();
+    else
+        event->accept();
 }
 
 }  // namespace trickmere

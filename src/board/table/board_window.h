@@ -60,6 +60,9 @@ class GameBoard : public QMainWindow {
     // --- Wiring from main ------------------------------------------------------------
     // Runs once when the window closes: save and quit.
     void SetCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+    // Called from the close handler: a message about the close waits over the board, which
+    // stays on the screen under it until the program ends.
+    void StayShownWhileClosing() { stayShown_ = true; }
     // The analyzer's "clear everything": empties the table (main also writes it out).
     void SetClearTableHandler(std::function<void()> handler) { clearTable_ = std::move(handler); }
     // Where the learned table is kept, for the About page.
@@ -195,6 +198,7 @@ class GameBoard : public QMainWindow {
     std::function<void()> closeHandler_;
     std::function<void()> clearTable_;
     bool closing_ = false;
+    bool stayShown_ = false;
     bool interrupting_ = false;
     QPointer<AIAnalyzer> analyzer_;
 

@@ -133,7 +133,8 @@ QString Words::ReasonText(const FileError& error) {
         case FileError::Kind::System:
             // The system's own words, in the language of the C library's locale.
             return QString::fromLocal8Bit(QByteArray::fromStdString(error.SystemText()));
-        case FileError::Kind::NotRegular: {
+        case FileError::Kind::NotRegular:
+        case FileError::Kind::NotReadable: {
             QString type;
             switch (error.Type) {
                 case FileType::Regular:
@@ -161,6 +162,13 @@ QString Words::ReasonText(const FileError& error) {
                     type = tr("a special file");
                     break;
             }
+            if (error.What == FileError::Kind::NotReadable) {
+                if (error.Target.empty())
+                    //: Why a file was refused: %1 is what it is instead, "a folder", "a character device"...
+                    return tr("it is %1, not a file or a pipe").arg(type);
+                return tr("it is a link to \"%1\", which is %2, not a file or a pipe")
+                    .arg(Local(error.Target.string()), type);
+            }
             if (error.Target.empty())
                 //: Why a file was refused: %1 is what it is instead, "a folder", "a named pipe"...
                 return tr("it is %1, not a regular file").arg(type);
@@ -168,6 +176,15 @@ QString Words::ReasonText(const FileError& error) {
             return tr("it is a link to \"%1\", which is %2, not a regular file")
                 .arg(Local(error.Target.string()), type);
         }
+        case FileError::Kind::TooLarge: {
+            constexpr std::size_t kMiB = std::size_t(1) << 20;
+            const QString size = error.Limit >= kMiB && error.Limit % kMiB == 0
+                                     ? tr("%1 MiB").arg(qulonglong(error.Limit / kMiB))
+                                     : tr("%n bytes", "", int(error.Limit));
+            return tr("it is larger than %1").arg(size);
+        }
+        case FileError::Kind::LeadsNowhere:
+            return tr("it is a link to \"%1\", which leads nowhere").arg(Local(error.Target.string()));
         case FileError::Kind::KeptBeingReplaced:
             return tr("it kept being replaced while it was being locked");
         case FileError::Kind::TooManyDamaged:
@@ -188,12 +205,19 @@ QString Words::FileProblemText(const FileProblem& p) {
             content = tr("it is not a saved game");
             break;
         case ContentProblem::OtherVersion:
-            content = tr("it was saved by another version of the game (its format %1, this game reads %2)")
-                          .arg(p.Version)
-                          .arg(p.Reads);
+            content =
+                tr("it was saved by another version of the game (its format %1, this game reads %2 to %3)")
+                    .arg(p.Version)
+                    .arg(p.ReadsFrom)
+                    .arg(p.Reads);
             break;
         case ContentProblem::TooLong:
             content = tr("it is too long to be a saved game");
+            break;
+        case ContentProblem::Unreachable:
+            //: %1 is a technical note in English on what in the file cannot be.
+            content =
+                tr("it holds a game that cannot be played on (%1)").arg(QString::fromStdString(p.Detail));
             break;
         case ContentProblem::Damaged:
         case ContentProblem::None:
@@ -240,6 +264,13 @@ QString Words::FileProblemText(const FileProblem& p) {
                 .arg(path, content, reason);
         case Kind::GameSaveFailed:
             return tr("The game could not be saved to %1 (%2); it goes on, but closing now would lose it.")
+                .arg(path, reason);
+        case Kind::GameLostAtExit:
+            return tr("The game could not be saved to %1 (%2). The game in play and what the computer "
+                      "learned "
+                      "since it was last saved are lost; the next start plays on from where it was last "
+                      "saved, if "
+                      "it was.")
                 .arg(path, reason);
         case Kind::StatisticsUnreadable:
             return tr("The statistics \"%1\" cannot be read (%2). They start afresh for this run and the "
