@@ -760,6 +760,14 @@ das Menü oder die Tasten oben.&lt;/p&gt;</translation>
         <source>Are you sure?</source>
         <translation>Bist du sicher?</translation>
     </message>
+    <message>
+        <source>Blind Nil</source>
+        <translation>Blind Null</translation>
+    </message>
+    <message>
+        <source>Bid Blind Nil?</source>
+        <translation>Blind Null bieten?</translation>
+    </message>
 </context>
 <context>
     <name>trickmere::HandReviewWindow</name>

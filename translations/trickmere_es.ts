@@ -759,6 +759,14 @@ teclas de arriba.&lt;/p&gt;</translation>
         <source>Are you sure?</source>
         <translation>¿Estás seguro?</translation>
     </message>
+    <message>
+        <source>Blind Nil</source>
+        <translation>Nulo a ciegas</translation>
+    </message>
+    <message>
+        <source>Bid Blind Nil?</source>
+        <translation>¿Apostar nulo a ciegas?</translation>
+    </message>
 </context>
 <context>
     <name>trickmere::HandReviewWindow</name>

@@ -38,13 +38,21 @@ void TableController::SetRecords(StatisticsKeeper* statistics, HandRecorder* rec
         observers_.Add(recorder);
 }
 
+namespace {
+
+// A wait a seat answers: a bid, a card, or whether it bids Blind Nil.
+bool AskedOfASeat(const Awaiting& a) {
+    return a.What == Awaiting::Kind::Bid || a.What == Awaiting::Kind::Card || a.What == Awaiting::Kind::BlindNil;
+}
+
+}  // namespace
+
 bool TableController::UserToAnswer() const {
-    return (awaiting_.What == Awaiting::Kind::Bid || awaiting_.What == Awaiting::Kind::Card) && awaiting_.Human;
+    return AskedOfASeat(awaiting_) && awaiting_.Human;
 }
 
 bool TableController::ExpertToAnswer() const {
-    return (awaiting_.What == Awaiting::Kind::Bid || awaiting_.What == Awaiting::Kind::Card) && !awaiting_.Human &&
-           seats_[awaiting_.Seat] == SeatKind::Expert;
+    return AskedOfASeat(awaiting_) && !awaiting_.Human && seats_[awaiting_.Seat] == SeatKind::Expert;
 }
 
 EventList TableController::TakeEvents() {
@@ -114,6 +122,8 @@ std::function<Input()> TableController::ExpertAnswer() const {
         ExpertPlayer expert(rates, ExpertSeatSeed(kTableExpertSeed, a.Seat));
         if (a.What == Awaiting::Kind::Bid)
             return Input::BidOf(expert.ChooseBid(game, a.Seat, a.RatedBid));
+        if (a.What == Awaiting::Kind::BlindNil)
+            return Input::BlindNilOf(expert.ChooseBlindNil(game, a.Seat));
         return Input::CardOf(expert.ChooseCard(game, a.Seat, a.Position));
     };
 }
@@ -150,13 +160,12 @@ void TableController::Step(Input input) {
     const std::size_t first = events_.Events.size();
     for (;;) {
         awaiting_ = Advance(game_, input, context_);
-        const bool asked = awaiting_.What == Awaiting::Kind::Bid || awaiting_.What == Awaiting::Kind::Card;
-        if (!asked || awaiting_.Human || seats_[awaiting_.Seat] != SeatKind::Learner)
+        if (!AskedOfASeat(awaiting_) || awaiting_.Human || seats_[awaiting_.Seat] != SeatKind::Learner)
             break;
         const int seat = awaiting_.Seat;
-        input = awaiting_.What == Awaiting::Kind::Bid
-                    ? Input::BidOf(computer_.ChooseBid(game_, seat, awaiting_.RatedBid))
-                    : Input::CardOf(computer_.ChooseCard(game_, seat, awaiting_.Position));
+        input = awaiting_.What == Awaiting::Kind::Bid        ? Input::BidOf(computer_.ChooseBid(game_, seat, awaiting_.RatedBid))
+                : awaiting_.What == Awaiting::Kind::BlindNil ? Input::BlindNilOf(computer_.ChooseBlindNil(game_, seat))
+                                                             : Input::CardOf(computer_.ChooseCard(game_, seat, awaiting_.Position));
     }
     ++generation_;
     Note(first);

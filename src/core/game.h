@@ -22,6 +22,7 @@ enum class Stage : std::uint8_t {
     Card,        // Seat's card at Position is awaited
     Pause,       // the pause after a trick
     HandOver,    // a hand has been scored and the next one dealt
+    BlindNil,    // Seat is asked, before it looks at its cards, whether it bids Blind Nil
 };
 
 // The set-up the next trick runs first.

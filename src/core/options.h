@@ -18,6 +18,11 @@ struct RuleOptions {
     bool FirstHandBidsItself = false;
     bool TenForTwo = false;
     bool ShowStatistics = false;
+    // House rules, each off unless chosen: with all three off the game scores and plays
+    // exactly as without them.
+    bool Nil = false;         // a bid of 0 is Nil: +100 taking no trick, -100 taking any
+    bool BlindNil = false;    // a seat whose team trails by 100 may bid Blind Nil unseen: +-200
+    bool BagPenalty = false;  // every 10 overtricks carried cost the team 100 points
 
     bool operator==(const RuleOptions&) const = default;
 };

@@ -18,6 +18,10 @@
 
 namespace trickmere {
 
+// What a bid of 0 is under the house rules: a plain 0 (the only kind without the nil rules),
+// Nil, or Blind Nil, bid before the cards were seen.
+enum class NilBid : std::uint8_t { None, Nil, Blind };
+
 struct Player {
     CardSet Dealt = 0;  // the thirteen cards dealt to the seat this hand
     CardSet Hand = 0;   // those not yet played
@@ -27,7 +31,8 @@ struct Player {
     // PartnerVoids, its next seat's PrevVoids and its previous seat's NextVoids.
     SuitList ShownOut;
     std::uint8_t Bid = 0;
-    std::uint8_t Tricks = 0;  // won this hand
+    NilBid Nil = NilBid::None;  // set only with Bid 0
+    std::uint8_t Tricks = 0;    // won this hand
     bool SpadeHeavy = false;  // the spade-strength test's verdict when the hand was sorted
 
     bool operator==(const Player&) const = default;

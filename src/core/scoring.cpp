@@ -3,20 +3,111 @@
 
 #include "core/game.h"
 #include "core/game_events.h"
+#include "core/table_state.h"
 
 namespace trickmere {
 
 namespace {
 
-std::int16_t HandScoreOf(const TableState& state, int bid, int tricks) {
-    if (state.FirstHand && state.Options.FirstHandBidsItself)
-        return std::int16_t(10 * tricks);
-    if (tricks > bid)
-        return std::int16_t(10 * bid + (state.Options.PlayWithSandbags ? tricks - bid : 0));
-    if (tricks == bid)
-        return std::int16_t(10 * bid);
-    return std::int16_t(-10 * bid);
+constexpr int kNilPoints = 100;
+constexpr int kBlindNilPoints = 200;
+constexpr int kBagsPerPenalty = 10;
+constexpr int kBagPenaltyPoints = 100;
+
+}  // namespace
+
+TeamHandScore ScoreTeamHand(const RuleOptions& options, bool unbid, const TeamHand& hand) {
+    TeamHandScore score;
+    if (unbid) {
+        score.ContractTricks = hand.Tricks[0] + hand.Tricks[1];
+        score.HandScore = 10 * score.ContractTricks;
+    } else {
+        int nilTricks = 0;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const NilBid nil = hand.Nils[i];
+            if (nil == NilBid::None) {
+                score.Contract += hand.Bids[i];
+                score.ContractTricks += hand.Tricks[i];
+                continue;
+            }
+            // A nil stands alone: its tricks never help the partner's contract, and count as
+            // overtricks whether or not that contract is made.
+            const bool made = hand.Tricks[i] == 0;
+            const int points = nil == NilBid::Blind ? kBlindNilPoints : kNilPoints;
+            score.Nils[i] = {nil, made};
+            score.NilScore += made ? points : -points;
+            nilTricks += hand.Tricks[i];
+        }
+        const int bid = score.Contract, tricks = score.ContractTricks;
+        int contractScore = 0;
+        if (tricks > bid) {
+            score.Bags = tricks - bid;
+            contractScore = 10 * bid + (options.PlayWithSandbags ? tricks - bid : 0);
+        } else if (tricks == bid) {
+            contractScore = 10 * bid;
+        } else {
+            contractScore = -10 * bid;
+        }
+        score.Bags += nilTricks;
+        if (options.PlayWithSandbags)
+            contractScore += nilTricks;
+        score.HandScore = contractScore + score.NilScore;
+    }
+    if (options.BagPenalty) {
+        int carried = hand.Bags + score.Bags;
+        while (carried >= kBagsPerPenalty) {
+            carried -= kBagsPerPenalty;
+            ++score.BagPenalties;
+        }
+        score.BagsCarried = carried;
+        score.HandScore -= kBagPenaltyPoints * score.BagPenalties;
+    }
+    score.Total = hand.Total + score.HandScore;
+    return score;
 }
+
+TeamHand TeamHandOf(const TableState& state, int team) {
+    TeamHand hand;
+    const int seats[2] = {team, PartnerOf(team)};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Player& p = state.Players[seats[i]];
+        hand.Bids[i] = p.Bid;
+        hand.Nils[i] = p.Nil;
+        hand.Tricks[i] = p.Tricks;
+    }
+    hand.Total = state.TeamScores[team].Total;
+    hand.Bags = state.Options.BagPenalty ? state.TeamScores[team].Bags : 0;
+    return hand;
+}
+
+bool HandUnbid(const TableState& state) {
+    return state.FirstHand && state.Options.FirstHandBidsItself;
+}
+
+bool NilAllowed(const TableState& state) {
+    return state.Options.Nil && !HandUnbid(state);
+}
+
+bool BlindNilAllowed(const TableState& state, int seat) {
+    if (!state.Options.BlindNil || HandUnbid(state))
+        return false;
+    const int team = TeamOf(seat);
+    return state.TeamScores[3 - team].Total - state.TeamScores[team].Total >= kBlindNilDeficit;
+}
+
+bool AnyNil(const TableState& state) {
+    for (const Player& p : state.Players)
+        if (p.Nil != NilBid::None)
+            return true;
+    return false;
+}
+
+bool NilStanding(const TableState& state, int seat) {
+    const Player& p = state.Players[seat];
+    return p.Nil != NilBid::None && p.Tricks == 0;
+}
+
+namespace {
 
 // A victory, with the totals it was won with: the game's end clears them.
 void ShowVictory(const Game& game, EventList* events, int team) {
@@ -42,11 +133,16 @@ void UpdateScoreCard(Game& game, int scoreMode, EventList* events) {
             break;
         case 1:
             for (int t = 1; t <= 2; ++t) {
+                const TeamHandScore hand = ScoreTeamHand(state.Options, HandUnbid(state), TeamHandOf(state, t));
                 TeamScore& score = scores[t];
-                const int tricks = state.Players[t].Tricks + state.Players[PartnerOf(t)].Tricks;
-                score.Tricks = std::uint8_t(tricks);
-                score.HandScore = HandScoreOf(state, score.Bid, tricks);
-                score.Total = std::int16_t(score.Total + score.HandScore);
+                score.Tricks = std::uint8_t(state.Players[t].Tricks + state.Players[PartnerOf(t)].Tricks);
+                score.HandScore = std::int16_t(hand.HandScore);
+                score.Total = std::int16_t(hand.Total);
+                score.Bags = std::uint8_t(hand.BagsCarried);
+                score.BagPenalties = std::uint8_t(hand.BagPenalties);
+                score.NilScore = std::int16_t(hand.NilScore);
+                score.NilTricks = std::uint8_t(score.Tricks - hand.ContractTricks);
+                score.Nils = hand.Nils;
             }
             if (state.FirstHand) {
                 for (int t = 1; t <= 2; ++t)

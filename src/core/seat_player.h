@@ -18,6 +18,9 @@ class SeatPlayer {
     virtual Choice ChooseCard(const Game& game, int seat, int position) = 0;
     // The seat's bid, given the bid its hand's rates add up to.
     virtual int ChooseBid(const Game& game, int seat, int ratedBid) = 0;
+    // Asked before the bidding, only when the seat may bid Blind Nil (BlindNilAllowed), and
+    // before it has looked at its cards: true bids Blind Nil.
+    virtual bool ChooseBlindNil(const Game&, int /*seat*/) { return false; }
 };
 
 }  // namespace trickmere

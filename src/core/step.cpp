@@ -42,12 +42,15 @@ class Stepper {
     // An answer taken at the wait it belongs to; false when it does not fit.
     bool Take(const Input& input);
     bool TakeBid(int bid);
+    bool TakeBlindNil(bool blind);
     bool TakeCard(const Choice& choice);
 
     // The steps between waits.
     void Begin();
     void StartTrick();
     void PlayTrick();
+    void StartBidding();
+    void EnterBlindNil(int seat);
     void EnterBid(int seat);
     void BiddingDone();
     void EnterCard(int seat, int position);
@@ -106,6 +109,13 @@ Awaiting Stepper::Waiting() const {
             a.What = Awaiting::Kind::HandOver;
             return a;
         }
+        case Stage::BlindNil: {
+            Awaiting a;
+            a.What = Awaiting::Kind::BlindNil;
+            a.Seat = at_.Seat;
+            a.Human = HumanAt(at_.Seat);
+            return a;
+        }
         case Stage::Idle:
         case Stage::TrickStart:
             break;
@@ -140,6 +150,8 @@ bool Stepper::Take(const Input& input) {
             return true;
         case Stage::Bid:
             return input.What == Input::Kind::Bid && TakeBid(input.Bid);
+        case Stage::BlindNil:
+            return input.What == Input::Kind::BlindNil && TakeBlindNil(input.Bid != 0);
         case Stage::Card:
             return input.What == Input::Kind::Card && TakeCard(input.Chosen);
         case Stage::Pause:
@@ -184,7 +196,7 @@ void Stepper::StartTrick() {
         s_.FirstLeader = s_.Leader;
         s_.TrickNumber = 1;
         if (!s_.Options.FirstHandBidsItself) {
-            EnterBid(1);
+            StartBidding();
             return;
         }
         at_.Due = SetUp::None;
@@ -193,7 +205,7 @@ void Stepper::StartTrick() {
         s_.TrickNumber = 1;
         s_.FirstLeader = std::uint8_t(NextSeatOf(s_.FirstLeader));
         s_.Leader = s_.FirstLeader;
-        EnterBid(1);
+        StartBidding();
         return;
     }
     PlayTrick();
@@ -205,23 +217,61 @@ void Stepper::PlayTrick() {
     EnterCard(s_.Leader, 1);
 }
 
+// Before the bidding, each seat that may bid Blind Nil is asked whether it does, in seat order,
+// before it sees its cards; no nil of an earlier hand stands.
+void Stepper::StartBidding() {
+    for (Player& p : s_.Players)
+        p.Nil = NilBid::None;
+    EnterBlindNil(1);
+}
+
+void Stepper::EnterBlindNil(int seat) {
+    for (; seat <= kSeats; ++seat)
+        if (BlindNilAllowed(s_, seat)) {
+            Enter(Stage::BlindNil, seat);
+            return;
+        }
+    EnterBid(1);
+}
+
+bool Stepper::TakeBlindNil(bool blind) {
+    const int seat = at_.Seat;
+    if (blind) {
+        s_.Players[seat].Nil = NilBid::Blind;
+        s_.Players[seat].Bid = 0;
+    }
+    EnterBlindNil(seat + 1);
+    return true;
+}
+
+// A seat that bid Blind Nil is not asked its bid: its bid of 0 is made as the bidding reaches it.
 void Stepper::EnterBid(int seat) {
-    Enter(Stage::Bid, seat, 0, cx_.Learning.RateHand(s_, seat));
+    for (; seat <= kSeats; ++seat) {
+        const int rated = cx_.Learning.RateHand(s_, seat);
+        if (s_.Players[seat].Nil != NilBid::Blind) {
+            Enter(Stage::Bid, seat, 0, rated);
+            return;
+        }
+        if (cx_.Observer)
+            cx_.Observer->BidMade(game_, seat, rated, 0);
+    }
+    BiddingDone();
 }
 
 bool Stepper::TakeBid(int bid) {
     if (bid < 0 || bid > kHandSize)
         return false;
     const int seat = at_.Seat;
-    s_.Players[seat].Bid = std::uint8_t(bid);
+    Player& player = s_.Players[seat];
+    player.Bid = std::uint8_t(bid);
+    // Under the nil rule a bid of 0 is Nil.
+    if (bid == 0 && player.Nil == NilBid::None && NilAllowed(s_))
+        player.Nil = NilBid::Nil;
     if (HumanAt(seat))
         game_.HumanBid = std::uint8_t(bid);
     if (cx_.Observer)
         cx_.Observer->BidMade(game_, seat, at_.RatedBid, bid);
-    if (seat < kSeats)
-        EnterBid(seat + 1);
-    else
-        BiddingDone();
+    EnterBid(seat + 1);
     return true;
 }
 

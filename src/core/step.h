@@ -43,7 +43,7 @@ struct StepContext {
 };
 
 struct Input {
-    enum class Kind : std::uint8_t { None, Begin, Bid, Card, PauseElapsed, Continue, EndGame };
+    enum class Kind : std::uint8_t { None, Begin, Bid, Card, PauseElapsed, Continue, EndGame, BlindNil };
     Kind What = Kind::None;
     int Bid = 0;
     Choice Chosen;
@@ -55,6 +55,12 @@ struct Input {
     static Input BidOf(int bid) {
         Input input = Of(Kind::Bid);
         input.Bid = bid;
+        return input;
+    }
+    // The answer to the blind-nil question: Bid is 1 for yes.
+    static Input BlindNilOf(bool blind) {
+        Input input = Of(Kind::BlindNil);
+        input.Bid = blind ? 1 : 0;
         return input;
     }
     static Input CardOf(Choice choice) {
@@ -77,7 +83,7 @@ struct Input {
 };
 
 struct Awaiting {
-    enum class Kind : std::uint8_t { GameOver, Bid, Card, Pause, HandOver };
+    enum class Kind : std::uint8_t { GameOver, Bid, Card, Pause, HandOver, BlindNil };
     Kind What = Kind::GameOver;
     std::uint8_t Seat = 0;
     // Card: the position 1..4 in the trick. Bid: the bid the seat's rates add up to.
@@ -125,6 +131,9 @@ void PlayToEnd(Game& game, StepContext& context, const SeatArray<SeatPlayer*>& p
                 return;
             case Awaiting::Kind::Bid:
                 input = Input::BidOf(players[a.Seat]->ChooseBid(game, a.Seat, a.RatedBid));
+                break;
+            case Awaiting::Kind::BlindNil:
+                input = Input::BlindNilOf(players[a.Seat]->ChooseBlindNil(game, a.Seat));
                 break;
             case Awaiting::Kind::Card:
                 input = Input::CardOf(players[a.Seat]->ChooseCard(game, a.Seat, a.Position));

@@ -7,6 +7,7 @@
 //
 // Each card of the hand in play is in one place: in a seat's Hand, in the Trick or in Gone.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <type_traits>
@@ -19,11 +20,26 @@
 
 namespace trickmere {
 
+// A nil of the last scored hand, for the score card and the statistics.
+struct NilResult {
+    NilBid Bid = NilBid::None;
+    bool Made = false;
+
+    bool operator==(const NilResult&) const = default;
+};
+
 struct TeamScore {
     std::uint8_t Bid = 0;
     std::uint8_t Tricks = 0;
-    std::int16_t HandScore = 0;
+    std::int16_t HandScore = 0;  // everything the last scored hand changed Total by
     std::int16_t Total = 0;
+    // --- House rules; all stay 0 while they are off --------------------------------------
+    std::uint8_t NilTricks = 0;     // of Tricks, those its nil bidders took
+    std::uint8_t Bags = 0;          // overtricks carried toward the next penalty (0..9)
+    std::uint8_t BagPenalties = 0;  // penalties the last scored hand took, 100 points each
+    std::int16_t NilScore = 0;      // the last scored hand's nil points, inside HandScore
+    // The last scored hand's nils by the team's seats, the lower seat first (1 and 3, 2 and 4).
+    std::array<NilResult, 2> Nils{};
 
     bool operator==(const TeamScore&) const = default;
 };

@@ -8,6 +8,7 @@
 #include "core/trick.h"
 #include "expert/deal_sampler.h"
 #include "expert/hand_outcome.h"
+#include "expert/house_rules.h"
 #include "expert/seat_sight.h"
 #include "learning/bidding.h"
 #include "play/choosers.h"
@@ -121,6 +122,7 @@ Card ExpertPlayer::ChooseCard(const TableState& state, int seat, int position) {
     Random rng = DecisionRandom(seed_, sight, position);
     const HandRules rules = RulesOf(seen);
     const GameTotals totals = TotalsOf(seen, seat);
+    const bool houseRules = HouseRulesOn(seen.Options);
 
     std::array<double, kDeckSize> worth{};
     for (int d = 0; d < strength_.CardDeals; ++d) {
@@ -130,7 +132,8 @@ Card ExpertPlayer::ChooseCard(const TableState& state, int seat, int position) {
             const Card card = Card::FromId(std::countr_zero(m));
             TableState played = sample;
             PlayOutWith(played, seat, card);
-            worth[std::size_t(card.Id())] += WorthOf(played, seat, rules, totals);
+            worth[std::size_t(card.Id())] +=
+                houseRules ? HouseRulesWorth(played, seat, rules) : WorthOf(played, seat, rules, totals);
         }
     }
     // The best on average; of equals, the higher-ranked suit's card found first (lowest id).
@@ -155,6 +158,8 @@ int ExpertPlayer::ChooseBid(const TableState& state, int seat) {
     const TableSight sight = SightOf(seen, seat);
     const DealSampler sampler(sight);
     Random rng = DecisionRandom(seed_, sight, 0);
+    if (HouseRulesOn(seen.Options))
+        return ChooseHouseRulesBid(seen, seat, sampler, rng);
     bidSamples_.clear();
     for (int d = 0; d < strength_.BidDeals; ++d) {
         TableState sample = seen;
@@ -171,6 +176,33 @@ int ExpertPlayer::ChooseBid(const TableState& state, int seat) {
     HandRules rules = RulesOf(seen);
     rules.Unbid = false;
     return BestBid(bidSamples_, rules, TotalsOf(seen, seat));
+}
+
+}  // namespace trickmere
+
+namespace trickmere {
+
+bool ExpertPlayer::ChooseBlindNil(const Game& game, int seat) {
+    // Seeded by the seat and the scores alone: the cards are not looked at.
+    const TableState& state = game.State;
+    Random rng(Mix(Mix(seed_, std::uint64_t(seat) << 8 | 0xB1u),
+                   std::uint64_t(std::uint16_t(state.TeamScores[1].Total)) << 16 |
+                       std::uint16_t(state.TeamScores[2].Total)));
+    return ExpertBidsBlindNil(state, seat, rates_, rng, strength_.BidDeals / 2);
+}
+
+int ExpertPlayer::ChooseHouseRulesBid(const TableState& seen, int seat, const DealSampler& sampler,
+                                      Random& rng) {
+    std::vector<NilBidSample> samples;
+    samples.reserve(std::size_t(strength_.BidDeals));
+    for (int d = 0; d < strength_.BidDeals; ++d) {
+        TableState sample = seen;
+        FillOtherHands(sample, seat, sampler.Draw(rng), rates_, rng);
+        samples.push_back(PlayOutForBid(sample, seat, rates_));
+    }
+    HandRules rules = RulesOf(seen);
+    rules.Unbid = false;
+    return BestHouseRulesBid(samples, seat, rules);
 }
 
 }  // namespace trickmere

@@ -17,6 +17,7 @@
 #include "core/seat_player.h"
 #include "core/table_state.h"
 #include "expert/bid_choice.h"
+#include "expert/deal_sampler.h"
 
 namespace trickmere {
 
@@ -37,6 +38,9 @@ class ExpertPlayer final : public SeatPlayer {
 
     trickmere::Choice ChooseCard(const Game& game, int seat, int position) override;
     int ChooseBid(const Game& game, int seat, int ratedBid) override;
+    // Under the blind-nil rule: a blind nil when it is worth more than bidding on the cards,
+    // over deals drawn whole (house_rules.h).
+    bool ChooseBlindNil(const Game& game, int seat) override;
 
     // The card seat plays at position 1..4 of the trick in progress. When the first-trick club
     // rule holds the seat to a card, that card.
@@ -45,6 +49,9 @@ class ExpertPlayer final : public SeatPlayer {
     int ChooseBid(const TableState& state, int seat);
 
   private:
+    // The bid under the house rules, Nil among the candidates (house_rules.h).
+    int ChooseHouseRulesBid(const TableState& seen, int seat, const DealSampler& sampler, Random& rng);
+
     const WinRateTable& rates_;
     std::uint64_t seed_;
     ExpertStrength strength_;

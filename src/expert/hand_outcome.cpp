@@ -35,8 +35,11 @@ int GameEnd(int own, int theirs, const HandRules& rules) {
 
 double HandWorth(int ownBid, int ownTricks, int theirBid, int theirTricks, const HandRules& rules,
                  const GameTotals& totals) {
-    const int own = HandScore(ownBid, ownTricks, rules);
-    const int theirs = HandScore(theirBid, theirTricks, rules);
+    return WorthOfScores(HandScore(ownBid, ownTricks, rules), HandScore(theirBid, theirTricks, rules), rules,
+                         totals);
+}
+
+double WorthOfScores(int own, int theirs, const HandRules& rules, const GameTotals& totals) {
     const int end = GameEnd(totals.Own + own, totals.Theirs + theirs, rules);
     return own - kOpponentWeight * theirs + kGameWeight * end;
 }

@@ -31,6 +31,9 @@ inline constexpr double kOpponentWeight = 0.5;
 // What ending the game is worth, beside the points that end it.
 inline constexpr double kGameWeight = 200;
 
+// The worth of a hand that scored own points for one team and theirs for the other.
+double WorthOfScores(int own, int theirs, const HandRules& rules, const GameTotals& totals);
+
 // The worth of a hand's result to the team that bid ownBid and took ownTricks.
 double HandWorth(int ownBid, int ownTricks, int theirBid, int theirTricks, const HandRules& rules,
                  const GameTotals& totals);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The computer at a seat: the choosers for its cards, the rated bid for its bid; and the same
-// rule lists as the step function's suggestion for the user.
+// The computer at a seat: the choosers for its cards (with the nil roles while a nil stands),
+// the rated bid for its bid; and the same rule lists as the step function's suggestion for the
+// user.
 
 #include "core/seat_player.h"
 #include "core/step.h"
@@ -11,8 +12,11 @@ namespace trickmere {
 
 class ComputerPlayer final : public SeatPlayer {
   public:
+    // The chooser's choice (ChooseCardWithNils) for seat at position 1..4.
     Choice ChooseCard(const Game& game, int seat, int position) override;
-    int ChooseBid(const Game&, int, int ratedBid) override { return ratedBid; }
+    // The rated bid, or under the nil rule the nil decision's (LearnerBid).
+    int ChooseBid(const Game& game, int seat, int ratedBid) override;
+    bool ChooseBlindNil(const Game& game, int seat) override;
 };
 
 class RuleListSuggestions final : public CardRules {

@@ -2,7 +2,7 @@
 #include "play/playout.h"
 
 #include "core/trick.h"
-#include "play/choosers.h"
+#include "play/nil_play.h"
 
 namespace trickmere {
 
@@ -18,7 +18,7 @@ void PlayOutHand(TableState& state) {
             StartTrick(state);
         for (int k = CardsInTrick(state) + 1; k <= kSeats; ++k) {
             const int seat = SeatToPlay(state);
-            PlayCard(state, seat, ChooseForPosition(state, seat, k).Card);
+            PlayCard(state, seat, ChooseCardWithNils(state, seat, k).Card);
         }
     }
 }

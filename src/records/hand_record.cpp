@@ -2,6 +2,7 @@
 #include "records/hand_record.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "core/game.h"
 #include "learning/win_rate_table.h"
@@ -29,6 +30,21 @@ void RecordTrick(HandRecord& record, const Game& game) {
     if (number == 1) {
         record.Leader = state.Leader;
         record.LowestClubFirst = state.Options.LowestClubFirst;
+        // Kept only under the house rules: without them a record is what it always was.
+        const RuleOptions& o = state.Options;
+        record.HouseRules = o.Nil || o.BlindNil || o.BagPenalty;
+        if (record.HouseRules) {
+            record.Sandbags = o.PlayWithSandbags;
+            record.Nil = o.Nil;
+            record.BlindNil = o.BlindNil;
+            record.BagPenalty = o.BagPenalty;
+            for (int seat = 1; seat <= kSeats; ++seat)
+                record.Nils[seat] = state.Players[seat].Nil;
+            for (int t = 1; t <= 2; ++t) {
+                record.Totals[t] = state.TeamScores[t].Total;
+                record.Bags[t] = o.BagPenalty ? state.TeamScores[t].Bags : 0;
+            }
+        }
     }
     record.TricksPlayed = number;
     TrickRecord& trick = record.Tricks[number];
@@ -49,7 +65,9 @@ std::string ReplayText(const HandRecord& record) {
     if (record.Bid) {
         text += "; bids";
         for (int seat = 1; seat <= kSeats; ++seat)
-            text += ' ' + std::to_string(record.Bids[seat]);
+            text += ' ' + (record.Nils[seat] == NilBid::Blind ? std::string("blind-nil")
+                           : record.Nils[seat] == NilBid::Nil ? std::string("nil")
+                                                              : std::to_string(record.Bids[seat]));
     } else {
         text += ", played without bidding";
     }
@@ -74,10 +92,31 @@ std::string ReplayText(const HandRecord& record) {
         std::snprintf(number, sizeof number, " %.9g", double(record.Rates[std::size_t(k)]));
         text += number;
     }
+    if (record.HouseRules) {
+        text += "\nrules";
+        for (const auto& [on, word] : {std::pair{record.Sandbags, "sandbags"}, std::pair{record.Nil, "nil"},
+                                       std::pair{record.BlindNil, "blind-nil"},
+                                       std::pair{record.BagPenalty, "bag-penalty"}})
+            if (on)
+                text += std::string(" ") + word;
+        text += "\ntotals " + std::to_string(record.Totals[1]) + ' ' + std::to_string(record.Totals[2]) + ' ' +
+                std::to_string(record.Bags[1]) + ' ' + std::to_string(record.Bags[2]);
+    }
     for (int seat = 1; seat <= kSeats; ++seat) {
         text += "\nhand " + std::to_string(seat);
         for (const Card card : record.Hands[seat])
             text += ' ' + std::string(card.Code().View());
+    }
+    // Every bid is given, as the cards are: a bid may have weighed what a deal does not carry
+    // (the Expert's weighs the scores), and a nil changes the play of every seat.
+    if (record.Bid) {
+        for (int seat = 1; seat <= kSeats; ++seat) {
+            const NilBid nil = record.Nils[seat];
+            text += "\nbid " + std::to_string(seat) + ' ' +
+                    (nil == NilBid::Blind ? std::string("blind-nil")
+                     : nil == NilBid::Nil ? std::string("nil")
+                                          : std::to_string(record.Bids[seat]));
+        }
     }
     for (int seat = 1; seat <= (record.ExpertPlayers ? kSeats : 1); ++seat) {
         text += "\nplays " + std::to_string(seat);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/cards.h"
+#include "core/player.h"
 #include "core/seats.h"
 
 namespace trickmere {
@@ -48,6 +49,14 @@ struct HandRecord {
     // Its file's number in the hands folder, taken when it was dealt (0: taken when written).
     // Kept with the game, so that a hand played again after a kill is not written twice.
     std::uint64_t FileNumber = 0;
+    // --- The house rules, as the first trick found them --------------------------------
+    SeatArray<NilBid> Nils{};  // each seat's nil or blind nil (with its bid of 0)
+    // Some house rule was on: the record then names the rules and the totals and bags the
+    // hand started from, and prints the hand's scores when replayed.
+    bool HouseRules = false;
+    bool Sandbags = false, Nil = false, BlindNil = false, BagPenalty = false;
+    TeamArray<int> Totals{};
+    TeamArray<int> Bags{};
 
     bool operator==(const HandRecord&) const = default;
 };
@@ -66,8 +75,9 @@ int TricksAfter(const HandRecord& record, int seat, int t);
 
 // The record as a deal of the replay format: comments, then suits, leader, lowest-club-first,
 // rates (each rate printed so that it reads back to the very same single-precision number),
-// the four hands, "plays 1" with the user's cards in the order played (and "plays 2" to
-// "plays 4" when the Expert played those seats), and "go".
+// "rules" and "totals" under the house rules, the four hands, every seat's "bid" when the hand
+// was bid, "plays 1" with the user's cards in the order played (and "plays 2" to "plays 4"
+// when the Expert played those seats), and "go".
 std::string ReplayText(const HandRecord& record);
 
 }  // namespace trickmere

@@ -10,7 +10,9 @@ namespace trickmere {
 
 namespace {
 
-constexpr const char* kHeading = "trickmere-statistics 1";
+constexpr const char* kHeading = "trickmere-statistics 2";
+// Before the house rules: the same lines without their counts.
+constexpr const char* kHeadingBefore = "trickmere-statistics 1";
 
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
@@ -48,9 +50,17 @@ int Statistics::BidHands() const {
 
 void Statistics::CountHand(const HandOutcome& hand) {
     CountUp(Hands);
+    CountUp(BagPenalties, hand.BagPenalties);
     if (!hand.Bid)
         return;
-    if (hand.TeamTricks >= hand.TeamBid) {
+    if (hand.UserNil != NilBid::None) {
+        const bool blind = hand.UserNil == NilBid::Blind;
+        CountUp(blind ? BlindNilsBid : NilsBid);
+        if (hand.UserNilMade)
+            CountUp(blind ? BlindNilsMade : NilsMade);
+    }
+    const int contractTricks = hand.TeamTricks - hand.NilTricks;
+    if (contractTricks >= hand.TeamBid) {
         CountUp(BidsMade);
         CountUp(Sandbags, hand.TeamTricks - hand.TeamBid);
     } else {
@@ -89,6 +99,11 @@ std::string EncodeStatistics(const Statistics& stats) {
     line("set", stats.BidsSet);
     line("as-suggested", stats.BidsAsSuggested);
     line("sandbags", stats.Sandbags);
+    line("nils-bid", stats.NilsBid);
+    line("nils-made", stats.NilsMade);
+    line("blind-nils-bid", stats.BlindNilsBid);
+    line("blind-nils-made", stats.BlindNilsMade);
+    line("bag-penalties", stats.BagPenalties);
     if (stats.HighestTotal)
         line("highest", *stats.HighestTotal);
     if (stats.LowestTotal)
@@ -106,8 +121,9 @@ std::optional<Statistics> DecodeStatistics(const std::string& text) {
     std::string line;
     if (std::getline(in, line) && line.ends_with('\r'))
         line.pop_back();
-    if (!in || line != kHeading)
+    if (!in || (line != kHeading && line != kHeadingBefore))
         return std::nullopt;
+    const bool houseRules = line == kHeading;
     Statistics stats;
     struct Count {
         const char* Name;
@@ -117,6 +133,11 @@ std::optional<Statistics> DecodeStatistics(const std::string& text) {
                   {"hands", &stats.Hands},      {"made", &stats.BidsMade},
                   {"set", &stats.BidsSet},      {"as-suggested", &stats.BidsAsSuggested},
                   {"sandbags", &stats.Sandbags}};
+    Count ruleCounts[] = {{"nils-bid", &stats.NilsBid},
+                          {"nils-made", &stats.NilsMade},
+                          {"blind-nils-bid", &stats.BlindNilsBid},
+                          {"blind-nils-made", &stats.BlindNilsMade},
+                          {"bag-penalties", &stats.BagPenalties}};
     bool ended = false;
     while (std::getline(in, line)) {
         // A file edited on another system ends its lines with a carriage return too.
@@ -154,23 +175,37 @@ std::optional<Statistics> DecodeStatistics(const std::string& text) {
             continue;
         }
         bool known = false;
-        for (Count& count : counts) {
+        auto take = [&](Count& count) {
             if (name != count.Name)
-                continue;
+                return true;
             if (count.Seen || value < 0)
-                return std::nullopt;
+                return false;
             *count.Value = value;
             count.Seen = known = true;
-        }
+            return true;
+        };
+        for (Count& count : counts)
+            if (!take(count))
+                return std::nullopt;
+        if (houseRules)
+            for (Count& count : ruleCounts)
+                if (!take(count))
+                    return std::nullopt;
         if (!known)
             return std::nullopt;
     }
     for (const Count& count : counts)
         if (!count.Seen)
             return std::nullopt;
+    if (houseRules)
+        for (const Count& count : ruleCounts)
+            if (!count.Seen)
+                return std::nullopt;
     // What the counts say of each other: a file that disagrees with itself is damaged.
     const bool consistent = ended && stats.BidHands() <= stats.Hands &&
                             stats.BidsAsSuggested <= stats.BidHands() &&
+                            stats.NilsMade <= stats.NilsBid && stats.BlindNilsMade <= stats.BlindNilsBid &&
+                            stats.NilsBid + stats.BlindNilsBid <= stats.BidHands() &&
                             stats.LastGames.size() <= Statistics::kLastGames &&
                             stats.LastGames.size() <= std::size_t(stats.GamesPlayed()) &&
                             stats.HighestTotal.has_value() == (stats.GamesPlayed() > 0) &&

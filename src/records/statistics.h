@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "core/player.h"
+
 namespace trickmere {
 
 struct GameSummary {
@@ -28,6 +30,13 @@ struct HandOutcome {
     int TeamTricks = 0;
     int UserBid = 0;
     int SuggestedBid = 0;
+    // Under the house rules: the user's nil or blind nil and whether it was made, the tricks
+    // Team One's nil bidders took (which never count toward its bid), the bag penalties the
+    // hand cost it.
+    NilBid UserNil = NilBid::None;
+    bool UserNilMade = false;
+    int NilTricks = 0;
+    int BagPenalties = 0;
 };
 
 struct Statistics {
@@ -40,6 +49,12 @@ struct Statistics {
     int BidsSet = 0;
     int BidsAsSuggested = 0;          // the user bid the suggestion
     int Sandbags = 0;                 // Team One's tricks over its bids
+    // The house rules: the user's nils and blind nils bid and made, Team One's bag penalties.
+    int NilsBid = 0;
+    int NilsMade = 0;
+    int BlindNilsBid = 0;
+    int BlindNilsMade = 0;
+    int BagPenalties = 0;
     std::optional<int> HighestTotal;  // Team One's final totals
     std::optional<int> LowestTotal;
     std::deque<GameSummary> LastGames;  // oldest first
@@ -61,7 +76,8 @@ std::optional<double> Ratio(int part, int whole);
 // The stored form: a small text of our own, one value a line, headed by its name and version
 // and ended by "end", so that a file cut short is told from a whole one.
 std::string EncodeStatistics(const Statistics& stats);
-// Nothing when the text is not a whole statistics file of this version.
+// Nothing when the text is not a whole statistics file of this version or the one before (whose
+// house-rule counts read as 0).
 std::optional<Statistics> DecodeStatistics(const std::string& text);
 
 }  // namespace trickmere

@@ -39,6 +39,10 @@ void StatisticsKeeper::HandScored(const Game& game, bool gameOver) {
     // A hand whose bidding this run did not see never counts as bid as suggested.
     hand.UserBid = userBid_ ? userBid_->Chosen : -1;
     hand.SuggestedBid = userBid_ ? userBid_->Suggested : -2;
+    hand.UserNil = us.Nils[0].Bid;
+    hand.UserNilMade = us.Nils[0].Made;
+    hand.NilTricks = us.NilTricks;
+    hand.BagPenalties = us.BagPenalties;
     stats_.CountHand(hand);
     userBid_.reset();
     if (gameOver) {

@@ -80,8 +80,8 @@ void CheckBidWait(Findings& f, const Game& game) {
            "a bid is waited for in a hand played without bidding");
     if (at.At == Stage::HandOver)
         f.Need(!newGame, "a new game is due between hands");
-    if (at.At == Stage::Bid) {
-        // The set-up has run: the first lead is drawn, and the user bids first.
+    if (at.At == Stage::Bid || at.At == Stage::BlindNil) {
+        // The set-up has run: the first lead is drawn, and the user is asked first.
         f.Need(at.Seat == 1, "a bid is waited for from " + SeatText(at.Seat));
         f.Need(IsSeat(s.Leader) && s.Leader == s.FirstLeader, "the hand's first leader is no seat");
         f.Need(s.TrickNumber == 1, "a hand is bid at trick " + std::to_string(s.TrickNumber));

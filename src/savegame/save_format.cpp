@@ -16,6 +16,9 @@ namespace trickmere {
 namespace {
 
 constexpr std::uint8_t kNoSuit = 0xFF;
+// The first format with the house rules: the nil marks, the bags and the hand's nil results.
+constexpr std::uint16_t kHouseRulesVersion = 3;
+
 
 class Writer {
   public:
@@ -52,8 +55,8 @@ class Reader {
     explicit Reader(std::span<const unsigned char> bytes, std::uint16_t version = kSaveVersion)
         : bytes_(bytes), version_(version) {}
 
-    // The version of the file being read: a field added later is read only from files that have it.
-    std::uint16_t Version() const { return version_; }
+    // The format being read: a field added in a later one is left as its default.
+    bool Has(std::uint16_t since) const { return version_ >= since; }
 
     bool Ok() const { return problem_ == ContentProblem::None; }
     ContentProblem Problem() const { return problem_; }
@@ -112,6 +115,12 @@ class Reader {
 };
 
 // --- The table's state ---------------------------------------------------------------------
+NilBid ReadNil(Reader& r) {
+    const std::uint8_t value = r.U8();
+    r.Check(value <= std::uint8_t(NilBid::Blind));
+    return r.Ok() ? NilBid(value) : NilBid::None;
+}
+
 
 void WriteCard(Writer& w, Card card) {
     w.U8(unsigned(card.Id()));
@@ -146,6 +155,7 @@ void WritePlayer(Writer& w, const Player& p) {
     w.U8(p.Bid);
     w.U8(p.Tricks);
     w.Flag(p.SpadeHeavy);
+    w.U8(unsigned(p.Nil));
 }
 
 Player ReadPlayer(Reader& r) {
@@ -175,6 +185,10 @@ Player ReadPlayer(Reader& r) {
     p.Tricks = r.U8();
     r.Check(p.Bid <= kHandSize && p.Tricks <= kHandSize);
     p.SpadeHeavy = r.Flag();
+    if (r.Has(kHouseRulesVersion)) {
+        p.Nil = ReadNil(r);
+        r.Check(p.Nil == NilBid::None || p.Bid == 0);
+    }
     return p;
 }
 
@@ -202,11 +216,21 @@ void WriteState(Writer& w, const TableState& s) {
         w.U8(team.Tricks);
         w.U16(std::uint16_t(team.HandScore));
         w.U16(std::uint16_t(team.Total));
+        w.U8(team.Bags);
+        w.U8(team.BagPenalties);
+        w.U16(std::uint16_t(team.NilScore));
+        w.U8(team.NilTricks);
+        for (const NilResult& nil : team.Nils) {
+            w.U8(unsigned(nil.Bid));
+            w.Flag(nil.Made);
+        }
     }
     const RuleOptions& o = s.Options;
     w.U16(std::uint16_t(o.EndingScore));
     for (const bool flag : {o.SuggestBid, o.SuggestMove, o.PlayWithSandbags, o.HumanPlays, o.LowestClubFirst,
                             o.FirstHandBidsItself, o.TenForTwo, o.ShowStatistics})
+        w.Flag(flag);
+    for (const bool flag : {o.Nil, o.BlindNil, o.BagPenalty})
         w.Flag(flag);
 }
 
@@ -263,12 +287,26 @@ TableState ReadState(Reader& r, int version, LoopFlags& flags) {
         team.Tricks = r.U8();
         team.HandScore = std::int16_t(r.U16());
         team.Total = std::int16_t(r.U16());
+        if (!r.Has(kHouseRulesVersion))
+            continue;
+        team.Bags = r.U8();
+        team.BagPenalties = r.U8();
+        team.NilScore = std::int16_t(r.U16());
+        team.NilTricks = r.U8();
+        r.Check(team.Bags < 10 && team.NilTricks <= kHandSize);
+        for (NilResult& nil : team.Nils) {
+            nil.Bid = ReadNil(r);
+            nil.Made = r.Flag();
+        }
     }
     RuleOptions& o = s.Options;
     o.EndingScore = std::int16_t(r.U16());
     for (bool* flag : {&o.SuggestBid, &o.SuggestMove, &o.PlayWithSandbags, &o.HumanPlays, &o.LowestClubFirst,
                        &o.FirstHandBidsItself, &o.TenForTwo, &o.ShowStatistics})
         *flag = r.Flag();
+    if (r.Has(kHouseRulesVersion))
+        for (bool* flag : {&o.Nil, &o.BlindNil, &o.BagPenalty})
+            *flag = r.Flag();
     return s;
 }
 
@@ -331,6 +369,15 @@ void WriteRecord(Writer& w, const HandRecord& record) {
     w.Flag(record.ExpertPlayers);
     w.U64(record.ExpertSeed);
     w.U64(record.FileNumber);
+    for (const NilBid nil : record.Nils)
+        w.U8(unsigned(nil));
+    w.Flag(record.HouseRules);
+    for (const bool flag : {record.Sandbags, record.Nil, record.BlindNil, record.BagPenalty})
+        w.Flag(flag);
+    for (int t = 1; t <= 2; ++t) {
+        w.U16(std::uint16_t(std::int16_t(record.Totals[t])));
+        w.U8(unsigned(record.Bags[t]));
+    }
 }
 
 // A record of the deal the game holds: every seat's cards are the ones it was dealt.
@@ -375,8 +422,21 @@ HandRecord ReadRecord(Reader& r, const TableState& game) {
     record.Finished = std::int64_t(r.U64());
     record.ExpertPlayers = r.Flag();
     record.ExpertSeed = r.U64();
-    if (r.Version() >= 3)
-        record.FileNumber = r.U64();
+    if (!r.Has(kHouseRulesVersion))
+        return record;
+    record.FileNumber = r.U64();
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        record.Nils[seat] = ReadNil(r);
+        r.Check(record.Nils[seat] == NilBid::None || record.Bids[seat] == 0);
+    }
+    record.HouseRules = r.Flag();
+    for (bool* flag : {&record.Sandbags, &record.Nil, &record.BlindNil, &record.BagPenalty})
+        *flag = r.Flag();
+    for (int t = 1; t <= 2; ++t) {
+        record.Totals[t] = std::int16_t(r.U16());
+        record.Bags[t] = r.U8();
+        r.Check(record.Bags[t] < 10);
+    }
     return record;
 }
 
@@ -428,7 +488,7 @@ void WriteStep(Writer& w, const Game& game) {
 void ReadStep(Reader& r, Game& game) {
     StepPosition& at = game.Step;
     const std::uint8_t stage = r.U8();
-    r.Check(stage <= std::uint8_t(Stage::HandOver));
+    r.Check(stage <= std::uint8_t(Stage::BlindNil));
     const std::uint8_t due = r.U8();
     r.Check(due <= std::uint8_t(SetUp::NewHand));
     if (r.Ok()) {

@@ -11,7 +11,8 @@
 //                suggested and chosen bid (a byte each)
 //   text       = length (32 bits) and UTF-8 bytes
 //
-// A file of another version is never read as this one: the version says how to read the rest.
+// A file of another version is never read as this one: the version says how to read the rest,
+// and a file of a format older than the oldest read, or newer than this one, is refused.
 // Everything read is checked, so that a file that passes the CRC but holds what no game can
 // (a card twice, a seat 7) is refused as damaged rather than played.
 
@@ -27,16 +28,16 @@
 namespace trickmere {
 
 inline constexpr char kSaveMagic[8] = {'T', 'R', 'K', 'M', 'G', 'A', 'M', 'E'};
-// Version 3 keeps where the step function stands and the number of the hand's file in the
-// hand's record; a file of version 2 (the game loop's flags) is still read, its hand numbered
-// when its record is written, as that version did.
+// Version 3 keeps where the step function stands, the number of the hand's file in the hand's
+// record and the house rules (nil, blind nil, the bag penalty); a file of version 2 (the game
+// loop's flags) is still read, with every house rule off and its hand numbered when its record
+// is written, as that version did.
 inline constexpr std::uint16_t kSaveVersion = 3;
 inline constexpr std::uint16_t kOldestSaveVersion = 2;
 inline constexpr std::size_t kSaveHeaderBytes = 8 + 2 + 4 + 4;
 // Far above any real game (a few kilobytes), far below what would hurt to read.
 inline constexpr std::size_t kMaxSaveBytes = 64u << 20;
 
-// In version, kOldestSaveVersion or later (an older one only to try its reading).
 std::vector<unsigned char> EncodeSavedGame(const SavedGame& saved);
 
 struct DecodedGame {

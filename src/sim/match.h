@@ -5,6 +5,7 @@
 // same starting table, played in parallel with results that do not depend on how many
 // threads play them.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -25,6 +26,10 @@ struct MatchSettings {
     int EndingScore = 500;
     int Jobs = 0;             // threads; 0 for every core
     ExpertStrength Strength;  // the expert's, the default unless a test wants quick games
+    // --rules: the house rules and "Play Spades With Sandbags"; without it the options
+    // dialog's defaults.
+    bool HasRules = false;
+    bool Sandbags = false, Nil = false, BlindNil = false, BagPenalty = false;
 };
 
 // The settings from the arguments after "match"; nothing when they do not parse, with the
@@ -41,6 +46,16 @@ struct GameResult {
     std::int64_t Decisions = 0;
     double DecisionMs = 0;
     double SlowestMs = 0;
+    // Per level (0: team 1's, 1: team 2's), over every hand bid: the seat-hands, the nils and
+    // blind nils bid and made, the contracts (the non-nil bids) made and bid, and the
+    // opponents' nils broken and faced.
+    struct TeamCounts {
+        int SeatHands = 0;
+        int NilsBid = 0, NilsMade = 0;
+        int ContractsBid = 0, ContractsMade = 0;
+        int TheirNils = 0, TheirNilsBroken = 0;
+    };
+    std::array<TeamCounts, 2> Teams{};
 };
 
 // Plays game number game (0-based) of a match from table, which it does not change.

@@ -18,7 +18,7 @@ bool IsLevel(std::string_view name) {
 }
 
 bool IsOption(std::string_view option) {
-    for (const char* known : {"--games", "--seed", "--team1", "--team2", "--table", "--ending-score", "--jobs"})
+    for (const char* known : {"--games", "--seed", "--team1", "--team2", "--table", "--ending-score", "--jobs", "--rules"})
         if (option == known)
             return true;
     return false;
@@ -70,6 +70,25 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
                     std::end(kEndingScores)) {
                 error = Wrong(option, value, "not 250, 500, 750 or 1000");
                 return std::nullopt;
+            }
+        } else if (option == "--rules") {
+            settings.HasRules = true;
+            std::string_view rest = value;
+            while (!rest.empty()) {
+                const std::size_t comma = rest.find(',');
+                const std::string_view word = rest.substr(0, comma);
+                rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+                bool* rule = word == "sandbags"      ? &settings.Sandbags
+                             : word == "nil"         ? &settings.Nil
+                             : word == "blind-nil"   ? &settings.BlindNil
+                             : word == "bag-penalty" ? &settings.BagPenalty
+                                                     : nullptr;
+                if (!rule) {
+                    error = "--rules takes words from sandbags,nil,blind-nil,bag-penalty, not '" +
+                            std::string(word) + "'";
+                    return std::nullopt;
+                }
+                *rule = true;
             }
         } else if (option == "--jobs") {
             if (!ParseWhole(value, settings.Jobs) || settings.Jobs <= 0) {

@@ -11,6 +11,7 @@
 #include "core/deal.h"
 #include "core/game.h"
 #include "core/game_observer.h"
+#include "core/scoring.h"
 #include "core/step.h"
 #include "core/tables.h"
 #include "expert/computer_players.h"
@@ -21,13 +22,42 @@ namespace trickmere::sim {
 
 namespace {
 
-// Counts the hands, and stops a game that goes on without end (none should).
+// Counts the hands, and stops a game that goes on without end (none should); counts the
+// nils and contracts of every hand bid, by the table's teams.
 class HandCounter final : public GameObserver {
   public:
     bool HandCompleted(const Game&) override { return ++Hands < kMostHands; }
 
+    void HandScored(const Game& game, bool) override {
+        const TableState& state = game.State;
+        if (HandUnbid(state))
+            return;
+        for (int t = 1; t <= 2; ++t) {
+            const TeamScore& score = state.TeamScores[t];
+            GameResult::TeamCounts& counts = Teams[std::size_t(t - 1)];
+            GameResult::TeamCounts& theirs = Teams[std::size_t(2 - t)];
+            counts.SeatHands += 2;
+            bool anyNil = false;
+            for (const NilResult& nil : score.Nils) {
+                if (nil.Bid == NilBid::None)
+                    continue;
+                anyNil = true;
+                ++counts.NilsBid;
+                ++theirs.TheirNils;
+                counts.NilsMade += nil.Made ? 1 : 0;
+                theirs.TheirNilsBroken += nil.Made ? 0 : 1;
+            }
+            // The contract the team's other bids make up, which a nil bidder's tricks never help.
+            if (score.Bid > 0 || !anyNil) {
+                ++counts.ContractsBid;
+                counts.ContractsMade += score.Tricks - score.NilTricks >= score.Bid ? 1 : 0;
+            }
+        }
+    }
+
     static constexpr int kMostHands = 1000;
     int Hands = 0;
+    std::array<GameResult::TeamCounts, 2> Teams{};
 };
 
 // A seat's player with each of its decisions timed.
@@ -47,6 +77,12 @@ class TimedPlayer final : public SeatPlayer {
         const int bid = inner_.ChooseBid(game, seat, ratedBid);
         Count(start);
         return bid;
+    }
+    bool ChooseBlindNil(const Game& game, int seat) override {
+        const auto start = Clock::now();
+        const bool blind = inner_.ChooseBlindNil(game, seat);
+        Count(start);
+        return blind;
     }
 
   private:
@@ -115,6 +151,12 @@ GameResult PlayMatchGame(const MatchSettings& settings, const WinRateTable& star
     const GameOptions options = GameOptions::DialogDefaults();
     g.State.Options = options;
     g.State.Options.EndingScore = std::int16_t(settings.EndingScore);
+    if (settings.HasRules) {
+        g.State.Options.PlayWithSandbags = settings.Sandbags;
+        g.State.Options.Nil = settings.Nil;
+        g.State.Options.BlindNil = settings.BlindNil;
+        g.State.Options.BagPenalty = settings.BagPenalty;
+    }
     g.HumanName = options.HumanName;
     g.State.Interactive = true;
     NewDeal(g, context);
@@ -139,6 +181,8 @@ GameResult PlayMatchGame(const MatchSettings& settings, const WinRateTable& star
     const bool twoWon = swapped ? teamOneWon : teamTwoWon;
     result.Team1Won = oneWon && !twoWon;
     result.Hands = counter.Hands;
+    result.Teams[0] = counter.Teams[std::size_t(team1 - 1)];
+    result.Teams[1] = counter.Teams[std::size_t(2 - team1)];
     return result;
 }
 

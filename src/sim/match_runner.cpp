@@ -2,6 +2,8 @@
 // Running the games of a match on several threads and reporting them in order.
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
@@ -21,6 +23,25 @@ std::string GameLine(int game, const GameResult& result) {
     std::snprintf(line, sizeof line, "game %d: team1 %d, team2 %d, %d hands%s%s", game + 1, result.Team1Total,
                   result.Team2Total, result.Hands, game % 2 == 1 ? " (teams swapped)" : "",
                   result.Team1Won ? ", team1 won" : "");
+    return line;
+}
+
+// What the nil goals are measured by, for each team: nils bid per seat-hand, contracts made
+// and the opponents' nils broken.
+std::string RulesLine(const std::array<GameResult::TeamCounts, 2>& teams) {
+    std::string line = "rules:";
+    for (std::size_t t = 0; t < 2; ++t) {
+        const GameResult::TeamCounts& c = teams[t];
+        auto percent = [](int part, int whole) { return whole > 0 ? 100.0 * part / whole : 0.0; };
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "%s team%d bid nil in %d of %d seat-hands (%.1f%%), made %d of %d contracts (%.1f%%), "
+                      "broke %d of %d opposing nils (%.1f%%)",
+                      t == 0 ? "" : ";", int(t) + 1, c.NilsBid, c.SeatHands, percent(c.NilsBid, c.SeatHands),
+                      c.ContractsMade, c.ContractsBid, percent(c.ContractsMade, c.ContractsBid),
+                      c.TheirNilsBroken, c.TheirNils, percent(c.TheirNilsBroken, c.TheirNils));
+        line += text;
+    }
     return line;
 }
 
@@ -52,6 +73,7 @@ int PlayMatch(const MatchSettings& settings, const WinRateTable& table, std::ost
     // Each game's line as soon as every game before it is done, so that the lines come in
     // game order however the threads share the work.
     int wins = 0;
+    std::array<GameResult::TeamCounts, 2> teams{};
     std::int64_t decisions = 0;
     double decisionMs = 0, slowestMs = 0;
     for (int game = 0; game < games; ++game) {
@@ -63,10 +85,26 @@ int PlayMatch(const MatchSettings& settings, const WinRateTable& table, std::ost
         decisions += result.Decisions;
         decisionMs += result.DecisionMs;
         slowestMs = std::max(slowestMs, result.SlowestMs);
+        for (std::size_t t = 0; t < 2; ++t) {
+            GameResult::TeamCounts& sum = teams[t];
+            const GameResult::TeamCounts& game = result.Teams[t];
+            sum.SeatHands += game.SeatHands;
+            sum.NilsBid += game.NilsBid;
+            sum.NilsMade += game.NilsMade;
+            sum.ContractsBid += game.ContractsBid;
+            sum.ContractsMade += game.ContractsMade;
+            sum.TheirNils += game.TheirNils;
+            sum.TheirNilsBroken += game.TheirNilsBroken;
+        }
         out << GameLine(game, result) << '\n' << std::flush;
     }
     for (std::thread& thread : threads)
         thread.join();
+    if (settings.HasRules && (settings.Nil || settings.BlindNil)) {
+        out << RulesLine(teams) << '\n';
+        out << "nils: team1 made " << teams[0].NilsMade << " of " << teams[0].NilsBid << ", team2 made "
+            << teams[1].NilsMade << " of " << teams[1].NilsBid << '\n';
+    }
     out << SummaryLine(wins, games, decisions > 0 ? decisionMs / double(decisions) : 0.0, slowestMs) << '\n';
     return wins;
 }

@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "core/game_observer.h"
+#include "core/scoring.h"
 #include "core/seat_player.h"
 #include "core/step.h"
 #include "core/tables.h"
@@ -20,6 +21,7 @@
 #include "learning/win_rate_table.h"
 #include "play/computer_player.h"
 #include "play/legal_cards.h"
+#include "play/nil_play.h"
 #include "sim/file_words.h"
 #include "sim/replay_reader.h"
 #include "storage/named_file.h"
@@ -39,7 +41,7 @@ class ReplayPlayer final : public SeatPlayer {
     explicit ReplayPlayer(std::ostream& out) : out_(out) {}
 
     Choice ChooseCard(const Game& game, int seat, int position) override {
-        const Choice choice = ChooseForPosition(game.State, seat, position);
+        const Choice choice = ChooseCardWithNils(game.State, seat, position);
         if (choice.TopSpadeLed)
             PrintNote(game, seat, choice.Card, out_);
         if (choice.Forced)
@@ -47,7 +49,10 @@ class ReplayPlayer final : public SeatPlayer {
         // Noted here, in the order the choice was made.
         return Choice{choice.Card, choice.Forced};
     }
-    int ChooseBid(const Game&, int, int ratedBid) override { return ratedBid; }
+    int ChooseBid(const Game& game, int seat, int ratedBid) override {
+        return LearnerBid(game.State, seat, ratedBid);
+    }
+    bool ChooseBlindNil(const Game& game, int seat) override { return LearnerBidsBlindNil(game.State, seat); }
 
   private:
     std::ostream& out_;
@@ -68,6 +73,7 @@ class ReplayExpert final : public SeatPlayer {
     int ChooseBid(const Game& game, int seat, int) override {
         return expert_.ChooseBid(game.State, seat);
     }
+    bool ChooseBlindNil(const Game& game, int seat) override { return expert_.ChooseBlindNil(game, seat); }
 
   private:
     ExpertPlayer expert_;
@@ -85,8 +91,13 @@ class PlayPrinter final : public GameObserver {
     void TrickWon(const Game& game, int winner) override {
         out_ << "won " << int(game.State.TrickNumber) - 1 << ' ' << winner << '\n';
     }
-    // The deal is the file's one hand.
-    bool HandCompleted(const Game&) override { return false; }
+    // The deal is the file's one hand: the table as it ended it is kept for its scores (the
+    // next deal follows at once).
+    bool HandCompleted(const Game& game) override {
+        Finished = game.State;
+        return false;
+    }
+    std::optional<TableState> Finished;
 
   private:
     std::ostream& out_;
@@ -163,6 +174,9 @@ class GivenPlays final : public SeatPlayer {
     int ChooseBid(const Game& game, int seat, int ratedBid) override {
         return chooser_.ChooseBid(game, seat, ratedBid);
     }
+    bool ChooseBlindNil(const Game& game, int seat) override {
+        return chooser_.ChooseBlindNil(game, seat);
+    }
 
   private:
     SeatPlayer& chooser_;
@@ -170,6 +184,34 @@ class GivenPlays final : public SeatPlayer {
     int line_;
     std::optional<ReplayFault>& fault_;
 };
+
+// The bidding as the game loop runs it, blind nils first, with each seat's given bid taking
+// the place of its bidder's (which still runs, as a given card's chooser does).
+void BidAsGiven(Game& game, const SeatArray<SeatPlayer*>& players, const TableLearner& learner,
+                const ReplayDeal& deal) {
+    TableState& state = game.State;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        Player& player = state.Players[seat];
+        const bool given = deal.BidLine[std::size_t(seat)] != 0;
+        bool blind = false;
+        if (BlindNilAllowed(state, seat))
+            blind = players[seat]->ChooseBlindNil(game, seat);
+        if (given)
+            blind = deal.Nils[std::size_t(seat)] == NilBid::Blind;
+        player.Nil = blind ? NilBid::Blind : NilBid::None;
+    }
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        Player& player = state.Players[seat];
+        if (player.Nil == NilBid::Blind)
+            continue;
+        int bid = players[seat]->ChooseBid(game, seat, learner.RateHand(state, seat));
+        if (deal.BidLine[std::size_t(seat)] != 0)
+            bid = deal.Bids[std::size_t(seat)];
+        player.Bid = std::uint8_t(bid);
+        if (bid == 0 && NilAllowed(state))
+            player.Nil = NilBid::Nil;
+    }
+}
 
 }  // namespace
 
@@ -212,17 +254,28 @@ std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& 
     }
     for (int seat = 1; seat <= kSeats; ++seat)
         state.Players[seat].SpadeHeavy = learner.CheckSpadeHeavy(state, seat);
-    // Each bid from the seat's own cards alone, as its player makes it.
-    std::array<int, kSeats + 1> bids{};
-    for (int seat = 1; seat <= kSeats; ++seat)
-        bids[std::size_t(seat)] =
-            players[seat]->ChooseBid(game, seat, learner.RateHand(state, seat));
-    for (int seat = 1; seat <= kSeats; ++seat)
-        state.Players[seat].Bid = std::uint8_t(bids[std::size_t(seat)]);
+    if (deal.HasRules) {
+        state.Options.PlayWithSandbags = deal.Sandbags;
+        state.Options.Nil = deal.Nil;
+        state.Options.BlindNil = deal.BlindNil;
+        state.Options.BagPenalty = deal.BagPenalty;
+    }
+    for (int team = 1; team <= 2; ++team) {
+        state.TeamScores[team].Total = std::int16_t(deal.Totals[std::size_t(team)]);
+        state.TeamScores[team].Bags = std::uint8_t(deal.BagPenalty ? deal.Bags[std::size_t(team)] : 0);
+    }
+    BidAsGiven(game, players, learner, deal);
     for (int seat = 1; seat <= kSeats; ++seat)
         out << "heavy " << seat << ' ' << (state.Players[seat].SpadeHeavy ? 1 : 0) << '\n';
-    for (int seat = 1; seat <= kSeats; ++seat)
-        out << "bid " << seat << ' ' << int(state.Players[seat].Bid) << '\n';
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        const Player& p = state.Players[seat];
+        out << "bid " << seat << ' ';
+        if (deal.HasRules && p.Nil != NilBid::None)
+            out << (p.Nil == NilBid::Blind ? "blind-nil" : "nil");
+        else
+            out << int(p.Bid);
+        out << '\n';
+    }
 
     // The hand is played from its first trick, bid already; a fault ends it at the card.
     game.Step.At = Stage::TrickStart;
@@ -234,6 +287,14 @@ std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& 
         a = Advance(game, Input::CardOf(choice), context);
     }
     PrintRates(table, out);
+    if (deal.HasRules && printer.Finished) {
+        for (int team = 1; team <= 2; ++team) {
+            const TeamHandScore score =
+                ScoreTeamHand(printer.Finished->Options, false, TeamHandOf(*printer.Finished, team));
+            out << "score " << team << ' ' << score.HandScore << ' ' << score.Total << ' ' << score.BagsCarried
+                << '\n';
+        }
+    }
     out << "end\n";
     return std::nullopt;
 }

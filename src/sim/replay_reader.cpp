@@ -120,7 +120,8 @@ bool IsCardCode(std::string_view text) {
 // What one block has collected so far.
 struct Block {
     bool Any = false;
-    bool Suits = false, Leader = false, Option = false, Rates = false, ExpertSeed = false;
+    bool Suits = false, Leader = false, Option = false, Rates = false, ExpertSeed = false, Rules = false,
+         Totals = false;
     std::array<bool, 4 + 1> Hand{};
     std::array<bool, 4 + 1> Computer{};
     std::array<int, 52> CardLine{};  // the line that gave each card, 0 when none
@@ -298,6 +299,62 @@ ReplayReader::Result ReplayReader::Next(ReplayDeal& deal) {
             if (seed.empty() || error != std::errc() || end != seed.data() + seed.size())
                 return Fail(line_, "the expert seed must be a whole number");
             block.ExpertSeed = true;
+        } else if (name == "rules") {
+            if (block.Rules)
+                return twice();
+            for (std::size_t i = 1; i <= args; ++i) {
+                const std::string_view word = words[i];
+                bool* rule = word == "sandbags"      ? &deal.Sandbags
+                             : word == "nil"         ? &deal.Nil
+                             : word == "blind-nil"   ? &deal.BlindNil
+                             : word == "bag-penalty" ? &deal.BagPenalty
+                                                     : nullptr;
+                if (!rule)
+                    return Fail(line_, "'" + std::string(word) +
+                                           "' is not a rule: the rules are sandbags, nil, blind-nil and bag-penalty");
+                *rule = true;
+            }
+            deal.HasRules = block.Rules = true;
+        } else if (name == "totals") {
+            if (block.Totals)
+                return twice();
+            if (args != 4)
+                return wrongCount(4);
+            for (std::size_t i = 1; i <= 4; ++i) {
+                int value = 0;
+                const std::string_view text = words[i];
+                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+                const bool whole = error == std::errc() && end == text.data() + text.size();
+                if (i <= 2 && (!whole || value < -32000 || value > 32000))
+                    return Fail(line_, "a total must be a whole number from -32000 to 32000");
+                if (i > 2 && (!whole || value < 0 || value > 9))
+                    return Fail(line_, "the bags carried must be a whole number from 0 to 9");
+                (i <= 2 ? deal.Totals[i] : deal.Bags[i - 2]) = value;
+            }
+            block.Totals = true;
+        } else if (name == "bid") {
+            if (args != 2)
+                return wrongCount(2);
+            const int seat = ParseSeat(words[1]);
+            if (seat == 0)
+                return Fail(line_, "the seat must be from 1 to 4");
+            if (deal.BidLine[std::size_t(seat)] != 0)
+                return Fail(line_, "'bid " + std::to_string(seat) + "' given twice in one deal");
+            const std::string_view bid = words[2];
+            int value = 0;
+            NilBid nil = NilBid::None;
+            if (bid == "nil") {
+                nil = NilBid::Nil;
+            } else if (bid == "blind-nil") {
+                nil = NilBid::Blind;
+            } else {
+                const auto [end, error] = std::from_chars(bid.data(), bid.data() + bid.size(), value);
+                if (error != std::errc() || end != bid.data() + bid.size() || value < 0 || value > 13)
+                    return Fail(line_, "a bid must be nil, blind-nil or a whole number from 0 to 13");
+            }
+            deal.Bids[std::size_t(seat)] = value;
+            deal.Nils[std::size_t(seat)] = nil;
+            deal.BidLine[std::size_t(seat)] = line_;
         } else if (name == "go") {
             if (args != 0)
                 return wrongCount(0);
@@ -324,6 +381,20 @@ ReplayReader::Result ReplayReader::Next(ReplayDeal& deal) {
                                                               " is not in seat " + std::to_string(seat) +
                                                               "'s hand");
                 }
+            }
+            // A nil is a bid only under its rule, and a blind nil only for a team far enough
+            // behind: the rules and totals may come after the bid, so they are asked here.
+            for (int seat = 1; seat <= 4; ++seat) {
+                const NilBid nil = deal.Nils[std::size_t(seat)];
+                const int line = deal.BidLine[std::size_t(seat)];
+                if (nil == NilBid::Nil && !deal.Nil)
+                    return Fail(line, "a nil bid needs the nil rule ('rules nil')");
+                if (nil == NilBid::Blind && !deal.BlindNil)
+                    return Fail(line, "a blind nil bid needs the blind-nil rule ('rules blind-nil')");
+                const int team = seat % 2 == 1 ? 1 : 2;
+                if (nil == NilBid::Blind && deal.Totals[std::size_t(3 - team)] - deal.Totals[std::size_t(team)] < 100)
+                    return Fail(line, "seat " + std::to_string(seat) +
+                                          " may not bid blind nil: its team is not 100 points behind");
             }
             deal.GoLine = line_;
             ++deals_;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/cards.h"
+#include "core/player.h"
 #include "expert/computer_level.h"
 
 namespace trickmere::sim {
@@ -32,6 +33,18 @@ struct ReplayDeal {
     // seat's chooser plays).
     std::array<std::array<Card, 13 + 1>, 4 + 1> Plays{};  // seat, trick
     std::array<int, 4 + 1> PlaysLine{};
+    // "rules": the house rules, and the scores they print; without it the options are as in
+    // training and nothing new is printed.
+    bool HasRules = false;
+    bool Sandbags = false, Nil = false, BlindNil = false, BagPenalty = false;
+    // "totals": the teams' totals and carried bags before the deal, by team.
+    std::array<int, 2 + 1> Totals{};
+    std::array<int, 2 + 1> Bags{};
+    // "bid": a seat's given bid (its nil kind with a bid of 0) and the line that gave it (0:
+    // the seat's bidder decides).
+    std::array<int, 4 + 1> Bids{};
+    std::array<NilBid, 4 + 1> Nils{};
+    std::array<int, 4 + 1> BidLine{};
 };
 
 // ---------------------------------------------------------------------------------------

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <array>
+
 #include "core/game.h"
 #include "core/game_events.h"
 #include "core/tables.h"
@@ -172,6 +176,160 @@ TEST_F(ScoringFixture, TenForTwoWithABidOfTen) {
     Score(9, 13, 0, 0);
     EXPECT_EQ(game.State.TeamScores[1].Total, 94);
     EXPECT_FALSE(CheckGameOver(game, &events));
+}
+
+// --- The house rules ---------------------------------------------------------------------
+
+constexpr NilBid kNo = NilBid::None, kNil = NilBid::Nil, kBlind = NilBid::Blind;
+
+// Team One's hand under the house rules: its two seats' bids, nils and tricks, and the bags it
+// carried in; the score and the bags it carries out.
+TEST(HouseRuleScoring, OneTeamsHand) {
+    struct Case {
+        const char* what;
+        bool sandbags, bagPenalty;
+        TeamHand hand;
+        int handScore, nilScore, bags, penalties, carried;
+        bool firstMade, secondMade;
+    };
+    const Case cases[] = {
+        {"nil made, the partner's 4 made exactly", true, false, {{0, 4}, {kNil, kNo}, {0, 4}}, 140, 100, 0, 0, 0,
+         true, false},
+        {"nil made, the partner set", true, false, {{0, 5}, {kNil, kNo}, {0, 3}}, 50, 100, 0, 0, 0, true, false},
+        {"nil broken, the partner made with a bag", true, false, {{0, 4}, {kNil, kNo}, {2, 5}}, -100 + 41 + 2,
+         -100, 3, 0, 0, false, false},
+        {"nil broken, the partner set: its tricks are bags all the same", true, false,
+         {{0, 6}, {kNil, kNo}, {3, 4}}, -100 - 60 + 3, -100, 3, 0, 0, false, false},
+        {"the nil bidder's tricks never make the partner's bid", true, false, {{0, 5}, {kNil, kNo}, {1, 4}},
+         -100 - 50 + 1, -100, 1, 0, 0, false, false},
+        {"sandbags off: the nil bidder's tricks are worth nothing", false, false, {{0, 4}, {kNil, kNo}, {2, 6}},
+         -100 + 40, -100, 4, 0, 0, false, false},
+        {"blind nil made", true, false, {{3, 0}, {kNo, kBlind}, {5, 0}}, 32 + 200, 200, 2, 0, 0, false, true},
+        {"blind nil broken", true, false, {{3, 0}, {kNo, kBlind}, {3, 1}}, 30 + 1 - 200, -200, 1, 0, 0, false,
+         false},
+        {"both seats nil, both made", true, false, {{0, 0}, {kNil, kNil}, {0, 0}}, 200, 200, 0, 0, 0, true, true},
+        {"both seats nil, one broken: its tricks are bags", true, false, {{0, 0}, {kNil, kNil}, {0, 2}}, 2, 0, 2, 0,
+         0, true, false},
+        {"a plain 0 without the nil rule", true, false, {{0, 4}, {kNo, kNo}, {3, 4}}, 43, 0, 3, 0, 0, false, false},
+        {"the penalty at exactly 10", true, true, {{3, 4}, {kNo, kNo}, {4, 5}, 0, 8}, 72 - 100, 0, 2, 1, 0, false,
+         false},
+        {"9 carried stay below it", true, true, {{3, 4}, {kNo, kNo}, {3, 4}, 0, 9}, 70, 0, 0, 0, 9, false, false},
+        {"a nil bidder's tricks bring the penalty", true, true, {{0, 4}, {kNil, kNo}, {3, 4}, 0, 8}, -100 + 43 - 100,
+         -100, 3, 1, 1, false, false},
+        {"bags count toward the penalty with sandbags off", false, true, {{3, 4}, {kNo, kNo}, {5, 6}, 0, 6}, 70 - 100,
+         0, 4, 1, 0, false, false},
+        {"without the bag penalty nothing is carried", true, false, {{3, 4}, {kNo, kNo}, {5, 6}, 0, 9}, 74, 0, 4, 0,
+         0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RuleOptions options;
+        options.PlayWithSandbags = c.sandbags;
+        options.Nil = options.BlindNil = true;
+        options.BagPenalty = c.bagPenalty;
+        TeamHand hand = c.hand;
+        hand.Total = 250;
+        const TeamHandScore score = ScoreTeamHand(options, false, hand);
+        EXPECT_EQ(score.HandScore, c.handScore);
+        EXPECT_EQ(score.Total, 250 + c.handScore);
+        EXPECT_EQ(score.NilScore, c.nilScore);
+        EXPECT_EQ(score.Bags, c.bags);
+        EXPECT_EQ(score.BagPenalties, c.penalties);
+        EXPECT_EQ(score.BagsCarried, c.carried);
+        EXPECT_EQ(score.Nils[0].Made, c.firstMade);
+        EXPECT_EQ(score.Nils[1].Made, c.secondMade);
+    }
+}
+
+// Every rule's worked example played through the score card as the game loop scores it.
+struct HouseRulesFixture : ScoringFixture {
+    void SetUp() override {
+        ScoringFixture::SetUp();
+        game.State.Options.PlayWithSandbags = true;
+        game.State.Options.Nil = game.State.Options.BlindNil = game.State.Options.BagPenalty = true;
+        game.State.Options.EndingScore = 500;
+        game.State.Options.TenForTwo = true;
+        game.HumanName = "Ann";
+    }
+    // Seat by seat: bids (-1 for nil, -2 for blind nil) and tricks.
+    void Play(std::array<int, 4> bids, std::array<int, 4> tricks) {
+        for (int seat = 1; seat <= kSeats; ++seat) {
+            Player& p = game.State.Players[seat];
+            const int bid = bids[std::size_t(seat - 1)];
+            p.Bid = std::uint8_t(bid < 0 ? 0 : bid);
+            p.Nil = bid == -1 ? NilBid::Nil : bid == -2 ? NilBid::Blind : NilBid::None;
+            p.Tricks = std::uint8_t(tricks[std::size_t(seat - 1)]);
+        }
+        UpdateScoreCard(game, 0, &events);
+        UpdateScoreCard(game, 1, &events);
+    }
+    int Victories() const {
+        return int(std::count_if(events.Events.begin(), events.Events.end(),
+                                 [](const GameEvent& e) { return e.Kind == EventKind::Victory; }));
+    }
+};
+
+TEST_F(HouseRulesFixture, ThePenaltyAcrossTwoHandsAndAGameEndingOnIt) {
+    game.State.TeamScores[1].Total = 430;
+    // 4 bid, 7 taken: three bags; the nil made.
+    Play({-1, 2, 4, 3}, {0, 3, 7, 3});
+    EXPECT_EQ(game.State.TeamScores[1].HandScore, 143);
+    EXPECT_EQ(game.State.TeamScores[1].Total, 573);
+    EXPECT_EQ(game.State.TeamScores[1].Bags, 3);
+    EXPECT_EQ(game.State.TeamScores[1].Nils[0], (NilResult{NilBid::Nil, true}));
+    EXPECT_EQ(game.Sheet.Cell(1, 0).Text, "+143");
+    // Without the bags it would have won; the team carries them into the next hand instead.
+    game.State.TeamScores[1].Total = 400;
+    game.State.TeamScores[1].Bags = 8;
+    Play({3, 4, 4, 2}, {4, 4, 6, 0});  // three more bags: 11, so -100 and 1 carried
+    EXPECT_EQ(game.State.TeamScores[1].HandScore, 73 - 100);
+    EXPECT_EQ(game.State.TeamScores[1].Total, 373);
+    EXPECT_EQ(game.State.TeamScores[1].Bags, 1);
+    EXPECT_EQ(game.State.TeamScores[1].BagPenalties, 1);
+    EXPECT_EQ(game.State.TeamScores[2].Total, 51 - 60);
+    // 470 plus a 42 would end the game; the penalty it brings keeps it going.
+    game.State.TeamScores[1].Total = 470;
+    game.State.TeamScores[1].Bags = 8;
+    Play({2, 4, 2, 4}, {3, 4, 3, 3});
+    EXPECT_EQ(game.State.TeamScores[1].Total, 470 + 42 - 100);
+    EXPECT_FALSE(CheckGameOver(game, &events));
+    EXPECT_EQ(Victories(), 0);
+}
+
+TEST_F(HouseRulesFixture, TheFirstHand) {
+    // Played without bidding: ten a trick, no nil, no bag.
+    game.State.FirstHand = true;
+    game.State.Options.FirstHandBidsItself = true;
+    Play({0, 0, 0, 0}, {3, 1, 7, 2});
+    EXPECT_EQ(game.State.TeamScores[1].HandScore, 100);
+    EXPECT_EQ(game.State.TeamScores[1].NilScore, 0);
+    EXPECT_EQ(game.State.TeamScores[1].Bags, 0);
+    EXPECT_TRUE(CheckGameOver(game, &events));  // 10 for 2
+    // Bid: a nil's 100 is not 10 for 2 on its own, with the partner's 0 tricks short of it.
+    game.State.TeamScores = {};
+    events.Clear();
+    game.State.Options.FirstHandBidsItself = false;
+    Play({-1, 4, 1, 5}, {0, 5, 0, 8});
+    EXPECT_EQ(game.State.TeamScores[1].Total, 100 - 10);
+    EXPECT_FALSE(CheckGameOver(game, &events));
+    // A nil made beside a partner making 1 reaches 100 in the first hand, and wins it.
+    game.State.TeamScores = {};
+    Play({-1, 4, 1, 5}, {0, 5, 1, 7});
+    EXPECT_EQ(game.State.TeamScores[1].Total, 110);
+    EXPECT_TRUE(CheckGameOver(game, &events));
+}
+
+TEST_F(HouseRulesFixture, WhoMayBidBlindNil) {
+    game.State.TeamScores[1].Total = 120;
+    game.State.TeamScores[2].Total = 220;
+    EXPECT_TRUE(BlindNilAllowed(game.State, 1));
+    EXPECT_TRUE(BlindNilAllowed(game.State, 3));
+    EXPECT_FALSE(BlindNilAllowed(game.State, 2));
+    game.State.TeamScores[2].Total = 219;
+    EXPECT_FALSE(BlindNilAllowed(game.State, 1));
+    game.State.TeamScores[2].Total = 300;
+    game.State.Options.BlindNil = false;
+    EXPECT_FALSE(BlindNilAllowed(game.State, 1));
 }
 
 }  // namespace

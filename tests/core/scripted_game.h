@@ -47,6 +47,8 @@ struct ScriptedGame {
     int Biddings = 0;  // bid waits of seat 1, whoever plays it
     // The user's bid; nothing: the bid box closed without a choice, which keeps the last one.
     std::optional<int> BidToAnswer;
+    // Every seat asked whether it bids Blind Nil answers this.
+    bool BlindNilToAnswer = false;
     // Called at every wait, the step's events still in `events`; an input it returns is given
     // instead of the usual answer.
     std::function<std::optional<Input>(const Awaiting&)> OnWait;
@@ -126,6 +128,8 @@ struct ScriptedGame {
                 return Input::PauseElapsed();
             case Awaiting::Kind::HandOver:
                 return Input::Continue();
+            case Awaiting::Kind::BlindNil:
+                return Input::BlindNilOf(BlindNilToAnswer);
             case Awaiting::Kind::GameOver:
                 break;
         }

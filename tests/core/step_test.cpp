@@ -433,3 +433,70 @@ TEST(Step, TheEventsOfAnInteractiveTrickComeInOrder) {
 
 }  // namespace
 }  // namespace trickmere
+
+namespace trickmere {
+namespace {
+
+// Blind nil is asked of the seats that may bid it, before the bidding and in seat order, and a
+// seat that takes it is not asked its bid; a 0 is a nil only under the nil rule, and no nil of
+// an earlier hand stands.
+TEST(Step, TheBiddingUnderTheNilRules) {
+    struct Case {
+        const char* what;
+        bool nil, blindNil;
+        int own, theirs;
+        bool blind;
+        std::vector<int> asked;  // the seats asked whether they bid Blind Nil
+        NilBid seat1, seat2;
+    } cases[] = {
+        {"no house rules: a 0 is a 0", false, false, 0, 300, true, {}, NilBid::None, NilBid::None},
+        {"nil on: a 0 is a nil", true, false, 0, 300, true, {}, NilBid::Nil, NilBid::None},
+        {"blind nil open to team one only", true, true, 0, 100, true, {1, 3}, NilBid::Blind, NilBid::None},
+        {"blind nil declined", true, true, 0, 100, false, {1, 3}, NilBid::Nil, NilBid::None},
+        {"99 behind: nobody is asked", true, true, 1, 100, true, {}, NilBid::Nil, NilBid::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tests::ScriptedGame s;
+        s.game.State.Options.HumanPlays = false;
+        s.game.State.Options.FirstHandBidsItself = false;
+        s.game.State.Options.Nil = c.nil;
+        s.game.State.Options.BlindNil = c.blindNil;
+        s.BlindNilToAnswer = c.blind;
+        std::vector<int> asked;
+        SeatArray<int> bidsAsked{};
+        bool looked = false;
+        s.OnWait = [&](const Awaiting& a) -> std::optional<Input> {
+            if (a.What == Awaiting::Kind::BlindNil) {
+                asked.push_back(a.Seat);
+                return std::nullopt;
+            }
+            if (a.What == Awaiting::Kind::Bid) {
+                ++bidsAsked[a.Seat];
+                // Team one bids 0, team two 4.
+                return Input::BidOf(a.Seat % 2 == 1 ? 0 : 4);
+            }
+            if (!looked && a.What == Awaiting::Kind::Card) {
+                looked = true;
+                const TableState& state = s.game.State;
+                EXPECT_EQ(state.Players[1].Nil, c.seat1);
+                EXPECT_EQ(state.Players[3].Nil, c.seat1);
+                EXPECT_EQ(state.Players[2].Nil, c.seat2);
+                EXPECT_EQ(state.Players[2].Bid, 4);
+                // A blind nil bidder is never asked for its bid.
+                EXPECT_EQ(bidsAsked[1], c.seat1 == NilBid::Blind ? 0 : 1);
+                return Input::EndGame();
+            }
+            return std::nullopt;
+        };
+        s.game.State.TeamScores[1].Total = std::int16_t(c.own);
+        s.game.State.TeamScores[2].Total = std::int16_t(c.theirs);
+        s.game.State.Players[1].Nil = NilBid::Nil;  // left from an earlier hand: cleared
+        s.Start();
+        EXPECT_TRUE(looked);
+        EXPECT_EQ(asked, c.asked);
+    }
+}
+
+}  // namespace
+}  // namespace trickmere

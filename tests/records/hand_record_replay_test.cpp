@@ -109,6 +109,20 @@ void ExpectReplaysAsPlayed(const KeptHand& hand) {
     ASSERT_EQ(sim::ReplayStream(in, "hand.txt", out, err), 0) << err.str() << text;
     EXPECT_EQ(Lines(out.str(), {"play ", "won "}), ExpectedPlays(hand.record));
     EXPECT_EQ(Lines(out.str(), {"rates "}), hand.ratesAfter + '\n');
+    // Every seat's bid as it was bid, nils named under the house rules.
+    if (hand.record.Bid) {
+        std::string bids;
+        for (int seat = 1; seat <= kSeats; ++seat) {
+            const NilBid nil = hand.record.HouseRules ? hand.record.Nils[seat] : NilBid::None;
+            bids += "bid " + std::to_string(seat) + ' ' +
+                    (nil == NilBid::Blind ? std::string("blind-nil")
+                     : nil == NilBid::Nil ? std::string("nil")
+                                          : std::to_string(hand.record.Bids[seat])) +
+                    '\n';
+        }
+        EXPECT_EQ(Lines(out.str(), {"bid "}), bids);
+    }
+    EXPECT_EQ(Lines(out.str(), {"score "}).empty(), !hand.record.HouseRules);
 }
 
 TEST(HandRecordReplay, EveryHandOfAGameReplaysToTheSamePlaysAndRates) {
@@ -117,10 +131,12 @@ TEST(HandRecordReplay, EveryHandOfAGameReplaysToTheSamePlaysAndRates) {
         bool lowestClubFirst;
         bool firstHandBidsItself;
         std::uint64_t seed;
+        bool houseRules = false;
     } cases[] = {
         {"the dialog's defaults", true, true, 11},
         {"no club rule, every hand bid", false, false, 12},
         {"the club rule, every hand bid", true, false, 13},
+        {"the house rules", true, true, 14, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,16 +144,22 @@ TEST(HandRecordReplay, EveryHandOfAGameReplaysToTheSamePlaysAndRates) {
         RuleOptions options = InteractiveOptions();
         options.LowestClubFirst = c.lowestClubFirst;
         options.FirstHandBidsItself = c.firstHandBidsItself;
+        options.Nil = options.BlindNil = options.BagPenalty = c.houseRules;
         PlayedGame played(table, options, c.seed);
 
         const std::vector<KeptHand> hands = RecordedHands(played, table);
 
         ASSERT_GE(hands.size(), 2u);
+        int nils = 0;
         for (std::size_t h = 0; h < hands.size(); ++h) {
             SCOPED_TRACE("hand " + std::to_string(h + 1));
             ExpectReplaysAsPlayed(hands[h]);
             EXPECT_EQ(hands[h].record.HandNumber, int(h + 1));
+            for (const NilBid nil : hands[h].record.Nils)
+                nils += nil != NilBid::None ? 1 : 0;
         }
+        // The game under the house rules has its nils, which replay as they were played.
+        EXPECT_EQ(nils > 0, c.houseRules);
     }
 }
 

@@ -72,6 +72,9 @@ struct PlayedGame {
                 case Awaiting::Kind::HandOver:
                     input = Input::Continue();
                     break;
+                case Awaiting::Kind::BlindNil:
+                    input = Input::BlindNilOf(players[a.Seat]->ChooseBlindNil(game, a.Seat));
+                    break;
             }
         }
     }

@@ -47,6 +47,40 @@ TEST(Statistics, WhatAHandCounts) {
     }
 }
 
+// Under the house rules: the user's nils and blind nils, and a nil bidder's tricks, which never
+// count toward the team's bid (they are overtricks).
+TEST(Statistics, WhatAHandCountsUnderTheHouseRules) {
+    struct Case {
+        const char* what;
+        NilBid nil;
+        bool nilMade;
+        int teamBid, teamTricks, nilTricks, penalties;
+        int nils, nilsMade, blind, blindMade, made, sandbags;
+    } cases[] = {
+        {"a nil made, the partner's 4 made", NilBid::Nil, true, 4, 5, 0, 0, 1, 1, 0, 0, 1, 1},
+        {"a nil broken, the partner set by its tricks", NilBid::Nil, false, 5, 5, 2, 0, 1, 0, 0, 0, 0, 0},
+        {"a blind nil made", NilBid::Blind, true, 3, 3, 0, 1, 0, 0, 1, 1, 1, 0},
+        {"a blind nil broken", NilBid::Blind, false, 3, 6, 1, 0, 0, 0, 1, 0, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Statistics stats;
+        HandOutcome hand{true, c.teamBid, c.teamTricks, 0, 0};
+        hand.UserNil = c.nil;
+        hand.UserNilMade = c.nilMade;
+        hand.NilTricks = c.nilTricks;
+        hand.BagPenalties = c.penalties;
+        stats.CountHand(hand);
+        EXPECT_EQ(stats.NilsBid, c.nils);
+        EXPECT_EQ(stats.NilsMade, c.nilsMade);
+        EXPECT_EQ(stats.BlindNilsBid, c.blind);
+        EXPECT_EQ(stats.BlindNilsMade, c.blindMade);
+        EXPECT_EQ(stats.BidsMade, c.made);
+        EXPECT_EQ(stats.Sandbags, c.sandbags);
+        EXPECT_EQ(stats.BagPenalties, c.penalties);
+    }
+}
+
 TEST(Statistics, GamesKeepTheExtremesAndTheLastHundred) {
     Statistics stats;
     for (int g = 1; g <= 130; ++g)
@@ -76,6 +110,29 @@ TEST(StatisticsText, ReadsBackWhatItWrote) {
     const Statistics stats = SomeStatistics();
     EXPECT_EQ(DecodeStatistics(EncodeStatistics(stats)), stats);
     EXPECT_EQ(DecodeStatistics(EncodeStatistics(Statistics{})), Statistics{});
+    Statistics ruled = stats;
+    ruled.NilsBid = 1;
+    ruled.NilsMade = 1;
+    ruled.BlindNilsBid = 1;
+    ruled.BagPenalties = 3;
+    EXPECT_EQ(DecodeStatistics(EncodeStatistics(ruled)), ruled);
+}
+
+// A file written before the house rules reads on, their counts at 0.
+TEST(StatisticsText, TheVersionBeforeTheHouseRulesStillReads) {
+    const Statistics stats = SomeStatistics();
+    std::string text;
+    for (std::string line, all = EncodeStatistics(stats); !all.empty();) {
+        const std::size_t end = all.find('\n');
+        line = all.substr(0, end + 1);
+        all.erase(0, end + 1);
+        if (line.find("nils-") == std::string::npos && line.find("bag-penalties") == std::string::npos)
+            text += line;
+    }
+    text.replace(0, text.find('\n'), "trickmere-statistics 1");
+    EXPECT_EQ(DecodeStatistics(text), stats);
+    // Their lines belong to the new version only.
+    EXPECT_EQ(DecodeStatistics(text.replace(text.find("end\n"), 4, "nils-bid 1\nend\n")), std::nullopt);
 }
 
 // A count at the largest int stays there as more is counted: it is written back as that number,
@@ -127,7 +184,7 @@ std::vector<std::pair<const char*, std::string>> DamagedTexts() {
         {"empty", ""},
         {"cut short", good.substr(0, good.size() / 2)},
         {"without its end", good.substr(0, good.size() - 4)},
-        {"another version", replaced("trickmere-statistics 1", "trickmere-statistics 2")},
+        {"another version", replaced("trickmere-statistics 2", "trickmere-statistics 3")},
         {"another program's", "[General]\nwon=3\n"},
         {"a count that is no number", replaced("won 1", "won one")},
         {"a negative count", replaced("lost 1", "lost -1")},
@@ -137,6 +194,8 @@ std::vector<std::pair<const char*, std::string>> DamagedTexts() {
         {"a game of no hands", replaced(" 3\n", " 0\n")},
         {"more games listed than played", replaced("end\n", "game 5 1 2 3\nend\n")},
         {"more bids made than hands", replaced("hands 3", "hands 1")},
+        {"more nils made than bid", replaced("nils-made 0", "nils-made 1")},
+        {"a house-rule count missing", replaced("bag-penalties 0\n", "")},
         {"zero bytes", std::string(40, '\0')},
     };
 }

@@ -62,6 +62,9 @@ struct CheckedGame {
                     Expect(++hands < 60, "the game never ends");
                     input = Input::Continue();
                     break;
+                case Awaiting::Kind::BlindNil:
+                    input = Input::BlindNilOf(false);
+                    break;
                 case Awaiting::Kind::GameOver:
                     break;
             }

@@ -138,6 +138,9 @@ class KeptGame {
                 case Awaiting::Kind::HandOver:
                     input = Input::Continue();
                     break;
+                case Awaiting::Kind::BlindNil:
+                    input = Input::BlindNilOf(!a.Human && computer_.ChooseBlindNil(game, a.Seat));
+                    break;
             }
         }
     }

@@ -326,3 +326,51 @@ TEST(SaveFormat, AFormat2FileStillReadsAndPlaysOn) {
 
 }  // namespace
 }  // namespace trickmere::tests
+
+namespace trickmere::tests {
+namespace {
+
+// A game kept before the house rules (format 2) resumes as it was, every house rule off; one
+// kept with them comes back with its nils, bags and rules.
+TEST(SaveFormat, TheFormatBeforeTheHouseRulesStillReads) {
+    const SavedGame saved = SampleGame();
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / "format-2-pause.sav", std::ios::binary);
+    const std::vector<unsigned char> old(std::istreambuf_iterator<char>(in), {});
+    const DecodedGame decoded = DecodeSavedGame(old);
+    ASSERT_TRUE(decoded.Game) << int(decoded.Problem);
+    const TableState& was = decoded.Game->Now.GameAt.State;
+    EXPECT_FALSE(was.Options.Nil || was.Options.BlindNil || was.Options.BagPenalty);
+    for (const Player& p : was.Players)
+        EXPECT_EQ(p.Nil, NilBid::None);
+    for (const TeamScore& team : was.TeamScores)
+        EXPECT_EQ(team.Bags, 0);
+
+    // The same hand at every point, as a game under the rules keeps it: seat 2 bid Blind Nil.
+    SavedGame ruled = saved;
+    auto rule = [](SavePoint& point) {
+        TableState& state = point.GameAt.State;
+        state.Options.Nil = state.Options.BlindNil = state.Options.BagPenalty = true;
+        state.Players[2].Bid = 0;
+        state.Players[2].Nil = NilBid::Blind;
+        state.TeamScores[2].Bid = state.Players[4].Bid;
+        state.TeamScores[2].Bags = 7;
+        state.TeamScores[1].BagPenalties = 1;
+        state.TeamScores[1].Nils[1] = {NilBid::Nil, true};
+        state.TeamScores[1].NilScore = 100;
+        if (point.Records.Record) {
+            point.Records.Record->HouseRules = true;
+            point.Records.Record->Bids[2] = 0;
+            point.Records.Record->Nils[2] = NilBid::Blind;
+            point.Records.Record->Totals[1] = -120;
+        }
+    };
+    rule(ruled.Now);
+    for (SavePoint& point : ruled.TakeBack)
+        rule(point);
+    const DecodedGame back = DecodeSavedGame(EncodeSavedGame(ruled));
+    ASSERT_TRUE(back.Game) << int(back.Problem);
+    EXPECT_EQ(*back.Game, ruled);
+}
+
+}  // namespace
+}  // namespace trickmere::tests

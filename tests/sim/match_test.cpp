@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,6 +99,8 @@ TEST(Match, ArgumentsAreCheckedBeforeAnyGame) {
         {{"--games", "10", "--seed", "1", "--jobs", "0"}, false},
         {{"--games", "10", "--seed", "1", "--jobs"}, false},  // no value
         {{"--games", "10", "--seed", "1", "--rounds", "3"}, false},
+        {{"--games", "2", "--seed", "1", "--rules", "sandbags,nil,blind-nil,bag-penalty"}, true},
+        {{"--games", "2", "--seed", "1", "--rules", "nil,nils"}, false},
     };
     for (const Case& c : cases) {
         std::vector<char*> argv;
@@ -108,6 +111,45 @@ TEST(Match, ArgumentsAreCheckedBeforeAnyGame) {
         EXPECT_EQ(settings.has_value(), c.ok) << c.args.size() << " arguments, " << error;
         EXPECT_EQ(error.empty(), c.ok) << error;
     }
+}
+
+// With nil on, the line before the last counts each level's nils; the last is as always. The
+// counts follow the levels when the teams swap seats: two learners split them evenly.
+TEST(Match, TheHouseRulesCountTheNils) {
+    MatchSettings settings;
+    settings.Games = 8;
+    settings.Seed = 5;
+    settings.Jobs = 2;
+    settings.HasRules = settings.Sandbags = settings.Nil = settings.BlindNil = settings.BagPenalty = true;
+    std::ostringstream out;
+    PlayMatch(settings, Trained(), out);
+    const std::vector<std::string> lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 11u);
+    const std::string& nils = lines[9];
+    ASSERT_EQ(nils.rfind("nils: team1 made ", 0), 0u) << nils;
+    int made1 = -1, bid1 = -1, made2 = -1, bid2 = -1;
+    ASSERT_EQ(std::sscanf(nils.c_str(), "nils: team1 made %d of %d, team2 made %d of %d", &made1, &bid1, &made2,
+                          &bid2),
+              4)
+        << nils;
+    EXPECT_EQ(nils, "nils: team1 made " + std::to_string(made1) + " of " + std::to_string(bid1) +
+                        ", team2 made " + std::to_string(made2) + " of " + std::to_string(bid2));
+    EXPECT_EQ(made1, made2);
+    EXPECT_EQ(bid1, bid2);
+    EXPECT_LE(made1, bid1);
+    EXPECT_EQ(lines[10].rfind("team1 won 4 of 8 games (", 0), 0u) << lines[10];
+
+    // The rules off: no such lines, the games as without --rules.
+    MatchSettings plain = settings;
+    plain.Nil = plain.BlindNil = plain.BagPenalty = false;
+    std::ostringstream off;
+    PlayMatch(plain, Trained(), off);
+    std::ostringstream none;
+    MatchSettings defaults = plain;
+    defaults.HasRules = false;
+    PlayMatch(defaults, Trained(), none);
+    EXPECT_EQ(Lines(off.str()).size(), 9u);
+    EXPECT_EQ(WithoutTimes(off.str()), WithoutTimes(none.str()));
 }
 
 }  // namespace

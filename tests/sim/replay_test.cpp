@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -196,6 +199,16 @@ TEST(Replay, BadInputNamesTheLineAndPrintsNothingOfTheDeal) {
         {"expert seed not a number", DealWith("go", "expert-seed -3\ngo"), 8},
         {"expert seed given twice", DealWith("go", "expert-seed 3\nexpert-seed 3\ngo"), 9},
         {"block not ended by go", DealWith("go", ""), 7, true},
+        {"a rule that is none", DealWith("go", "rules sandbags nils\ngo"), 8},
+        {"rules given twice", DealWith("go", "rules nil\nrules nil\ngo"), 9},
+        {"a nil bid without the nil rule", DealWith("go", "rules blind-nil\nbid 3 nil\ngo"), 9},
+        {"a blind nil without its rule", DealWith("go", "rules nil\ntotals 0 200 0 0\nbid 1 blind-nil\ngo"), 10},
+        {"a blind nil 99 behind, the bid before the totals",
+         DealWith("go", "bid 1 blind-nil\nrules nil blind-nil\ntotals 1 100 0 0\ngo"), 8},
+        {"a bid of 14", DealWith("go", "bid 2 14\ngo"), 8},
+        {"a bid given twice for a seat", DealWith("go", "bid 2 3\nbid 2 4\ngo"), 9},
+        {"ten bags carried", DealWith("go", "totals 0 0 10 0\ngo"), 8},
+        {"a total that is no number", DealWith("go", "totals 0 x 0 0\ngo"), 8},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -207,6 +220,48 @@ TEST(Replay, BadInputNamesTheLineAndPrintsNothingOfTheDeal) {
         EXPECT_EQ(Count(run.out, "heavy 1 "), 1);
         EXPECT_EQ(Count(run.out, "end\n"), 1);
     }
+}
+
+// Under the house rules the bids read nil and blind-nil, and each team's score closes the deal;
+// a bid given is the bid played, its bidder still asked.
+TEST(Replay, TheHouseRulesPrintTheBidsAndScores) {
+    const Outcome plain = Replay(kDeal);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    // Seat 4 bids blind nil, seat 1 nil: team 2 is 150 behind and carries 9 bags.
+    const Outcome ruled = Replay(DealWith(
+        "go", "rules sandbags nil blind-nil bag-penalty\ntotals 300 150 2 9\nbid 4 blind-nil\nbid 1 nil\ngo"));
+    ASSERT_EQ(ruled.status, 0) << ruled.err;
+    EXPECT_NE(ruled.out.find("bid 1 nil\n"), std::string::npos);
+    EXPECT_NE(ruled.out.find("bid 4 blind-nil\n"), std::string::npos);
+    // The seats' tricks, from the "won" lines, scored by hand.
+    std::array<int, 5> tricks{};
+    std::istringstream events(ruled.out);
+    std::array<int, 5> bids{};
+    for (std::string word; events >> word;) {
+        if (word == "won") {
+            int trick = 0, seat = 0;
+            events >> trick >> seat;
+            ++tricks[std::size_t(seat)];
+        } else if (word == "bid") {
+            int seat = 0;
+            std::string bid;
+            events >> seat >> bid;
+            bids[std::size_t(seat)] = bid == "nil" || bid == "blind-nil" ? 0 : std::stoi(bid);
+        }
+    }
+    const int contract = bids[3], taken = tricks[3];
+    const int bags1 = std::max(0, taken - contract) + tricks[1];
+    const int hand1 = (taken >= contract ? 10 * contract + taken - contract : -10 * contract) +
+                      (tricks[1] == 0 ? 100 : -100) + tricks[1] - (2 + bags1 >= 10 ? 100 : 0);
+    const std::string score1 = "score 1 " + std::to_string(hand1) + ' ' + std::to_string(300 + hand1) + ' ' +
+                               std::to_string((2 + bags1) % 10) + "\nscore 2 ";
+    EXPECT_NE(ruled.out.find(score1), std::string::npos) << ruled.out.substr(ruled.out.find("score 1"));
+    EXPECT_EQ(Count(ruled.out, "score "), 2);
+    // Without the rules nothing of this is printed, and a given bid is the one shown.
+    EXPECT_EQ(Count(plain.out, "score "), 0);
+    const Outcome given = Replay(DealWith("go", "bid 2 0\ngo"));
+    EXPECT_NE(given.out.find("bid 2 0\n"), std::string::npos);
+    EXPECT_EQ(Replay(DealWith("go", "totals 0 0 0 0\ngo")).out, plain.out);
 }
 
 // Every decimal number from 0 to 1, however small, rounded once to the table's single precision.

@@ -322,6 +322,12 @@ void GameBoard::Act() {
             else
                 ThinkExpert();
             break;
+        case Awaiting::Kind::BlindNil:
+            if (a.Human)
+                AskBlindNil();
+            else
+                ThinkExpert();
+            break;
         case Awaiting::Kind::Pause:
             if (!pause_.isActive())
                 pause_.start(Scaled(double(a.Seconds) * 1000.0));
@@ -389,6 +395,28 @@ void GameBoard::AskBid(int ratedBid) {
         // A box closed without a choice keeps the previous bid.
         const int bid = dialog->Bid().value_or(GameState().HumanBid);
         if (controller_.AnswerAt(askedAt, Input::BidOf(bid)))
+            Drive();
+    });
+}
+
+// Asked before the cards are seen: the hand lies face down until the answer.
+void GameBoard::AskBlindNil() {
+    for (const QPointer<QDialog>& open : dialogs_)
+        if (open && open->objectName() == QLatin1String("msgBlindNil"))
+            return;  // asked already
+    for (int k = 1; k <= kHandSize; ++k)
+        c_->imgCard[std::size_t(k)]->SetPicture(art_.Back());
+    auto* box = new QMessageBox(QMessageBox::Question, tr("Blind Nil"), tr("Bid Blind Nil?"),
+                                QMessageBox::Yes | QMessageBox::No);
+    box->setObjectName("msgBlindNil");
+    box->setDefaultButton(QMessageBox::No);
+    const std::uint64_t askedAt = controller_.Generation();
+    OpenOver(box, [this, box, askedAt](int) {
+        if (interrupting_)
+            return;
+        const bool blind = box->clickedButton() == box->button(QMessageBox::Yes);
+        ShowHands(GameState());
+        if (controller_.AnswerAt(askedAt, Input::BlindNilOf(blind)))
             Drive();
     });
 }

@@ -166,6 +166,7 @@ class GameBoard : public QMainWindow {
 
     // --- The answers -----------------------------------------------------------------------
     void AskBid(int ratedBid);
+    void AskBlindNil();
     void AskCard();
     void ThinkExpert();
     void PlayTrainingSlice();

@@ -328,6 +328,25 @@ QPixmap CardArt::PaintFace(std::string_view code, qreal dpr) {
     return pixmap;
 }
 
+const QPixmap& CardArt::Back() {
+    if (back_.isNull())
+        back_ = PaintBack(dpr_);
+    return back_;
+}
+
+QPixmap CardArt::PaintBack(qreal dpr) {
+    QPixmap pixmap = NewCanvas(kCardSize, dpr);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 1));
+    p.setBrush(QColor(0, 192, 0));
+    p.drawRoundedRect(QRectF(0.5, 0.5, kW - 1, kH - 1), 5, 5);
+    QPainterPath inside;
+    inside.addRoundedRect(QRectF(3, 3, kW - 6, kH - 6), 4, 4);
+    p.fillPath(inside, QBrush(Qt::white, Qt::DiagCrossPattern));
+    return pixmap;
+}
+
 QPixmap CardArt::PaintFlowArrow(int arrow, qreal dpr) {
     if (arrow < 1 || arrow > 4)
         return QPixmap();

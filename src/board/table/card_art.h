@@ -23,17 +23,21 @@ class CardArt {
     // The face of code ("AS", "TC", "2D"), painted once and kept; a null pixmap for a code that
     // names no card.
     const QPixmap& Face(std::string_view code);
+    // A card face down, as the other seats' backs look; painted once and kept.
+    const QPixmap& Back();
 
     // --- Painting without a cache ----------------------------------------------------
     static QPixmap PaintFace(std::string_view code, qreal devicePixelRatio);
     // Arrow 1 to 4: lower right (into seat 1), lower left, upper left, upper right.
     static QPixmap PaintFlowArrow(int arrow, qreal devicePixelRatio);
+    static QPixmap PaintBack(qreal devicePixelRatio);
     static QIcon WindowIcon();
 
   private:
     qreal dpr_;
     std::map<std::string, QPixmap, std::less<>> faces_;
     QPixmap none_;
+    QPixmap back_;
 };
 
 }  // namespace trickmere
