@@ -99,13 +99,6 @@ und 2 für die Überstiche), ohne sie 70. Team Zwei fehlt ein Stich zu 5, also e
 -50.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The score card on the right shows each hand&apos;s bids, its scores and the running totals. The
-first team to reach the ending score, and not be behind the other, wins the game.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Der Spielstand rechts zeigt für jede Runde die Gebote, die Punkte und die laufenden Summen.
-Das erste Team, das die Zielpunkte erreicht und nicht hinter dem anderen liegt, gewinnt das
-Spiel.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;Options&lt;/h3&gt;</source>
         <translation>&lt;h3&gt;Optionen&lt;/h3&gt;</translation>
     </message>
@@ -230,10 +223,6 @@ mit der Eingabetaste gespielt werden.&lt;/p&gt;</translation>
         <translation>&lt;h3&gt;Die Fenster&lt;/h3&gt;</translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Options&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tab moves between the options, Space ticks a box, Enter starts the game&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Optionen&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tab wechselt zwischen den Optionen, die Leertaste kreuzt an, die Eingabetaste startet das Spiel&lt;/td&gt;&lt;/tr&gt;</translation>
-    </message>
-    <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bid&lt;/b&gt;&lt;/td&gt;&lt;td&gt;A digit 0 to 9 goes to that bid; the arrows and Tab move between the bids; Enter bids&lt;/td&gt;&lt;/tr&gt;</source>
         <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Gebot&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Eine Ziffer von 0 bis 9 wählt dieses Gebot; die Pfeile und Tab wechseln zwischen den Geboten; die Eingabetaste bietet&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
@@ -270,6 +259,19 @@ das Menü oder die Tasten oben.&lt;/p&gt;</translation>
     <message>
         <source>Trickmere is free software under the GNU General Public License, version 3 or later.</source>
         <translation>Trickmere ist freie Software unter der GNU General Public License, Version 3 oder neuer.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The score card on the right shows each hand&apos;s bids, its scores and the running totals. Once a
+hand is scored its score takes the place of its bids: point at the score to see the bid. The
+first team to reach the ending score, and not be behind the other, wins the game.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Der Spielstand rechts zeigt für jede Runde die Gebote, die Punkte und die laufenden Summen.
+Sobald eine Runde gewertet ist, stehen ihre Punkte an der Stelle ihrer Gebote: Zeige mit der Maus
+auf die Punkte, um das Gebot zu sehen. Das erste Team, das die Zielpunkte erreicht und nicht
+hinter dem anderen liegt, gewinnt das Spiel.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Options&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tab moves between the options, Space ticks a box, Enter starts the game, Escape starts none&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Optionen&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tab wechselt zwischen den Optionen, die Leertaste kreuzt an, die Eingabetaste startet das Spiel, Escape startet keines&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
 </context>
 <context>
@@ -536,18 +538,6 @@ das Menü oder die Tasten oben.&lt;/p&gt;</translation>
         <translation>Die gelernte Tabelle konnte nicht unter „%1“ gespeichert werden (%2). Was der Computer seit dem letzten Speichern gelernt hat, ist verloren; die Datei behält ihren bisherigen Inhalt.</translation>
     </message>
     <message>
-        <source>The saved game %1 could not be read (%2); a new game starts.</source>
-        <translation>Das gespeicherte Spiel %1 konnte nicht gelesen werden (%2); ein neues Spiel beginnt.</translation>
-    </message>
-    <message>
-        <source>The saved game %1 could not be used: %2. It was kept as %3 and a new game starts.</source>
-        <translation>Das gespeicherte Spiel %1 konnte nicht verwendet werden: %2. Es wurde als %3 aufbewahrt, und ein neues Spiel beginnt.</translation>
-    </message>
-    <message>
-        <source>The saved game %1 could not be used: %2. It could not be moved aside (%3); a new game starts.</source>
-        <translation>Das gespeicherte Spiel %1 konnte nicht verwendet werden: %2. Es konnte nicht beiseitegelegt werden (%3); ein neues Spiel beginnt.</translation>
-    </message>
-    <message>
         <source>The game could not be saved to %1 (%2); it goes on, but closing now would lose it.</source>
         <translation>Das Spiel konnte nicht unter %1 gespeichert werden (%2); es geht weiter, aber wer jetzt schließt, verliert es.</translation>
     </message>
@@ -615,6 +605,18 @@ das Menü oder die Tasten oben.&lt;/p&gt;</translation>
     <message>
         <source>The game could not be saved to %1 (%2). The game in play and what the computer learned since it was last saved are lost; the next start plays on from where it was last saved, if it was.</source>
         <translation>Das Spiel konnte nicht unter %1 gespeichert werden (%2). Das laufende Spiel und was der Computer seit dem letzten Speichern gelernt hat, sind verloren; der nächste Start spielt dort weiter, wo zuletzt gespeichert wurde, falls überhaupt.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read (%2); press Start Game for a new game.</source>
+        <translation>Das gespeicherte Spiel %1 konnte nicht gelesen werden (%2); „Spiel starten“ beginnt ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be used: %2. It was kept as %3; press Start Game for a new game.</source>
+        <translation>Das gespeicherte Spiel %1 konnte nicht verwendet werden: %2. Es wurde als %3 aufbewahrt; „Spiel starten“ beginnt ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be used: %2. It could not be moved aside (%3); press Start Game for a new game.</source>
+        <translation>Das gespeicherte Spiel %1 konnte nicht verwendet werden: %2. Es konnte nicht beiseitegelegt werden (%3); „Spiel starten“ beginnt ein neues Spiel.</translation>
     </message>
 </context>
 <context>
@@ -889,6 +891,10 @@ das Menü oder die Tasten oben.&lt;/p&gt;</translation>
         <source>Show statistics</source>
         <translation>Statistik anzeigen</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>trickmere::RecordsMenu</name>
@@ -903,6 +909,13 @@ das Menü oder die Tasten oben.&lt;/p&gt;</translation>
     <message>
         <source>The hand could not be saved to &quot;%1&quot; (%2).</source>
         <translation>Die Runde konnte nicht unter „%1“ gespeichert werden (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>trickmere::ScoreGrid</name>
+    <message>
+        <source>Bid %1</source>
+        <translation>Gebot %1</translation>
     </message>
 </context>
 <context>
@@ -961,10 +974,6 @@ das Menü oder die Tasten oben.&lt;/p&gt;</translation>
         <translation>%1:</translation>
     </message>
     <message>
-        <source>A bid made or set is your team&apos;s: yours and your partner&apos;s together. Games ended with &quot;End Game&quot; and training games do not count.</source>
-        <translation>Ein erfülltes oder verfehltes Gebot ist das deines Teams: deins und das deines Partners zusammen. Mit „Spiel beenden“ abgebrochene Spiele und Trainingsspiele zählen nicht.</translation>
-    </message>
-    <message>
         <source>The last 100 games, newest first:</source>
         <translation>Die letzten 100 Spiele, neueste zuerst:</translation>
     </message>
@@ -995,6 +1004,10 @@ das Menü oder die Tasten oben.&lt;/p&gt;</translation>
     <message>
         <source>Forget every game and hand counted so far?</source>
         <translation>Alle bisher gezählten Spiele und Runden vergessen?</translation>
+    </message>
+    <message>
+        <source>A bid made or set is your team&apos;s: yours and your partner&apos;s together. A game ended with &quot;End Game&quot; does not count as a game, but its hands count. Training games do not count.</source>
+        <translation>Ein erfülltes oder verfehltes Gebot ist das deines Teams: deins und das deines Partners zusammen. Ein mit „Spiel beenden“ abgebrochenes Spiel zählt nicht als Spiel, seine Runden aber schon. Trainingsspiele zählen nicht.</translation>
     </message>
 </context>
 <context>

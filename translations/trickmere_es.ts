@@ -98,13 +98,6 @@ suma 72 (70 por la apuesta y 2 por las bazas de más), sin ellas 70. Al Equipo D
 baza para llegar a 5, así que el Equipo Dos suma -50.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The score card on the right shows each hand&apos;s bids, its scores and the running totals. The
-first team to reach the ending score, and not be behind the other, wins the game.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;La hoja de puntuación de la derecha muestra las apuestas de cada mano, sus puntos y los
-totales acumulados. El primer equipo que alcanza la puntuación final, sin ir por detrás del otro,
-gana la partida.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;Options&lt;/h3&gt;</source>
         <translation>&lt;h3&gt;Opciones&lt;/h3&gt;</translation>
     </message>
@@ -229,10 +222,6 @@ con Intro.&lt;/p&gt;</translation>
         <translation>&lt;h3&gt;Los cuadros&lt;/h3&gt;</translation>
     </message>
     <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Options&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tab moves between the options, Space ticks a box, Enter starts the game&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Opciones&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tab pasa de una opción a otra, Espacio marca una casilla, Intro empieza la partida&lt;/td&gt;&lt;/tr&gt;</translation>
-    </message>
-    <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Bid&lt;/b&gt;&lt;/td&gt;&lt;td&gt;A digit 0 to 9 goes to that bid; the arrows and Tab move between the bids; Enter bids&lt;/td&gt;&lt;/tr&gt;</source>
         <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Apuesta&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Un dígito de 0 a 9 va a esa apuesta; las flechas y Tab pasan de una apuesta a otra; Intro apuesta&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
@@ -269,6 +258,19 @@ teclas de arriba.&lt;/p&gt;</translation>
     <message>
         <source>Trickmere is free software under the GNU General Public License, version 3 or later.</source>
         <translation>Trickmere es software libre bajo la Licencia Pública General de GNU, versión 3 o posterior.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The score card on the right shows each hand&apos;s bids, its scores and the running totals. Once a
+hand is scored its score takes the place of its bids: point at the score to see the bid. The
+first team to reach the ending score, and not be behind the other, wins the game.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La hoja de puntuación de la derecha muestra las apuestas de cada mano, sus puntos y los
+totales acumulados. En cuanto se puntúa una mano, sus puntos ocupan el lugar de sus apuestas:
+señala los puntos con el ratón para ver la apuesta. El primer equipo que alcanza la puntuación
+final, sin ir por detrás del otro, gana la partida.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Options&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tab moves between the options, Space ticks a box, Enter starts the game, Escape starts none&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Opciones&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tab pasa de una opción a otra, Espacio marca una casilla, Intro empieza la partida, Escape no empieza ninguna&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
 </context>
 <context>
@@ -535,18 +537,6 @@ teclas de arriba.&lt;/p&gt;</translation>
         <translation>No se pudo guardar la tabla aprendida en «%1» (%2). Lo que el ordenador aprendió desde la última vez que se guardó se ha perdido; el archivo conserva lo que tenía.</translation>
     </message>
     <message>
-        <source>The saved game %1 could not be read (%2); a new game starts.</source>
-        <translation>No se pudo leer la partida guardada %1 (%2); empieza una partida nueva.</translation>
-    </message>
-    <message>
-        <source>The saved game %1 could not be used: %2. It was kept as %3 and a new game starts.</source>
-        <translation>No se pudo usar la partida guardada %1: %2. Se ha conservado como %3 y empieza una partida nueva.</translation>
-    </message>
-    <message>
-        <source>The saved game %1 could not be used: %2. It could not be moved aside (%3); a new game starts.</source>
-        <translation>No se pudo usar la partida guardada %1: %2. No se pudo apartar (%3); empieza una partida nueva.</translation>
-    </message>
-    <message>
         <source>The game could not be saved to %1 (%2); it goes on, but closing now would lose it.</source>
         <translation>No se pudo guardar la partida en %1 (%2); sigue, pero si cierras ahora se perderá.</translation>
     </message>
@@ -614,6 +604,18 @@ teclas de arriba.&lt;/p&gt;</translation>
     <message>
         <source>The game could not be saved to %1 (%2). The game in play and what the computer learned since it was last saved are lost; the next start plays on from where it was last saved, if it was.</source>
         <translation>No se pudo guardar la partida en %1 (%2). La partida en curso y lo que el ordenador aprendió desde que se guardó por última vez se han perdido; el próximo inicio continúa desde donde se guardó por última vez, si es que se guardó.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be read (%2); press Start Game for a new game.</source>
+        <translation>No se pudo leer la partida guardada %1 (%2); pulsa Empezar partida para jugar una nueva.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be used: %2. It was kept as %3; press Start Game for a new game.</source>
+        <translation>No se pudo usar la partida guardada %1: %2. Se ha conservado como %3; pulsa Empezar partida para jugar una nueva.</translation>
+    </message>
+    <message>
+        <source>The saved game %1 could not be used: %2. It could not be moved aside (%3); press Start Game for a new game.</source>
+        <translation>No se pudo usar la partida guardada %1: %2. No se pudo apartar (%3); pulsa Empezar partida para jugar una nueva.</translation>
     </message>
 </context>
 <context>
@@ -888,6 +890,10 @@ teclas de arriba.&lt;/p&gt;</translation>
         <source>Show statistics</source>
         <translation>Mostrar estadísticas</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>trickmere::RecordsMenu</name>
@@ -902,6 +908,13 @@ teclas de arriba.&lt;/p&gt;</translation>
     <message>
         <source>The hand could not be saved to &quot;%1&quot; (%2).</source>
         <translation>No se pudo guardar la mano en «%1» (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>trickmere::ScoreGrid</name>
+    <message>
+        <source>Bid %1</source>
+        <translation>Apuesta %1</translation>
     </message>
 </context>
 <context>
@@ -960,10 +973,6 @@ teclas de arriba.&lt;/p&gt;</translation>
         <translation>%1:</translation>
     </message>
     <message>
-        <source>A bid made or set is your team&apos;s: yours and your partner&apos;s together. Games ended with &quot;End Game&quot; and training games do not count.</source>
-        <translation>Una apuesta cumplida o fallida es la de tu equipo: la tuya y la de tu compañero juntas. Las partidas terminadas con «Terminar partida» y las de entrenamiento no cuentan.</translation>
-    </message>
-    <message>
         <source>The last 100 games, newest first:</source>
         <translation>Las últimas 100 partidas, la más reciente primero:</translation>
     </message>
@@ -994,6 +1003,10 @@ teclas de arriba.&lt;/p&gt;</translation>
     <message>
         <source>Forget every game and hand counted so far?</source>
         <translation>¿Olvidar todas las partidas y manos contadas hasta ahora?</translation>
+    </message>
+    <message>
+        <source>A bid made or set is your team&apos;s: yours and your partner&apos;s together. A game ended with &quot;End Game&quot; does not count as a game, but its hands count. Training games do not count.</source>
+        <translation>Una apuesta cumplida o fallida es la de tu equipo: la tuya y la de tu compañero juntas. Una partida terminada con «Terminar partida» no cuenta como partida, pero sus manos sí. Las partidas de entrenamiento no cuentan.</translation>
     </message>
 </context>
 <context>

@@ -190,9 +190,13 @@ void TableController::Keep() {
     const bool kept = userWait || awaiting_.What == Awaiting::Kind::Pause || awaiting_.What == Awaiting::Kind::HandOver;
     if (!game_.State.Interactive || !kept)
         return;
-    SavePoint point(game_, table_, log_.Text());
-    if (recorder_)
+    SavePoint point(game_, table_);
+    point.LogLength = log_.Length();
+    point.LogTail = log_.Tail();
+    if (recorder_) {
         point.Records.Record = recorder_->InPlay();
+        point.Records.LastHand = recorder_->LastHand();
+    }
     if (statistics_)
         point.Records.Bid = statistics_->BidInPlay();
     keeper_.Waiting(std::move(point), userWait && awaiting_.What == Awaiting::Kind::Card);
@@ -201,11 +205,20 @@ void TableController::Keep() {
 void TableController::Load(const SavePoint& point) {
     game_ = point.GameAt;
     table_ = point.Table;
-    log_.SetText(point.Board);
+    // A card taken back cuts the log back to its moment; a game read from its file starts from
+    // the newest part it kept.
+    if (point.LogTail.empty() && point.LogLength <= log_.Length())
+        log_.CutBackTo(point.LogLength);
+    else
+        log_.Restore(point.LogLength, point.LogTail);
     // The hand is recorded and counted on as it was then: a resumed hand is written whole, and
-    // the tricks taken back are played again into the record.
-    if (recorder_)
+    // the tricks taken back are played again into the record. A kept game of an older format
+    // knows no last hand: the one of this run stays.
+    if (recorder_) {
         recorder_->SetInPlay(point.Records.Record);
+        if (point.Records.LastHand && point.Records.LastHand != recorder_->LastHand())
+            recorder_->SetLastHand(point.Records.LastHand);
+    }
     if (statistics_)
         statistics_->SetBidInPlay(point.Records.Bid);
 }

@@ -10,9 +10,14 @@
 
 namespace trickmere {
 
+inline constexpr int kNoTeamBid = -1;
+
 struct ScoreCell {
     std::string Text;
     bool Underlined = false;
+    // The team's bid of the hand this cell scores, which the score replaced; kNoTeamBid in the
+    // other cells and in a first hand played without bidding.
+    int Bid = kNoTeamBid;
 
     bool operator==(const ScoreCell&) const = default;
 };

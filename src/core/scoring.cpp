@@ -131,7 +131,7 @@ void UpdateScoreCard(Game& game, int scoreMode, EventList* events) {
                 card.Current(t - 1).Text = FormatBid(scores[t].Bid);
             }
             break;
-        case 1:
+        case 1: {
             for (int t = 1; t <= 2; ++t) {
                 const TeamHandScore hand = ScoreTeamHand(state.Options, HandUnbid(state), TeamHandOf(state, t));
                 TeamScore& score = scores[t];
@@ -144,18 +144,23 @@ void UpdateScoreCard(Game& game, int scoreMode, EventList* events) {
                 score.NilTricks = std::uint8_t(score.Tricks - hand.ContractTricks);
                 score.Nils = hand.Nils;
             }
+            // The score takes the place of the bids; the cell remembers them, for the board to
+            // show on request.
+            const bool bid = !(state.FirstHand && state.Options.FirstHandBidsItself);
+            auto bidOf = [&](int t) { return bid ? int(scores[t].Bid) : kNoTeamBid; };
             if (state.FirstHand) {
                 for (int t = 1; t <= 2; ++t)
-                    card.Current(t - 1) = {FormatTotal(scores[t].HandScore), false};
+                    card.Current(t - 1) = {FormatTotal(scores[t].HandScore), false, bidOf(t)};
             } else {
                 for (int t = 1; t <= 2; ++t)
-                    card.Current(t - 1) = {FormatHandScore(scores[t].HandScore), true};
+                    card.Current(t - 1) = {FormatHandScore(scores[t].HandScore), true, bidOf(t)};
                 card.AddRow();
                 for (int t = 1; t <= 2; ++t)
                     card.Current(t - 1).Text = FormatTotal(scores[t].Total);
             }
             card.AddRow();
             break;
+        }
         case 2:
             card.Reset();
             break;

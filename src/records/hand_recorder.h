@@ -27,8 +27,10 @@ class HandRecorder final : public GameObserver {
     // holds the table's lock). table: the learned rates, read as each hand is dealt.
     HandRecorder(const WinRateTable& table, std::optional<HandsFolder> folder, Clock clock, Reporter report);
 
-    // The last hand played out in this run.
+    // The last hand played out in this run, or in the run a resumed game was kept by.
     const std::optional<HandRecord>& LastHand() const { return last_; }
+    // A kept game plays on: its last hand is the last hand again (it is not written out again).
+    void SetLastHand(std::optional<HandRecord> record) { last_ = std::move(record); }
     // Called once a hand has been played out and kept.
     void SetHandKept(std::function<void()> kept) { kept_ = std::move(kept); }
     // Who plays seats 2 to 4 from now on: the learner (nothing), or Experts sampling from

@@ -39,7 +39,14 @@ SavePoint GameKeeper::TakeBack() {
 void GameKeeper::Resume(const SavedGame& saved) {
     history_.Restore(saved.TakeBack);
     now_ = saved.Now;
-    nowIsChoice_ = !saved.TakeBack.empty() && saved.TakeBack.back() == saved.Now;
+    // The choice waiting now is the newest kept, but for the log's newest part.
+    if (saved.TakeBack.empty()) {
+        nowIsChoice_ = false;
+    } else {
+        SavePoint now = saved.Now;
+        now.LogTail.clear();
+        nowIsChoice_ = saved.TakeBack.back() == now;
+    }
 }
 
 std::optional<SavedGame> GameKeeper::Kept() const {

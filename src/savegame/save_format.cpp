@@ -312,17 +312,22 @@ TableState ReadState(Reader& r, int version, LoopFlags& flags) {
 
 // --- The score card ------------------------------------------------------------------------
 
+constexpr std::uint8_t kNoBidByte = 0xFF;
+// Two seats bid at most all the tricks each.
+constexpr int kMaxTeamBid = 2 * kHandSize;
+
 void WriteSheet(Writer& w, const ScoreCard& card) {
     w.U32(std::uint32_t(card.Rows()));
     for (int row = 0; row < card.Rows(); ++row)
         for (const ScoreCell& cell : card.RowAt(row)) {
             w.Text(cell.Text);
             w.Flag(cell.Underlined);
+            w.U8(cell.Bid == kNoTeamBid ? kNoBidByte : unsigned(cell.Bid));
         }
     w.U32(std::uint32_t(card.CurrentRow()));
 }
 
-ScoreCard ReadSheet(Reader& r) {
+ScoreCard ReadSheet(Reader& r, std::uint16_t version) {
     ScoreCard card;
     const std::uint32_t rows = r.U32();
     // Each row takes at least ten bytes, which bounds the count by what is left to read: a
@@ -332,8 +337,14 @@ ScoreCard ReadSheet(Reader& r) {
         card.AddRow();
     for (int row = 0; r.Ok() && row < card.Rows(); ++row)
         for (int col = 0; col < 2; ++col) {
-            card.Cell(row, col).Text = r.Text();
-            card.Cell(row, col).Underlined = r.Flag();
+            ScoreCell& cell = card.Cell(row, col);
+            cell.Text = r.Text();
+            cell.Underlined = r.Flag();
+            if (version >= 3) {
+                const std::uint8_t bid = r.U8();
+                r.Check(bid <= kMaxTeamBid || bid == kNoBidByte);
+                cell.Bid = bid == kNoBidByte ? kNoTeamBid : int(bid);
+            }
         }
     const std::uint32_t current = r.U32();
     r.Check(current >= 1 && current < rows);
@@ -380,8 +391,9 @@ void WriteRecord(Writer& w, const HandRecord& record) {
     }
 }
 
-// A record of the deal the game holds: every seat's cards are the ones it was dealt.
-HandRecord ReadRecord(Reader& r, const TableState& game) {
+// A record of the deal the game holds: every seat's cards are the ones it was dealt. Without a
+// game (the last hand, of another deal), a deal of its own: thirteen cards a seat, none twice.
+HandRecord ReadRecord(Reader& r, const TableState* game) {
     HandRecord record;
     SuitSet suits = 0;
     for (Suit& suit : record.Suits) {
@@ -389,6 +401,7 @@ HandRecord ReadRecord(Reader& r, const TableState& game) {
         suits |= SuitBit(suit);
     }
     r.Check(suits == kAllSuits);
+    CardSet dealt = 0;
     // As the learned table's own file holds them: every bit pattern is a rate read back.
     for (float& rate : record.Rates)
         rate = std::bit_cast<float>(r.U32());
@@ -399,7 +412,12 @@ HandRecord ReadRecord(Reader& r, const TableState& game) {
             if (r.Ok() && !card.IsBlank())
                 cards |= SetOf(card);
         }
-        r.Check(cards == game.Players[seat].Dealt);
+        if (game) {
+            r.Check(cards == game->Players[seat].Dealt);
+        } else {
+            r.Check(CountCards(cards) == kHandSize && (cards & dealt) == 0);
+            dealt |= cards;
+        }
     }
     record.Leader = ReadSeatOrNone(r);
     record.LowestClubFirst = r.Flag();
@@ -440,7 +458,11 @@ HandRecord ReadRecord(Reader& r, const TableState& game) {
     return record;
 }
 
-void WriteRecords(Writer& w, const HandInPlay& records) {
+enum LastHandByte : std::uint8_t { kNoLastHand = 0, kOwnLastHand = 1, kLastHandAsNow = 2 };
+
+// now: the records of the point waited at, whose last hand a take-back point shares (they are
+// of the same hand); nothing when writing that point itself.
+void WriteRecords(Writer& w, const HandInPlay& records, const HandInPlay* now) {
     w.Flag(records.Record.has_value());
     if (records.Record)
         WriteRecord(w, *records.Record);
@@ -449,18 +471,36 @@ void WriteRecords(Writer& w, const HandInPlay& records) {
         w.U8(unsigned(records.Bid->Suggested));
         w.U8(unsigned(records.Bid->Chosen));
     }
+    if (!records.LastHand) {
+        w.U8(kNoLastHand);
+    } else if (now && now->LastHand == records.LastHand) {
+        w.U8(kLastHandAsNow);
+    } else {
+        w.U8(kOwnLastHand);
+        WriteRecord(w, *records.LastHand);
+    }
 }
 
-HandInPlay ReadRecords(Reader& r, const TableState& game) {
+HandInPlay ReadRecords(Reader& r, const TableState& game, std::uint16_t version, const HandInPlay* now) {
     HandInPlay records;
     if (r.Flag())
-        records.Record = ReadRecord(r, game);
+        records.Record = ReadRecord(r, &game);
     if (r.Flag()) {
         UserBid bid;
         bid.Suggested = r.U8();
         bid.Chosen = r.U8();
         r.Check(bid.Suggested <= kHandSize && bid.Chosen <= kHandSize);
         records.Bid = bid;
+    }
+    if (version >= 3) {
+        const std::uint8_t last = r.U8();
+        r.Check(last == kNoLastHand || last == kOwnLastHand || (now && last == kLastHandAsNow));
+        if (r.Ok() && last == kOwnLastHand) {
+            records.LastHand = ReadRecord(r, nullptr);
+            r.Check(records.LastHand->TricksPlayed == kHandSize);
+        } else if (r.Ok() && last == kLastHandAsNow) {
+            records.LastHand = now->LastHand;
+        }
     }
     return records;
 }
@@ -533,7 +573,8 @@ StepPosition StepOfFormat2(const TableState& s, const LoopFlags& flags) {
 
 // --- A point ---------------------------------------------------------------------------------
 
-void WritePoint(Writer& w, const SavePoint& point) {
+// now: the point waited at, when writing or reading a take-back point.
+void WritePoint(Writer& w, const SavePoint& point, const SavePoint* now) {
     const Game& game = point.GameAt;
     WriteState(w, game.State);
     for (const std::string& name : game.Names)
@@ -542,18 +583,19 @@ void WritePoint(Writer& w, const SavePoint& point) {
     WriteSheet(w, game.Sheet);
     WriteStep(w, game);
     w.Bytes(EncodeWinRates(point.Table));
-    WriteRecords(w, point.Records);
-    w.Text(point.Board);
+    WriteRecords(w, point.Records, now ? &now->Records : nullptr);
+    w.U64(point.LogLength);
+    w.Text(point.LogTail);
 }
 
-SavePoint ReadPoint(Reader& r, int version) {
+SavePoint ReadPoint(Reader& r, std::uint16_t version, const SavePoint* now) {
     Game game(Random(0));
     LoopFlags flags;
     game.State = ReadState(r, version, flags);
     for (std::string& name : game.Names)
         name = r.Text();
     game.HumanName = r.Text();
-    game.Sheet = ReadSheet(r);
+    game.Sheet = ReadSheet(r, version);
     if (version == 2) {
         if (r.Ok())
             game.Step = StepOfFormat2(game.State, flags);
@@ -562,11 +604,12 @@ SavePoint ReadPoint(Reader& r, int version) {
     }
     const auto table = r.Bytes(kWinRateBytes);
     SavePoint point(game, r.Ok() ? DecodeWinRates(table.data(), table.size()) : WinRateTable{});
-    point.Records = ReadRecords(r, point.GameAt.State);
-    point.Board = r.Text();
-    if (version == 2 && r.Ok()) {
-        // What the board of format 2 recorded beside the game is the game's own now.
-        const auto picture = DecodeBoardPicture(point.Board);
+    point.Records = ReadRecords(r, point.GameAt.State, version, now ? &now->Records : nullptr);
+    if (version == 2) {
+        // What the board of format 2 recorded beside the game is the game's own now, the log
+        // whole.
+        const std::string board = r.Text();
+        const auto picture = r.Ok() ? DecodeBoardPicture(board) : std::nullopt;
         r.Check(picture.has_value());
         if (picture) {
             Game& g = point.GameAt;
@@ -575,8 +618,13 @@ SavePoint ReadPoint(Reader& r, int version) {
             g.ShouldHavePlayed = picture->ShouldHavePlayed;
             g.HumanBid = picture->HumanBid;
             g.ExpertSeats = picture->Expert;
-            point.Board = picture->Log;
+            point.LogTail = picture->Log;
+            point.LogLength = picture->Log.size();
         }
+    } else {
+        point.LogLength = r.U64();
+        point.LogTail = r.Text();
+        r.Check(point.LogTail.size() <= point.LogLength);
     }
     return point;
 }
@@ -596,9 +644,9 @@ std::uint32_t Crc32(std::span<const unsigned char> bytes) {
 std::vector<unsigned char> EncodeSavedGame(const SavedGame& saved) {
     Writer body;
     body.U8(unsigned(saved.TakeBack.size()));
-    WritePoint(body, saved.Now);
+    WritePoint(body, saved.Now, nullptr);
     for (const SavePoint& point : saved.TakeBack)
-        WritePoint(body, point);
+        WritePoint(body, point, &saved.Now);
 
     Writer file;
     file.Bytes(std::span(reinterpret_cast<const unsigned char*>(kSaveMagic), sizeof kSaveMagic));
@@ -643,10 +691,10 @@ DecodedGame DecodeSavedGame(std::span<const unsigned char> bytes) {
 
     Reader r(body, version);
     const std::uint8_t count = r.U8();
-    SavePoint now = ReadPoint(r, version);
+    SavePoint now = ReadPoint(r, version, nullptr);
     std::vector<SavePoint> takeBack;
     for (int i = 0; r.Ok() && i < count; ++i)
-        takeBack.push_back(ReadPoint(r, version));
+        takeBack.push_back(ReadPoint(r, version, &now));
     r.Check(r.AtEnd());
     if (!r.Ok()) {
         // Passed the CRC yet does not read: written wrong, which is damage all the same.

@@ -5,14 +5,19 @@
 //
 //   body       = count of take-back points (byte), the point waited at, the take-back points
 //   point      = table state, four seat names, the human's name, score card, learned table
-//                (its 624 bytes as in its own file), the hand in play's records, the board's
-//                record
+//                (its 624 bytes as in its own file), where the step function stands, the hand
+//                in play's records, the log's length (64 bits) and its newest part (text)
+//   score card = count of rows (32 bits), each cell's text, underline flag and the bid its
+//                score replaced (a byte, 0xFF for none), then the current row (32 bits)
 //   records    = a flag and, when set, the hand's record; a flag and, when set, the user's
-//                suggested and chosen bid (a byte each)
+//                suggested and chosen bid (a byte each); the last hand played out: a byte, 0
+//                for none, 1 for a record that follows, 2 for the point waited at's own (only
+//                in a take-back point)
 //   text       = length (32 bits) and UTF-8 bytes
 //
-// A file of another version is never read as this one: the version says how to read the rest,
-// and a file of a format older than the oldest read, or newer than this one, is refused.
+// Version 2 is read too: its state has the game loop's flags instead of the step, its cells
+// carry no bid, its records no last hand or house rules, and its log is in the board's record.
+// A file of any other version is refused: the version says how to read the rest.
 // Everything read is checked, so that a file that passes the CRC but holds what no game can
 // (a card twice, a seat 7) is refused as damaged rather than played.
 

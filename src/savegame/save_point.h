@@ -5,6 +5,7 @@
 // the records held of the hand in play, and what the board showed, which only the board reads.
 // Playing on from a kept point does exactly what the game would have done from that moment.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,16 @@
 namespace trickmere {
 
 struct SavePoint {
-    explicit SavePoint(const Game& game, const WinRateTable& table = {}, std::string board = {})
-        : GameAt(game), Table(table), Board(std::move(board)) {}
+    explicit SavePoint(const Game& game, const WinRateTable& table = {}) : GameAt(game), Table(table) {}
 
     Game GameAt;
     WinRateTable Table;
     HandInPlay Records;
-    std::string Board;  // the board's own record of what it showed (the log), opaque here
+    // The information log: how long it had grown in all (in the board's own units), and its
+    // newest part, UTF-8. Only the newest part is kept: the log grows without end, a save must
+    // not. The log of an earlier moment of the hand is this one's cut back to its length.
+    std::uint64_t LogLength = 0;
+    std::string LogTail;
 
     bool operator==(const SavePoint&) const = default;
 };
@@ -33,7 +37,7 @@ struct SavedGame {
 
     SavePoint Now;
     std::vector<SavePoint> TakeBack;
-    // The format it was read from: the board's record of format 2 is the board's old picture.
+    // The format it was read from.
     int Format = 3;
 
     bool operator==(const SavedGame&) const = default;

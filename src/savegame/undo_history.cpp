@@ -13,6 +13,9 @@ bool SameHand(const TableState& a, const TableState& b) {
 }
 
 void UndoHistory::Record(SavePoint point) {
+    // The board has the log of a choice gone back to: the log it shows, cut back to the
+    // point's length. Only the point waiting now keeps its newest part.
+    point.LogTail.clear();
     if (!points_.empty() && !SameHand(points_.back().GameAt.State, point.GameAt.State))
         points_.clear();
     if (!points_.empty() && points_.back().GameAt.State == point.GameAt.State)

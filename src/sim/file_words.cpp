@@ -108,13 +108,13 @@ std::string EnglishText(const FileProblem& p) {
                    "). What the computer learned since the last save is lost; the file keeps what it held "
                    "before.";
         case Kind::SavedGameUnreadable:
-            return "The saved game " + path + " could not be read (" + reason + "); a new game starts.";
+            return "The saved game " + path + " could not be read (" + reason + "); press Start Game for a new game.";
         case Kind::SavedGameSetAside:
             return "The saved game " + path + " could not be used: " + ContentText(p) + ". It was kept as " +
-                   p.KeptAs + " and a new game starts.";
+                   p.KeptAs + "; press Start Game for a new game.";
         case Kind::SavedGameStuck:
             return "The saved game " + path + " could not be used: " + ContentText(p) +
-                   ". It could not be moved aside (" + reason + "); a new game starts.";
+                   ". It could not be moved aside (" + reason + "); press Start Game for a new game.";
         case Kind::GameSaveFailed:
             return "The game could not be saved to " + path + " (" + reason +
                    "); it goes on, but closing now would lose it.";

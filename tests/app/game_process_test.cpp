@@ -231,7 +231,7 @@ TEST_F(GameProcess, ADamagedSavedGameIsToldKeptAsideAndTheGameStartsNew) {
     const std::string said = Stderr();
     EXPECT_NE(said.find("trickmere: The saved game " + (folder / "Game.save").string() +
                         " could not be used: it is cut short. It was kept as " +
-                        (folder / "Game.save.damaged").string() + " and a new game starts."),
+                        (folder / "Game.save.damaged").string() + "; press Start Game for a new game."),
               std::string::npos)
         << said;
     kill(Pid(), SIGTERM);

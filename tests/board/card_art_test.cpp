@@ -97,8 +97,9 @@ TEST(CardArt, ArrowsAreRoundedColouredSquaresTurningWithThePlay) {
     for (int arrow = 1; arrow <= 4; ++arrow) {
         const QImage image = CardArt::PaintFlowArrow(arrow, 1.0).toImage();
         ASSERT_EQ(image.size(), CardArt::kArrowSize);
-        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black));
-        EXPECT_EQ(image.pixelColor(31, 31), QColor(Qt::black));
+        // The corners outside the rounded square are clear, so the table shows there.
+        for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+            EXPECT_EQ(image.pixelColor(corner).alpha(), 0) << arrow;
         int ground = 0, white = 0;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {

@@ -40,7 +40,8 @@ TEST(OptionsDialog, OpensWithTheDefaultsEveryTime) {
     for (int round = 0; round < 2; ++round) {
         trickmere::OptionsDialog dialog;
         EXPECT_EQ(dialog.windowTitle(), "Spades Options");
-        EXPECT_EQ(dialog.size(), TwipsSize(4695, 3855));
+        // The boxes as they always stood, and a row below them for Cancel.
+        EXPECT_EQ(dialog.size(), TwipsSize(4695, 4455));
         EXPECT_TRUE(dialog.windowFlags() & Qt::Tool);
         EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
         auto* score = dialog.findChild<QComboBox*>("cboEndingScore");
@@ -60,6 +61,11 @@ TEST(OptionsDialog, OpensWithTheDefaultsEveryTime) {
         EXPECT_EQ(start->text(), "Start Game");
         EXPECT_TRUE(start->isDefault());
         EXPECT_EQ(start->geometry(), (TwipsRect{120, 2880, 4455, 375}.ToPixels()));
+        auto* cancel = dialog.findChild<QPushButton*>("cmdCancel");
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), "Cancel");
+        EXPECT_FALSE(cancel->isDefault());
+        EXPECT_EQ(cancel->geometry(), (TwipsRect{3120, 3960, 1455, 375}.ToPixels()));
         for (const Placed& c : controls) {
             auto* box = dialog.findChild<QCheckBox*>(c.name);
             ASSERT_NE(box, nullptr) << c.name;
@@ -120,17 +126,33 @@ TEST(OptionsDialog, TheNameIsSelectedWholeAndHeldToTwentyFiveCharacters) {
     EXPECT_EQ(name->text(), "ABCDEFGHIJKLMNOPQRSTUVWXY");
 }
 
-TEST(OptionsDialog, EnterStartsTheGameAndEscapeDoesNotCloseIt) {
-    trickmere::OptionsDialog dialog;
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    auto* name = dialog.findChild<QLineEdit*>("txtHumanPlayerName");
-    name->setFocus();
-    QTest::keyClick(name, Qt::Key_Escape);
-    EXPECT_TRUE(dialog.isVisible());
-    QTest::keyClick(name, Qt::Key_Return);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+// Enter starts the game; Cancel, Escape and the window manager's close each say no game.
+TEST(OptionsDialog, EnterStartsTheGameAndCancelEscapeOrCloseDoNot) {
+    struct Way {
+        const char* name;
+        void (*close)(trickmere::OptionsDialog&);
+        bool started;
+    };
+    const Way ways[] = {
+        {"Enter", [](trickmere::OptionsDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); }, true},
+        {"Escape", [](trickmere::OptionsDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Escape); }, false},
+        {"Cancel",
+         [](trickmere::OptionsDialog& d) {
+             QTest::mouseClick(d.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+         },
+         false},
+        {"close", [](trickmere::OptionsDialog& d) { d.close(); }, false},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        trickmere::OptionsDialog dialog;
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        dialog.findChild<QLineEdit*>("txtHumanPlayerName")->setFocus();
+        way.close(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.Started(), way.started);
+    }
 }
 
 // --- Bid Your Hand -------------------------------------------------------------------------

@@ -94,5 +94,66 @@ TEST_F(Log, CatchesUpWithinAFrameOfItsOwn) {
     EXPECT_GT(ink, 50);
 }
 
+// What a kept game holds of the log: its newest whole entries, at most kKeptChars, and how
+// long it had grown; going back cuts the log back, coming back from a file shows the part kept.
+TEST_F(Log, AKeptMomentHoldsTheNewestEntriesAndTheLengthToGoBackTo) {
+    const QString entry = QStringLiteral("Player Three Jack is highest spade, ");
+    for (int i = 0; i < 200; ++i)
+        log.Append("Player Three Jack is highest spade");
+    const QString then = log.Text();
+    const qint64 length = log.Length();
+    const QString tail = log.Tail();
+    EXPECT_EQ(length, 200 * entry.size());
+    EXPECT_LE(tail.size(), InfoLog::kKeptChars);
+    EXPECT_GT(tail.size(), InfoLog::kKeptChars - entry.size());
+    EXPECT_TRUE(tail.startsWith(QStringLiteral("Player Three Jack")));
+    EXPECT_TRUE(then.endsWith(tail));
+
+    // A card taken back: the entries written since go, every older one stays.
+    log.Append("Player Two Ace is highest spade");
+    log.RestoreTo(length, QString());
+    EXPECT_EQ(log.Text(), then);
+    EXPECT_EQ(log.Length(), length);
+
+    // A game resumed in a new window: the part kept, counted as the whole length.
+    InfoLog fresh;
+    fresh.RestoreTo(length, tail);
+    EXPECT_EQ(fresh.Text(), tail);
+    EXPECT_EQ(fresh.Length(), length);
+    fresh.Append("Player Two Ace is highest spade");
+    EXPECT_EQ(fresh.Length(), length + QStringLiteral("Player Two Ace is highest spade, ").size());
+
+    // A short log is kept whole; one just over the limit from its second entry.
+    InfoLog shortLog;
+    shortLog.Append("Player Four Two is highest spade");
+    EXPECT_EQ(shortLog.Tail(), shortLog.Text());
+    InfoLog justOver;
+    justOver.Append(std::string(std::size_t(InfoLog::kKeptChars) - 10, 'x'));
+    justOver.Append("Player Four Two is highest spade");
+    EXPECT_EQ(justOver.Tail(), "Player Four Two is highest spade, ");
+    for (const int extra : {-1, 0, 1}) {
+        InfoLog atLimit;
+        atLimit.Append(std::string(std::size_t(InfoLog::kKeptChars + extra - 2), 'y'));
+        EXPECT_EQ(atLimit.Tail().size(), extra <= 0 ? atLimit.Text().size() : 0) << extra;
+    }
+}
+
+// The log cut at its front still counts what it dropped, so a moment kept before the cut is
+// told from one after it.
+TEST_F(Log, TheLengthCountsWhatALongLogDropped) {
+    const std::string entry(60, 'x');
+    qint64 appended = 0;
+    while (log.Text().size() >= appended) {
+        log.Append(entry);
+        appended += qint64(entry.size()) + 2;
+    }
+    EXPECT_EQ(log.Length(), appended);
+    EXPECT_LT(log.Text().size(), appended);
+    // A moment from before the cut cannot be cut back to: the part it kept shows.
+    log.RestoreTo(100 * 62, QStringLiteral("abc, "));
+    EXPECT_EQ(log.Text(), "abc, ");
+    EXPECT_EQ(log.Length(), 100 * 62);
+}
+
 }  // namespace
 }  // namespace trickmere

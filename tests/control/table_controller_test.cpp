@@ -253,3 +253,37 @@ TEST(ResumePolicy, OnlyAGameInPlayOfTheUserIsPlayedOnWithTheTableThatKnowsMost) 
 
 }  // namespace
 }  // namespace trickmere
+
+namespace trickmere {
+namespace {
+
+// The log keeps whole entries in what a kept moment keeps of it, and a card taken back cuts it
+// back to the length its moment had.
+TEST(InformationLog, ItsNewestPartStartsAtAnEntryAndItCutsBackToALength) {
+    InformationLog log;
+    EXPECT_EQ(log.Tail(10), "");
+    log.Append("one");  // "one, "
+    log.Append("two");  // "one, two, "
+    EXPECT_EQ(log.Length(), 10u);
+    struct Case {
+        std::size_t max;
+        const char* tail;
+    } cases[] = {{100, "one, two, "}, {10, "one, two, "}, {9, "two, "}, {5, "two, "}, {4, ""}, {1, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(log.Tail(c.max), c.tail) << c.max;
+    log.Append("three");
+    log.CutBackTo(10);
+    EXPECT_EQ(log.Text(), "one, two, ");
+    log.CutBackTo(20);  // ahead of it: nothing to cut
+    EXPECT_EQ(log.Text(), "one, two, ");
+    // A game read back knows only the newest part of a longer log.
+    log.Restore(4000, "two, ");
+    EXPECT_EQ(log.Length(), 4000u);
+    log.CutBackTo(3998);
+    EXPECT_EQ(log.Text(), "two");
+    log.CutBackTo(10);
+    EXPECT_EQ(log.Text(), "");
+}
+
+}  // namespace
+}  // namespace trickmere

@@ -85,6 +85,7 @@ class KeptGame {
         game = point.GameAt;
         table = point.Table;
         recorder.SetInPlay(point.Records.Record);
+        recorder.SetLastHand(point.Records.LastHand);
         statistics.SetBidInPlay(point.Records.Bid);
         PlayOn(Input::Ask());
     }
@@ -149,7 +150,7 @@ class KeptGame {
     // The game as it stands at the wait, with what the recorder and the keeper hold of its hand.
     void KeepPoint(Wait kind) {
         SavePoint point(game, table);
-        point.Records = {recorder.InPlay(), statistics.BidInPlay()};
+        point.Records = {recorder.InPlay(), statistics.BidInPlay(), recorder.LastHand()};
         Points.push_back({kind, std::move(point), int(Records.size()), statistics.Stats()});
     }
 

@@ -15,18 +15,22 @@
 namespace trickmere::tests {
 namespace {
 
-// A game kept in its second hand, with a take-back history and a board's record.
+// A game kept in its second hand, with a take-back history and a log.
 SavedGame SampleGame() {
     KeptGame played(31);
     played.Play();
     std::vector<SavePoint> cards;
     for (const KeptPoint& kept : played.Points)
-        if (kept.Kind == Wait::Card && cards.size() < 5)
+        if (kept.Kind == Wait::Card && kept.Point.Records.LastHand && cards.size() < 5)
             cards.push_back(kept.Point);
-    cards.back().Board = std::string("board\0record", 12);
+    std::uint64_t length = 40000;
+    for (SavePoint& point : cards)
+        point.LogLength = length += 35;
     SavedGame saved(cards.back());
     saved.TakeBack = cards;
     saved.Now.GameAt.Names[1] = "Zoë";  // not ASCII
+    // Only the point waited at holds the log's newest part.
+    saved.Now.LogTail = "Player Three Ace is highest spade, Zoë Ten is highest spade, ";
     return saved;
 }
 
@@ -58,7 +62,46 @@ TEST(SaveFormat, KeepsTheHandsFileNumberAndReadsTheVersionBefore) {
     const DecodedGame old = DecodeSavedGame(older);
     ASSERT_TRUE(old.Game) << int(old.Problem);
     ASSERT_TRUE(old.Game->Now.Records.Record);
-    EXPECT_EQ(old.Game->Now.Records.Record->FileNumber, 0u);
+    EXPECT_EQ(old.Game->Now.Records.Record->FileNumber, 0u);}
+
+TEST(SaveFormat, TheSampleHoldsWhatTheLastVersionAdded) {
+    const SavedGame saved = SampleGame();
+    ASSERT_TRUE(saved.Now.Records.LastHand);
+    EXPECT_EQ(saved.Now.Records.LastHand->TricksPlayed, 13);
+    EXPECT_EQ(saved.TakeBack.front().Records.LastHand, saved.Now.Records.LastHand);
+    int bids = 0;
+    for (int row = 1; row < saved.Now.GameAt.Sheet.Rows(); ++row)
+        bids += saved.Now.GameAt.Sheet.Cell(row, 0).Bid != kNoTeamBid;
+    EXPECT_GT(bids, 0);
+}
+
+// Each take-back point shares the last hand of the point waited at in a byte; one of its own
+// is written whole, and none stays none.
+TEST(SaveFormat, ATakeBackPointsLastHandIsSharedOrItsOwn) {
+    const SavedGame sample = SampleGame();
+    const std::size_t shared = EncodeSavedGame(sample).size();
+    SavedGame own = sample;
+    own.TakeBack.front().Records.LastHand->Bids[2] = 0;
+    own.TakeBack.front().Records.LastHand->Bids[3] = 13;
+    SavedGame none = sample;
+    none.TakeBack.front().Records.LastHand.reset();
+    for (const SavedGame* saved : {&own, &none}) {
+        const DecodedGame decoded = DecodeSavedGame(EncodeSavedGame(*saved));
+        ASSERT_TRUE(decoded.Game) << int(decoded.Problem);
+        EXPECT_EQ(*decoded.Game, *saved);
+    }
+    EXPECT_GT(EncodeSavedGame(own).size(), shared + 100);
+}
+
+TEST(SaveFormat, AFileOfVersion2CutShortIsCutShort) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / "format-2-bid.sav", std::ios::binary);
+    const std::vector<unsigned char> bytes(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(bytes[8], 2);
+    ASSERT_TRUE(DecodeSavedGame(bytes).Game);
+    // Every shorter one is cut short, as a file of this version.
+    for (std::size_t n = 0; n < bytes.size(); n += 7)
+        ASSERT_EQ(DecodeSavedGame(std::span(bytes).first(n)).Problem, ContentProblem::CutShort) << n;
 }
 
 TEST(SaveFormat, EveryShorterFileIsCutShort) {
@@ -198,6 +241,11 @@ const BadRecords kBadRecords[] = {
     {"14 tricks played", [](HandInPlay& r) { r.Record->TricksPlayed = 14; }},
     {"a user's bid of 14", [](HandInPlay& r) { r.Bid->Chosen = 14; }},
     {"a suggestion of 14", [](HandInPlay& r) { r.Bid->Suggested = 14; }},
+    {"a last hand with a card twice",
+     [](HandInPlay& r) { r.LastHand->Hands[2][5] = r.LastHand->Hands[1][1]; }},
+    {"a last hand with a seat of twelve cards",
+     [](HandInPlay& r) { r.LastHand->Hands[4][13] = Card(); }},
+    {"a last hand not played out", [](HandInPlay& r) { r.LastHand->TricksPlayed = 12; }},
 };
 
 TEST(SaveFormat, RecordsNoGameWroteAreDamage) {
@@ -272,7 +320,8 @@ TEST(SaveFormat, AFormat2FileStillReadsAndPlaysOn) {
         const KeptPoint& kept = never.Points[file.Point];
         ASSERT_EQ(kept.Kind, file.Kind);
         // The board's record is the log alone now; the rest of it is the game's.
-        EXPECT_EQ(point.Board, "Tester bid, ");
+        EXPECT_EQ(point.LogTail, "Tester bid, ");
+        EXPECT_EQ(point.LogLength, point.LogTail.size());
 
         switch (file.Kind) {
             case Wait::Bid:
@@ -293,15 +342,24 @@ TEST(SaveFormat, AFormat2FileStillReadsAndPlaysOn) {
         }
         if (file.Kind != Wait::Bid) {
             SavePoint expected = WithoutSuggestion(kept.Point);
-            expected.Board = point.Board;
+            expected.Records.LastHand.reset();
+            for (int row = 0; row < expected.GameAt.Sheet.Rows(); ++row)
+                for (int col = 0; col < 2; ++col)
+                    expected.GameAt.Sheet.Cell(row, col).Bid = kNoTeamBid;
+            expected.LogLength = point.LogLength;
+            expected.LogTail = point.LogTail;
             EXPECT_TRUE(point == expected) << "the game at that wait, as the step function holds it";
         }
         EXPECT_EQ(point.Table, kept.Point.Table);
-        EXPECT_EQ(point.Records, kept.Point.Records);
+        // Format 2 kept no last hand (nor the bids behind the scores): the rest is the same.
+        EXPECT_FALSE(point.Records.LastHand);
+        HandInPlay records = kept.Point.Records;
+        records.LastHand.reset();
+        EXPECT_EQ(point.Records, records);
         for (const SavePoint& back : decoded.Game->TakeBack) {
             EXPECT_EQ(back.GameAt.Step.At, Stage::Card);
             EXPECT_EQ(back.GameAt.Step.Seat, 1);
-            EXPECT_EQ(back.Board, "Tester bid, ");
+            EXPECT_EQ(back.LogTail, "Tester bid, ");
         }
         EXPECT_EQ(decoded.Game->TakeBack.size(), file.Kind == Wait::Card ? 3u : 0u);
 
@@ -319,7 +377,15 @@ TEST(SaveFormat, AFormat2FileStillReadsAndPlaysOn) {
             const KeptPoint& again = resumed.Points[i];
             const KeptPoint& first = never.Points[file.Point + i];
             ASSERT_EQ(again.Kind, first.Kind) << i;
-            ASSERT_TRUE(again.Point == first.Point) << i;
+            // The last hand the resumed run has played out, none until its hand ends.
+            SavePoint expected = first.Point;
+            if (!again.Point.Records.LastHand)
+                expected.Records.LastHand.reset();
+            // Nor the bids behind the scores of the rows it held.
+            for (int row = 0; row < point.GameAt.Sheet.Rows(); ++row)
+                for (int col = 0; col < 2; ++col)
+                    expected.GameAt.Sheet.Cell(row, col).Bid = again.Point.GameAt.Sheet.Cell(row, col).Bid;
+            ASSERT_TRUE(again.Point == expected) << i;
         }
     }
 }

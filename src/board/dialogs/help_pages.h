@@ -17,10 +17,11 @@ QString HowToPlayPage();
 QString KeysPage();
 // tableLocation: where the learned table is kept; handsLearned: how many hands it has seen.
 // computerPlayers is the level the partner and the opponents play at ("Learner", "Expert").
-QString AboutPage(const QString& tableLocation, double handsLearned,
+QString AboutPage(const QString& tableLocation, float handsLearned,
                   const QString& computerPlayers = QStringLiteral("Learner"));
 
-// Every card of a hand counts one play, so the plays over 52 are the hands played.
-double HandsLearned(const WinRateTable& table);
+// Every card of a hand counts one play, so the plays over 52 are the hands played: the number
+// the analyzer shows as its rounds analyzed, written the same way on the About page.
+float HandsLearned(const WinRateTable& table);
 
 }  // namespace trickmere

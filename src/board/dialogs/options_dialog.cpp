@@ -2,7 +2,6 @@
 #include "board/dialogs/options_dialog.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +53,10 @@ QLabel* SizedLabel(QWidget* parent, const char* name, const QString& text, int l
     return label;
 }
 
+constexpr int kButtonHeight = 375;
+constexpr int kCancelTop = 3960;
+constexpr int kCancelWidth = 1455;
+
 }  // namespace
 
 OptionsDialog::OptionsDialog(QWidget* parent)
@@ -61,7 +64,8 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     setObjectName("frmOptions");
     setWindowTitle(tr("Spades Options"));
     setFont(UiFont());
-    setFixedSize(TwipsSize(4695, 3855));
+    // One row below the last box holds Cancel, out of the way of the boxes and of Start Game.
+    setFixedSize(TwipsSize(4695, kCancelTop + kButtonHeight + 120));
     const GameOptions defaults = GameOptions::DialogDefaults();
 
     SizedLabel(this, "lblEndingScore", tr("Ending Score:"), 120, 180);
@@ -102,12 +106,16 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     chkBuildAI_ =
         check("chkBuildAI", tr("Check this to allow computer to get smarter"), 3360, !defaults.HumanPlays);
     chkShowStats_ = check("chkShowStats", tr("Show statistics"), 3600, defaults.ShowStatistics);
+    cmdCancel_ = Place(new QPushButton(tr("Cancel"), this), "cmdCancel", 4575 - kCancelWidth, kCancelTop,
+                       kCancelWidth, kButtonHeight);
+    cmdCancel_->setAutoDefault(false);
+    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     // Tab order follows the controls from top to bottom.
     QWidget* order[] = {cboEndingScore_,     txtHumanPlayerName_,  chkSuggestBid_,
                         chkSuggestMove_,     chkLowestClubFirst_,  chkFirstHandBidsItself_,
                         chk10For2FirstHand_, chkPlayWithSandbags_, cmdStart_,
-                        chkBuildAI_,         chkShowStats_};
+                        chkBuildAI_,         chkShowStats_,        cmdCancel_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     cboEndingScore_->setFocus();
@@ -129,15 +137,7 @@ GameOptions OptionsDialog::Result() const {
 }
 
 void OptionsDialog::Dismiss() {
-    dismissed_ = true;
     done(QDialog::Rejected);
-}
-
-void OptionsDialog::closeEvent(QCloseEvent* event) {
-    if (dismissed_)
-        event->accept();
-    else
-        event->ignore();
 }
 
 }  // namespace trickmere

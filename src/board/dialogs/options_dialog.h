@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Spades Options": asked at the start of every game. Built afresh each time, so it always opens
-// with the defaults; nothing is remembered between games.
+// with the defaults; nothing is remembered between games. "Start Game" (Enter) accepts it;
+// Cancel, Escape and the window manager's close reject it, and the board then starts nothing.
 
 #include <QDialog>
 
@@ -21,17 +22,11 @@ class OptionsDialog : public QDialog {
 
     // The controls read in their order on the dialog.
     GameOptions Result() const;
+    // Whether the user chose "Start Game"; false when the dialog was cancelled or dismissed.
+    bool Started() const { return result() == QDialog::Accepted; }
 
     // The window is closing under the dialog: it goes without a choice.
     void Dismiss();
-
-  public slots:
-    // The only way out for the user is "Start Game": Escape and the window manager's close do
-    // nothing, as the dialog has no close box.
-    void reject() override {}
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
 
   private:
     QComboBox* cboEndingScore_;
@@ -43,9 +38,9 @@ class OptionsDialog : public QDialog {
     QCheckBox* chk10For2FirstHand_;
     QCheckBox* chkPlayWithSandbags_;
     QPushButton* cmdStart_;
+    QPushButton* cmdCancel_;
     QCheckBox* chkBuildAI_;
     QCheckBox* chkShowStats_;
-    bool dismissed_ = false;
 };
 
 }  // namespace trickmere

@@ -2,6 +2,8 @@
 #include "board/dialogs/statistics_dialog.h"
 
 #include <QDateTime>
+#include <QScrollBar>
+#include <algorithm>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -59,9 +61,11 @@ StatisticsDialog::StatisticsDialog(StatisticsKeeper& keeper, QWidget* parent)
         values_.emplace_back(QString::fromLatin1(name), value);
     }
     layout->addLayout(figures);
-    auto* note = new QLabel(tr("A bid made or set is your team's: yours and your partner's together. "
-                               "Games ended with \"End Game\" and training games do not count."),
-                            this);
+    auto* note =
+        new QLabel(tr("A bid made or set is your team's: yours and your partner's together. "
+                      "A game ended with \"End Game\" does not count as a game, but its hands count. "
+                      "Training games do not count."),
+                   this);
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* caption = new QLabel(tr("The last 100 games, newest first:"), this);
@@ -72,7 +76,11 @@ StatisticsDialog::StatisticsDialog(StatisticsKeeper& keeper, QWidget* parent)
     games_->verticalHeader()->hide();
     games_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     games_->setSelectionMode(QAbstractItemView::NoSelection);
-    games_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // A date stands on one line, however long the locale writes it; the figures take what
+    // they need and the last column what is left.
+    games_->setWordWrap(false);
+    games_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    games_->horizontalHeader()->setStretchLastSection(true);
     games_->setMinimumSize(420, 200);
     layout->addWidget(games_);
 
@@ -127,6 +135,15 @@ void StatisticsDialog::Refresh() {
             games_->setItem(row, col, item);
         }
     }
+    // Wide enough for every column at its contents' width.
+    games_->resizeColumnsToContents();
+    int width = 2 * games_->frameWidth() + games_->verticalScrollBar()->sizeHint().width();
+    // The last column stretches; its heading is wider than its numbers.
+    const int last = games_->columnCount() - 1;
+    for (int col = 0; col < last; ++col)
+        width += games_->columnWidth(col);
+    width += games_->horizontalHeader()->sectionSizeHint(last);
+    games_->setMinimumWidth(std::max(420, width));
 }
 
 void StatisticsDialog::changeEvent(QEvent* event) {

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QStringList>
 
 #include "board/dialogs/help_pages.h"
 #include "board/dialogs/help_window.h"
@@ -26,6 +27,14 @@ QSettings ViewSettings() {
                      QStringLiteral("Trickmere"));
 }
 
+// "F2, Ctrl+N": every key of the action, as the menu writes one.
+QString ShortcutsText(const QAction& action) {
+    QStringList keys;
+    for (const QKeySequence& key : action.shortcuts())
+        keys << key.toString(QKeySequence::NativeText);
+    return keys.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
@@ -36,6 +45,8 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
     QMenu* game = bar->addMenu(tr("&Game"));
     startGame = game->addAction(tr("&Start Game"));
     startGame->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    // A menu shows an item's first shortcut only, unless its text carries the keys after a tab.
+    startGame->setText(startGame->text() + u'\t' + ShortcutsText(*startGame));
     endGame = game->addAction(tr("&End Game"));
     endGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     undo = game->addAction(tr("&Undo"));
@@ -98,6 +109,10 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
     for (QAction* action : {startGame, endGame, undo, viewAI, statistics, saveHandAs, reviewLastHand, quit,
                             showLegalCards, howToPlay, keys, about})
         window.addAction(action);
+    // What is not a move at the table answers from every window of the game: the bid box, the
+    // review, the help and the analyzer do not hide Quit, the last hand or the help.
+    for (QAction* action : {reviewLastHand, quit, howToPlay})
+        action->setShortcutContext(Qt::ApplicationShortcut);
 
     c_.cmdStartGame->installEventFilter(this);
     c_.cmdViewAI->installEventFilter(this);

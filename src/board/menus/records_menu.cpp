@@ -74,11 +74,20 @@ void RecordsMenu::ReviewLastHand() {
         return;
     if (!art_)
         art_ = std::make_unique<CardArt>(window_.devicePixelRatioF());
+    const bool opening = !review_ || !review_->isVisible();
     if (!review_) {
         review_ = new HandReviewWindow(*art_, &window_);
         review_->setAttribute(Qt::WA_DeleteOnClose);
     }
     review_->SetHand(*recorder_->LastHand(), names_());
+    if (opening) {
+        // Over the board, not where the window system first puts a window; once open, it
+        // stays where the user moved it.
+        review_->adjustSize();
+        QRect box = review_->frameGeometry();
+        box.moveCenter(window_.frameGeometry().center());
+        review_->move(box.topLeft());
+    }
     review_->show();
     review_->raise();
     review_->activateWindow();

@@ -698,12 +698,13 @@ void GameBoard::cmdStartGame_Click() {
 void GameBoard::StartGame() {
     if (controller_.Running() || closing_ || OpenDialog())
         return;
-    controller_.Deal();
-    Drive();
+    // Asked before the deal, so that a cancelled dialog leaves the table and the game untouched.
     auto* dialog = new OptionsDialog;
     OpenOver(dialog, [this, dialog](int result) {
-        if (closing_ || result != QDialog::Accepted)
+        if (closing_ || result != QDialog::Accepted || !dialog->Started() || controller_.Running())
             return;
+        controller_.Deal();
+        Drive();
         BeginGame(dialog->Result());
     });
 }
@@ -841,7 +842,17 @@ void GameBoard::RefreshAnalyzer() {
 void GameBoard::ResumeGame(const SavedGame& saved) {
     if (controller_.Running() || closing_)
         return;
-    controller_.Resume(saved);
+    LoadAnd([&] { controller_.Resume(saved); });
+}
+
+// A kept moment put back: the board is drawn from it, and the records' items hear of a last
+// hand that came back with it.
+void GameBoard::LoadAnd(const std::function<void()>& load) {
+    HandRecorder* recorder = controller_.Recorder();
+    const std::optional<HandRecord> lastHand = recorder ? recorder->LastHand() : std::nullopt;
+    load();
+    if (recorder && recorder->LastHand() != lastHand)
+        records_->HandKept();
     DrawFromState();
     Drive();
 }
@@ -858,9 +869,7 @@ void GameBoard::Undo() {
     if (!CanUndo())
         return;
     Interrupt();
-    controller_.Undo();
-    DrawFromState();
-    Drive();
+    LoadAnd([&] { controller_.Undo(); });
 }
 
 void GameBoard::UpdateUndo() {

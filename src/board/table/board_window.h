@@ -135,6 +135,7 @@ class GameBoard : public QMainWindow {
     void Interrupt();
     // The whole table as the controller's game stands, at a wait of a game in play.
     void DrawFromState();
+    void LoadAnd(const std::function<void()>& load);
 
     // --- Each part of the table ------------------------------------------------------------
     void ShowHands(const Game& game);

@@ -354,8 +354,8 @@ QPixmap CardArt::PaintFlowArrow(int arrow, qreal dpr) {
                           : arrow == 2 ? QColor(0, 128, 128)
                           : arrow == 3 ? QColor(0, 128, 0)
                                        : QColor(128, 128, 0);
+    // The canvas starts clear: the corners outside the rounded square show the table.
     QPixmap pixmap = NewCanvas(kArrowSize, dpr);
-    pixmap.fill(Qt::black);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(160, 160, 160), 2));

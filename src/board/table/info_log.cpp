@@ -39,6 +39,7 @@ void InfoLog::Append(std::string_view text) {
         qsizetype cut = text_.indexOf(kSeparator, text_.size() - kMaxChars * 3 / 4);
         cut = cut < 0 ? text_.size() : cut + kSeparator.size();
         text_.remove(0, cut);
+        dropped_ += cut;
         const auto kept = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), cut);
         lineStarts_.erase(lineStarts_.begin(), kept);
         for (qsizetype& start : lineStarts_)
@@ -55,6 +56,31 @@ void InfoLog::Append(std::string_view text) {
 
 void InfoLog::SetText(const QString& text) {
     text_ = text;
+    dropped_ = 0;
+    Relayout();
+    UpdateScrollBar(true);
+    viewport()->update();
+}
+
+QString InfoLog::Tail() const {
+    if (text_.size() <= kKeptChars)
+        return text_;
+    // The entry that starts within the last kKeptChars: after the separator that ends the one
+    // before it.
+    const qsizetype from =
+        text_.indexOf(kSeparator, std::max<qsizetype>(0, text_.size() - kKeptChars - kSeparator.size()));
+    return from < 0 ? QString() : text_.mid(from + kSeparator.size());
+}
+
+void InfoLog::RestoreTo(qint64 length, const QString& tail) {
+    const qint64 end = length - dropped_;
+    if (end >= tail.size() && length <= Length() &&
+        QStringView(text_).sliced(qsizetype(end) - tail.size(), tail.size()) == tail) {
+        text_.truncate(qsizetype(end));
+    } else {
+        text_ = tail;
+        dropped_ = std::max<qint64>(0, length - tail.size());
+    }
     Relayout();
     UpdateScrollBar(true);
     viewport()->update();

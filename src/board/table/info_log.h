@@ -24,6 +24,8 @@ class InfoLog : public QAbstractScrollArea {
     Q_OBJECT
   public:
     static constexpr qsizetype kMaxChars = 1'000'000;
+    // What a kept game holds of the log: what the box shows and a good deal of scrollback.
+    static constexpr qsizetype kKeptChars = 2'000;
 
     explicit InfoLog(QWidget* parent = nullptr);
 
@@ -32,6 +34,14 @@ class InfoLog : public QAbstractScrollArea {
     const QString& Text() const { return text_; }
     // The log as it stood at a moment taken back to or resumed at, scrolled to its end.
     void SetText(const QString& text);
+    // How long the log has grown in all, counting what was dropped from its front.
+    qint64 Length() const { return dropped_ + text_.size(); }
+    // The newest part a kept game holds: at most kKeptChars, from the start of an entry.
+    QString Tail() const;
+    // Back to a kept moment: the log as it was at length, whose newest part is tail. A log that
+    // still holds that moment (a card taken back) is cut back to it, older entries and all;
+    // otherwise (a game resumed) it is the tail alone.
+    void RestoreTo(qint64 length, const QString& tail);
     // The wrapped lines, for the painting and for tests; laid out up to the newest entry.
     int LineCount();
     QString Line(int line);
@@ -56,6 +66,7 @@ class InfoLog : public QAbstractScrollArea {
     int AvailableWidth() const;
 
     QString text_;
+    qint64 dropped_ = 0;  // the characters cut from the front, or never held (a resumed tail)
     std::vector<qsizetype> lineStarts_;
     qsizetype lastLineStart_ = 0;
     // Entries appended but not yet wrapped; a cut at the front was already applied to the lines.

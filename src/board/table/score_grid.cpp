@@ -4,6 +4,7 @@
 #include "board/words/words.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include "core/score_card.h"
 
@@ -23,6 +24,11 @@ ScoreGrid::ScoreGrid(QWidget* parent) : QTableWidget(0, 2, parent) {
     horizontalHeader()->setHighlightSections(false);
     setCornerButtonEnabled(false);
     setShowGrid(true);
+    // A user who scrolls back keeps the place read until the card changes again.
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
+        QScrollBar* bar = verticalScrollBar();
+        followNewest_ = bar->sliderPosition() >= bar->maximum();
+    });
     Show(ScoreCard());
 }
 
@@ -54,11 +60,36 @@ void ScoreGrid::Show(const ScoreCard& card) {
             QFont f = font();
             f.setUnderline(cell.Underlined);
             it->setFont(f);
+            it->setToolTip(cell.Bid == kNoTeamBid ? QString() : tr("Bid %1").arg(cell.Bid));
         }
     }
     current_ = card.CurrentRow();
-    if (current_ >= 1 && current_ < card.Rows())
-        scrollToItem(item(current_ - 1, 0));
+    followNewest_ = true;
+    updateGeometries();
+}
+
+void ScoreGrid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    if (followNewest_)
+        FollowNewest();
+}
+
+void ScoreGrid::FollowNewest() {
+    // The current row is the newest but for a card read back from elsewhere; both are shown.
+    if (rowCount() > 0)
+        scrollToItem(item(rowCount() - 1, 0), QAbstractItemView::PositionAtBottom);
+    if (current_ >= 1 && current_ <= rowCount())
+        scrollToItem(item(current_ - 1, 0), QAbstractItemView::EnsureVisible);
+}
+
+QString ScoreGrid::CellToolTip(int row, int column) const {
+    const QTableWidgetItem* it = row == 0 ? nullptr : item(row - 1, column);
+    return it ? it->toolTip() : QString();
+}
+
+bool ScoreGrid::RowInView(int row) const {
+    const QTableWidgetItem* it = row == 0 ? nullptr : item(row - 1, 0);
+    return it && viewport()->rect().contains(visualItemRect(it));
 }
 
 QString ScoreGrid::CellText(int row, int column) const {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score card on the board: a two-column grid showing the core's score card model, the
-// heading row fixed at the top, single cells underlined where the model says so, and the current
-// row kept in view as the game grows the card.
+// heading row fixed at the top, single cells underlined where the model says so, and the newest
+// row (the current one) kept in view as the game grows the card, until the user scrolls back to
+// read. A hand's score stands where its bids stood: the cell tells the bid in its tool tip.
 
 #include <QTableWidget>
 
@@ -20,9 +21,21 @@ class ScoreGrid : public QTableWidget {
     QString CellText(int row, int column) const;
     bool CellUnderlined(int row, int column) const;
     int CurrentRow() const { return current_; }
+    // What the cell tells when pointed at: the bid its score replaced, or nothing.
+    QString CellToolTip(int row, int column) const;
+    // Whether the whole of a row is in view.
+    bool RowInView(int row) const;
+
+  protected:
+    // Item views lay their rows out late: the scroll to the newest row waits for that.
+    void updateGeometries() override;
 
   private:
+    void FollowNewest();
+
     int current_ = 1;
+    // Cleared when the user scrolls back, set again by the next change of the card.
+    bool followNewest_ = true;
 };
 
 }  // namespace trickmere

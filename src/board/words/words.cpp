@@ -254,13 +254,13 @@ QString Words::FileProblemText(const FileProblem& p) {
                       "last save is lost; the file keeps what it held before.")
                 .arg(path, reason);
         case Kind::SavedGameUnreadable:
-            return tr("The saved game %1 could not be read (%2); a new game starts.").arg(path, reason);
+            return tr("The saved game %1 could not be read (%2); press Start Game for a new game.").arg(path, reason);
         case Kind::SavedGameSetAside:
-            return tr("The saved game %1 could not be used: %2. It was kept as %3 and a new game starts.")
+            return tr("The saved game %1 could not be used: %2. It was kept as %3; press Start Game for a new game.")
                 .arg(path, content, Local(p.KeptAs));
         case Kind::SavedGameStuck:
-            return tr("The saved game %1 could not be used: %2. It could not be moved aside (%3); a new game "
-                      "starts.")
+            return tr("The saved game %1 could not be used: %2. It could not be moved aside (%3); press Start "
+                      "Game for a new game.")
                 .arg(path, content, reason);
         case Kind::GameSaveFailed:
             return tr("The game could not be saved to %1 (%2); it goes on, but closing now would lose it.")
