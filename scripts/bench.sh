@@ -11,9 +11,10 @@
 #       analyzer hidden and beside it, as a share of the simulator's (goals: at least 70% hidden
 #       and 50% visible), offscreen and, when xvfb-run is installed, on a real X server; then
 #       the board's resident memory over a long run, which must level off once the log is full
-#   bench.sh idle [SECONDS]                        (default 10)
+#   bench.sh idle [SECONDS [WIDTHxHEIGHT]]         (default 10, the table's own size)
 #       what the board costs the processor while it waits for the user's card (goal: well
-#       under 1% of one core), under Xvfb when it is installed, offscreen otherwise
+#       under 1% of one core), under Xvfb when it is installed, offscreen otherwise; with a
+#       size, the window drawn that large (the table scaled to fit it)
 #   bench.sh startup [N]                           (default 20)
 #       the game's start to its first frame beside a bare Qt window of the same size, both on
 #       one virtual X server, alternately N times: both medians and their ratio (goal: at most
@@ -95,7 +96,7 @@ board() {
 
 idle() {
   build_quietly trickmere_card_wait_idle_cost
-  on_display "$(find_binary trickmere_card_wait_idle_cost)" "${1:-10}"
+  on_display "$(find_binary trickmere_card_wait_idle_cost)" "${1:-10}" ${2:+"$2"}
 }
 
 startup() {

@@ -3,7 +3,8 @@
 # Installs the Debian packages Trickmere needs. Idempotent: quiet and quick when everything is
 # present. Uses sudo when not run as root.
 #   install-deps.sh              what building, testing (the packaging tests included) and
-#                                playing need, and Xvfb for the screenshot and the measurements
+#                                playing need, Xvfb for the screenshot and the measurements, and
+#                                the accessibility bus for the screen reader's check
 #   install-deps.sh --packaging  also what only trying the .deb in a fresh Debian root needs
 set -euo pipefail
 
@@ -18,6 +19,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool
+  at-spi2-core python3-pyatspi dbus-x11
   desktop-file-utils appstream dpkg-dev file
 )
 

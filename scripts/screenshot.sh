@@ -5,13 +5,16 @@
 # is needed. Under Xvfb when it is installed, so that a real X server draws it with its fonts;
 # on Qt's offscreen platform otherwise. Builds in the default preset's folder.
 #
-#   scripts/screenshot.sh [output.png]
+#   scripts/screenshot.sh [output.png [WIDTHxHEIGHT] [four-colour]]
+# A size draws the window that large, the table scaled to fit; four-colour uses the four-colour
+# deck. The user's own view choices never enter the picture.
 set -euo pipefail
 
 # shellcheck source=scripts/common.sh
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 out="$(realpath -m "${1:-$root/docs/screenshot.png}")"
+[ $# -gt 0 ] && shift
 mkdir -p "$(dirname "$out")"
 
 "$root/scripts/install-deps.sh"
@@ -20,5 +23,5 @@ configure
 build_quietly trickmere_board_screenshot
 make_scratch XDG_RUNTIME_DIR
 export XDG_RUNTIME_DIR
-on_display "$(find_binary trickmere_board_screenshot)" "$out"
+on_display "$(find_binary trickmere_board_screenshot)" "$out" "$@"
 echo "$out"

@@ -3,20 +3,27 @@
 // sees: a game is played by clicking, and the window is grabbed at the user's turn in the
 // third hand, another card than the suggestion raised as if about to be played.
 //
-//   trickmere_board_screenshot OUTPUT.png      (scripts/screenshot.sh runs it)
+//   trickmere_board_screenshot OUTPUT.png [WIDTHxHEIGHT] [four-colour]
+//                                              (scripts/screenshot.sh runs it)
+// A size draws the window that large (the table scaled to fit it); four-colour picks View >
+// Four-Colour Deck.
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
+#include "board/menus/board_menu.h"
 #include "learning/win_rate_table.h"
 #include "table_driver.h"
 
 namespace trickmere::tests {
 namespace {
 
-bool RenderBoard(const QString& path) {
+bool RenderBoard(const QString& path, QSize size, bool fourColour) {
     WinRateTable table;
     // A table that has learned a little, so that the computer's bids are not all zero.
     for (int i = 1; i <= 52; ++i) {
@@ -27,6 +34,10 @@ bool RenderBoard(const QString& path) {
     }
     GameBoard board(table, Random(20261222));
     board.SetDelayFactor(0.0);
+    if (fourColour && !board.Menu().fourColourDeck->isChecked())
+        board.Menu().fourColourDeck->trigger();
+    if (size.isValid())
+        board.resize(size);
     board.show();
     if (!QTest::qWaitForWindowExposed(&board)) {
         std::fprintf(stderr, "the board's window was never shown\n");
@@ -75,10 +86,26 @@ bool RenderBoard(const QString& path) {
 }  // namespace trickmere::tests
 
 int main(int argc, char** argv) {
+    // The picture never depends on the user's view choices, nor changes them.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    QSize size;
+    bool fourColour = false;
+    bool understood = argc >= 2;
+    for (int i = 2; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        const auto match = QRegularExpression("^(\\d+)x(\\d+)$").match(arg);
+        if (match.hasMatch())
+            size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+        else if (arg == "four-colour")
+            fourColour = true;
+        else
+            understood = false;
+    }
+    if (!understood) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [WIDTHxHEIGHT] [four-colour]\n", argv[0]);
         return 2;
     }
-    return trickmere::tests::RenderBoard(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return trickmere::tests::RenderBoard(QString::fromLocal8Bit(argv[1]), size, fourColour) ? 0 : 1;
 }

@@ -4,7 +4,9 @@
 // process's CPU time is counted. A timed figure depends on the machine, so it is reported, not
 // judged; the goal is well under 1% of one core, since the wait sleeps in the event loop.
 //
-//   trickmere_card_wait_idle_cost [SECONDS]      (default 10; scripts/bench.sh idle runs it)
+//   trickmere_card_wait_idle_cost [SECONDS [WIDTHxHEIGHT]]
+//                                   (default 10 s at the table's own size; scripts/bench.sh idle)
+// A size draws the window that large, the table scaled to fit it.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,10 +29,12 @@ double ProcessCpuSeconds() {
 
 // The share of one core used while the board waits alone for the user's card, or -1 when
 // the game never came to that wait.
-double IdleShare(double seconds) {
+double IdleShare(double seconds, QSize size) {
     WinRateTable table;
     GameBoard board(table, Random(5));
     board.SetDelayFactor(0.0);
+    if (size.isValid())
+        board.resize(size);
     board.show();
     if (!QTest::qWaitForWindowExposed(&board))
         return -1;
@@ -70,15 +74,23 @@ double IdleShare(double seconds) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
-    if (argc > 2 || seconds <= 0) {
-        std::fprintf(stderr, "usage: %s [SECONDS]\n", argv[0]);
+    QSize size;
+    if (argc > 2) {
+        const QStringList sides = QString::fromLocal8Bit(argv[2]).split(QLatin1Char('x'));
+        if (sides.size() == 2)
+            size = QSize(sides[0].toInt(), sides[1].toInt());
+    }
+    if (argc > 3 || seconds <= 0 || (argc > 2 && size.isEmpty())) {
+        std::fprintf(stderr, "usage: %s [SECONDS [WIDTHxHEIGHT]]\n", argv[0]);
         return 2;
     }
-    const double share = trickmere::tests::IdleShare(seconds);
+    const double share = trickmere::tests::IdleShare(seconds, size);
     if (share < 0) {
         std::fprintf(stderr, "the game never waited for the user's card\n");
         return 1;
     }
-    std::printf("waiting for the user's card: %.3f%% of one core over %.1f s\n", share * 100, seconds);
+    std::printf("waiting for the user's card: %.3f%% of one core over %.1f s%s\n", share * 100, seconds,
+                size.isValid() ? qPrintable(QStringLiteral(", the window %1x%2").arg(size.width()).arg(size.height()))
+                               : "");
     return 0;
 }

@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>Game news</source>
+        <translation>Spielgeschehen</translation>
+    </message>
+</context>
+<context>
+    <name>BoardControls</name>
+    <message>
+        <source>Card table</source>
+        <translation>Spieltisch</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Spielstand</translation>
+    </message>
+    <message>
+        <source>Game log</source>
+        <translation>Spielprotokoll</translation>
+    </message>
+    <message>
+        <source>Who won legend</source>
+        <translation>Legende: Gewinner</translation>
+    </message>
+    <message>
+        <source>Last hand&apos;s winning card</source>
+        <translation>Gewinnkarte des letzten Stichs</translation>
+    </message>
+    <message>
+        <source>Turn marker</source>
+        <translation>Zugmarkierung</translation>
+    </message>
+    <message>
+        <source>Suggested card marker</source>
+        <translation>Markierung der vorgeschlagenen Karte</translation>
+    </message>
+    <message>
+        <source>Empty card place</source>
+        <translation>Leerer Kartenplatz</translation>
+    </message>
+    <message>
+        <source>Play goes round to the next seat</source>
+        <translation>Das Spiel geht zum nächsten Platz weiter</translation>
+    </message>
+    <message>
+        <source>%1&apos;s trick %2</source>
+        <translation>Stich %2 von %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s card, face down</source>
+        <translation>Karte von %1, verdeckt</translation>
+    </message>
+</context>
+<context>
     <name>HelpPages</name>
     <message>
         <source>&lt;h2&gt;How to play&lt;/h2&gt;</source>
@@ -272,6 +326,299 @@ hinter dem anderen liegt, gewinnt das Spiel.&lt;/p&gt;</translation>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Options&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tab moves between the options, Space ticks a box, Enter starts the game, Escape starts none&lt;/td&gt;&lt;/tr&gt;</source>
         <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Optionen&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tab wechselt zwischen den Optionen, die Leertaste kreuzt an, die Eingabetaste startet das Spiel, Escape startet keines&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl++ / Ctrl+-&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Zoom In / Zoom Out: the whole table larger or smaller (resizing the window does the same)&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Strg++ / Strg+-&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Vergrößern / Verkleinern: der ganze Tisch größer oder kleiner (das Ändern der Fenstergröße tut dasselbe)&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Actual Size: the table at its own size&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Strg+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Originalgröße: der Tisch in seiner eigenen Größe&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TableDescriptions</name>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>Pik Ass</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>Pik König</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>Pik Dame</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>Pik Bube</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>Pik Zehn</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>Pik Neun</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>Pik Acht</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>Pik Sieben</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>Pik Sechs</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>Pik Fünf</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>Pik Vier</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>Pik Drei</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>Pik Zwei</translation>
+    </message>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>Kreuz Ass</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>Kreuz König</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>Kreuz Dame</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>Kreuz Bube</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>Kreuz Zehn</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>Kreuz Neun</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>Kreuz Acht</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>Kreuz Sieben</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>Kreuz Sechs</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>Kreuz Fünf</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>Kreuz Vier</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>Kreuz Drei</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>Kreuz Zwei</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>Herz Ass</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>Herz König</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>Herz Dame</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>Herz Bube</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>Herz Zehn</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>Herz Neun</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>Herz Acht</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>Herz Sieben</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>Herz Sechs</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>Herz Fünf</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>Herz Vier</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>Herz Drei</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>Herz Zwei</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>Karo Ass</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>Karo König</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>Karo Dame</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>Karo Bube</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>Karo Zehn</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>Karo Neun</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>Karo Acht</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>Karo Sieben</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>Karo Sechs</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>Karo Fünf</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>Karo Vier</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>Karo Drei</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>Karo Zwei</translation>
+    </message>
+    <message>
+        <source>%1, raised, can be played</source>
+        <translation>%1, angehoben, spielbar</translation>
+    </message>
+    <message>
+        <source>%1, can be played</source>
+        <translation>%1, spielbar</translation>
+    </message>
+    <message>
+        <source>%1, cannot be played</source>
+        <translation>%1, nicht spielbar</translation>
+    </message>
+    <message>
+        <source>%1&apos;s played card: none</source>
+        <translation>Gespielte Karte von %1: keine</translation>
+    </message>
+    <message>
+        <source>%1&apos;s played card: %2</source>
+        <translation>Gespielte Karte von %1: %2</translation>
+    </message>
+    <message>
+        <source>Last hand, %1: none</source>
+        <translation>Letzter Stich, %1: keine</translation>
+    </message>
+    <message>
+        <source>Last hand, %1: %2, won the trick</source>
+        <translation>Letzter Stich, %1: %2, hat den Stich gewonnen</translation>
+    </message>
+    <message>
+        <source>Last hand, %1: %2</source>
+        <translation>Letzter Stich, %1: %2</translation>
+    </message>
+    <message>
+        <source>Should have played: none</source>
+        <translation>Besser wäre: keine</translation>
+    </message>
+    <message>
+        <source>Should have played: %1</source>
+        <translation>Besser wäre: %1</translation>
+    </message>
+    <message>
+        <source>1 trick</source>
+        <translation>1 Stich</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tricks</source>
+        <translation>
+            <numerusform>%n Stich</numerusform>
+            <numerusform>%n Stiche</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bid %1, %2</source>
+        <translation>Gebot %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 plays the %2.</source>
+        <translation>%1 spielt %2.</translation>
+    </message>
+    <message>
+        <source>%1 takes the trick (%2).</source>
+        <translation>%1 macht den Stich (%2).</translation>
+    </message>
+    <message>
+        <source>Hand scored: Team One %1, total %2; Team Two %3, total %4.</source>
+        <translation>Runde gewertet: Team Eins %1, gesamt %2; Team Zwei %3, gesamt %4.</translation>
+    </message>
+</context>
+<context>
+    <name>TableFrame</name>
+    <message>
+        <source>Board</source>
+        <translation>Spieltisch</translation>
     </message>
 </context>
 <context>
@@ -725,6 +1072,22 @@ hinter dem anderen liegt, gewinnt das Spiel.&lt;/p&gt;</translation>
     <message>
         <source>&amp;About Trickmere</source>
         <translation>Ü&amp;ber Trickmere</translation>
+    </message>
+    <message>
+        <source>&amp;Four-Colour Deck</source>
+        <translation>&amp;Vierfarbiges Blatt</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>Game news</source>
+        <translation>Novedades de la partida</translation>
+    </message>
+</context>
+<context>
+    <name>BoardControls</name>
+    <message>
+        <source>Card table</source>
+        <translation>Mesa de juego</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Game log</source>
+        <translation>Registro de la partida</translation>
+    </message>
+    <message>
+        <source>Who won legend</source>
+        <translation>Leyenda: ganador</translation>
+    </message>
+    <message>
+        <source>Last hand&apos;s winning card</source>
+        <translation>Carta ganadora de la última baza</translation>
+    </message>
+    <message>
+        <source>Turn marker</source>
+        <translation>Marca de turno</translation>
+    </message>
+    <message>
+        <source>Suggested card marker</source>
+        <translation>Marca de la carta sugerida</translation>
+    </message>
+    <message>
+        <source>Empty card place</source>
+        <translation>Lugar de carta vacío</translation>
+    </message>
+    <message>
+        <source>Play goes round to the next seat</source>
+        <translation>El juego pasa al siguiente asiento</translation>
+    </message>
+    <message>
+        <source>%1&apos;s trick %2</source>
+        <translation>Baza %2 de %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s card, face down</source>
+        <translation>Carta de %1, boca abajo</translation>
+    </message>
+</context>
+<context>
     <name>HelpPages</name>
     <message>
         <source>&lt;h2&gt;How to play&lt;/h2&gt;</source>
@@ -271,6 +325,299 @@ final, sin ir por detrás del otro, gana la partida.&lt;/p&gt;</translation>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Options&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tab moves between the options, Space ticks a box, Enter starts the game, Escape starts none&lt;/td&gt;&lt;/tr&gt;</source>
         <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Opciones&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tab pasa de una opción a otra, Espacio marca una casilla, Intro empieza la partida, Escape no empieza ninguna&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl++ / Ctrl+-&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Zoom In / Zoom Out: the whole table larger or smaller (resizing the window does the same)&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl++ / Ctrl+-&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Ampliar / Reducir: toda la mesa más grande o más pequeña (cambiar el tamaño de la ventana hace lo mismo)&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Actual Size: the table at its own size&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tamaño real: la mesa a su propio tamaño&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TableDescriptions</name>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>As de picas</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>Rey de picas</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>Reina de picas</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>Jota de picas</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>Diez de picas</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>Nueve de picas</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>Ocho de picas</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>Siete de picas</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>Seis de picas</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>Cinco de picas</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>Cuatro de picas</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>Tres de picas</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>Dos de picas</translation>
+    </message>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>As de tréboles</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>Rey de tréboles</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>Reina de tréboles</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>Jota de tréboles</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>Diez de tréboles</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>Nueve de tréboles</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>Ocho de tréboles</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>Siete de tréboles</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>Seis de tréboles</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>Cinco de tréboles</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>Cuatro de tréboles</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>Tres de tréboles</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>Dos de tréboles</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>As de corazones</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>Rey de corazones</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>Reina de corazones</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>Jota de corazones</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>Diez de corazones</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>Nueve de corazones</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>Ocho de corazones</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>Siete de corazones</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>Seis de corazones</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>Cinco de corazones</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>Cuatro de corazones</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>Tres de corazones</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>Dos de corazones</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>As de diamantes</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>Rey de diamantes</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>Reina de diamantes</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>Jota de diamantes</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>Diez de diamantes</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>Nueve de diamantes</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>Ocho de diamantes</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>Siete de diamantes</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>Seis de diamantes</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>Cinco de diamantes</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>Cuatro de diamantes</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>Tres de diamantes</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>Dos de diamantes</translation>
+    </message>
+    <message>
+        <source>%1, raised, can be played</source>
+        <translation>%1, levantada, se puede jugar</translation>
+    </message>
+    <message>
+        <source>%1, can be played</source>
+        <translation>%1, se puede jugar</translation>
+    </message>
+    <message>
+        <source>%1, cannot be played</source>
+        <translation>%1, no se puede jugar</translation>
+    </message>
+    <message>
+        <source>%1&apos;s played card: none</source>
+        <translation>Carta jugada de %1: ninguna</translation>
+    </message>
+    <message>
+        <source>%1&apos;s played card: %2</source>
+        <translation>Carta jugada de %1: %2</translation>
+    </message>
+    <message>
+        <source>Last hand, %1: none</source>
+        <translation>Última baza, %1: ninguna</translation>
+    </message>
+    <message>
+        <source>Last hand, %1: %2, won the trick</source>
+        <translation>Última baza, %1: %2, ganó la baza</translation>
+    </message>
+    <message>
+        <source>Last hand, %1: %2</source>
+        <translation>Última baza, %1: %2</translation>
+    </message>
+    <message>
+        <source>Should have played: none</source>
+        <translation>Mejor jugada: ninguna</translation>
+    </message>
+    <message>
+        <source>Should have played: %1</source>
+        <translation>Mejor jugada: %1</translation>
+    </message>
+    <message>
+        <source>1 trick</source>
+        <translation>1 baza</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tricks</source>
+        <translation>
+            <numerusform>%n baza</numerusform>
+            <numerusform>%n bazas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bid %1, %2</source>
+        <translation>Apuesta %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 plays the %2.</source>
+        <translation>%1 juega: %2.</translation>
+    </message>
+    <message>
+        <source>%1 takes the trick (%2).</source>
+        <translation>%1 gana la baza (%2).</translation>
+    </message>
+    <message>
+        <source>Hand scored: Team One %1, total %2; Team Two %3, total %4.</source>
+        <translation>Mano puntuada: Equipo Uno %1, total %2; Equipo Dos %3, total %4.</translation>
+    </message>
+</context>
+<context>
+    <name>TableFrame</name>
+    <message>
+        <source>Board</source>
+        <translation>Mesa</translation>
     </message>
 </context>
 <context>
@@ -724,6 +1071,22 @@ final, sin ir por detrás del otro, gana la partida.&lt;/p&gt;</translation>
     <message>
         <source>&amp;About Trickmere</source>
         <translation>&amp;Acerca de Trickmere</translation>
+    </message>
+    <message>
+        <source>&amp;Four-Colour Deck</source>
+        <translation>Baraja de &amp;cuatro colores</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
     </message>
 </context>
 <context>

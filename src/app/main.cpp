@@ -20,6 +20,7 @@
 
 #include "board/dialogs/exit_message.h"
 #include "board/table/board_window.h"
+#include "board/table/window_place.h"
 #include "board/words/words.h"
 #include "control/resume_policy.h"
 #include "core/game_observer.h"
@@ -173,6 +174,8 @@ int main(int argc, char** argv) {
 
     if (const QScreen* screen = board.screen())
         board.move(screen->availableGeometry().center() - board.rect().center());
+    // Where the user last left the window, if a screen still has that place.
+    trickmere::KeepWindowPlace(board);
     board.show();
 
     trickmere::WindowDestroyedWatch destroyedWatch(board.winId());

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <bit>
+#include <thread>
 
 #include "core/game.h"
 #include "core/trick.h"
@@ -14,6 +15,7 @@
 #include "play/choosers.h"
 #include "play/legal_cards.h"
 #include "play/playout.h"
+#include "solver/double_dummy.h"
 
 namespace trickmere {
 
@@ -100,6 +102,61 @@ ExpertPlayer::ExpertPlayer(const WinRateTable& rates, std::uint64_t seed, Expert
     bidSamples_.reserve(std::size_t(strength_.BidDeals));
 }
 
+ExpertPlayer::~ExpertPlayer() = default;
+
+Card ExpertPlayer::SolvedChoice(const TableState& seen, int seat, CardSet candidates, Random& rng) {
+    const TableSight sight = SightOf(seen, seat);
+    const DealSampler sampler(sight);
+    const HandRules rules = RulesOf(seen);
+    const GameTotals totals = TotalsOf(seen, seat);
+    const int deals = std::max(1, strength_.SolvedDeals);
+    // Every deal drawn first, in order, so that how they are shared out changes nothing.
+    std::vector<TableState> samples;
+    samples.reserve(std::size_t(deals));
+    for (int d = 0; d < deals; ++d) {
+        TableState& sample = samples.emplace_back(seen);
+        FillOtherHands(sample, seat, sampler.Draw(rng), rates_, rng);
+    }
+    const Player& me = seen.Players[seat];
+    const Player& partner = seen.Players[PartnerOf(seat)];
+    const int ownBid = me.Bid + partner.Bid;
+    const int theirBid = seen.Players[NextSeatOf(seat)].Bid + seen.Players[PrevSeatOf(seat)].Bid;
+    const int ownTaken = me.Tricks + partner.Tricks;
+    std::vector<std::array<double, kDeckSize>> worth(static_cast<std::size_t>(deals));
+    auto solve = [&](DoubleDummy& solver, int first, int step) {
+        for (int d = first; d < deals; d += step) {
+            const auto tricks = solver.CardTricks(samples[std::size_t(d)]);
+            auto& w = worth[std::size_t(d)];
+            for (CardSet m = candidates; m != 0; m &= m - 1) {
+                const int id = std::countr_zero(m);
+                const int own = ownTaken + tricks[std::size_t(id)];
+                w[std::size_t(id)] = HandWorth(ownBid, own, theirBid, kHandSize - own, rules, totals);
+            }
+        }
+    };
+    const int threads = std::max(1, std::min(strength_.Threads, deals));
+    while (int(solvers_.size()) < threads)
+        solvers_.push_back(std::make_unique<DoubleDummy>(16));
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(solve, std::ref(*solvers_[std::size_t(t)]), t, threads);
+    solve(*solvers_[0], 0, threads);
+    for (std::thread& h : helpers)
+        h.join();
+    // Summed in the deals' order, so that the sums are the same bits whatever the threads.
+    std::array<double, kDeckSize> total{};
+    for (const auto& w : worth)
+        for (CardSet m = candidates; m != 0; m &= m - 1)
+            total[std::size_t(std::countr_zero(m))] += w[std::size_t(std::countr_zero(m))];
+    Card best;
+    for (CardSet m = candidates; m != 0; m &= m - 1) {
+        const Card card = Card::FromId(std::countr_zero(m));
+        if (best.IsBlank() || total[std::size_t(card.Id())] > total[std::size_t(best.Id())])
+            best = card;
+    }
+    return best;
+}
+
 Choice ExpertPlayer::ChooseCard(const Game& game, int seat, int position) {
     return Choice{ChooseCard(game.State, seat, position)};
 }
@@ -118,8 +175,10 @@ Card ExpertPlayer::ChooseCard(const TableState& state, int seat, int position) {
         return candidates ? Card::FromId(std::countr_zero(candidates)) : rule.Card;
 
     const TableSight sight = SightOf(seen, seat);
-    const DealSampler sampler(sight);
     Random rng = DecisionRandom(seed_, sight, position);
+    if (CountCards(seen.Players[seat].Hand) <= strength_.SolveFrom)
+        return SolvedChoice(seen, seat, candidates, rng);
+    const DealSampler sampler(sight);
     const HandRules rules = RulesOf(seen);
     const GameTotals totals = TotalsOf(seen, seat);
     const bool houseRules = HouseRulesOn(seen.Options);
@@ -152,8 +211,18 @@ int ExpertPlayer::ChooseBid(const TableState& state, int seat) {
     StartTrick(seen);
     seen.TrickNumber = 1;
     seen.SpadesBroken = false;
-    for (int s = 1; s <= kSeats; ++s)
-        seen.Players[s].Tricks = 0;
+    seen.Gone = 0;
+    // Every card back where it was dealt, so that a table asked in the middle of a hand (a
+    // Hint, say) bids as it was bid, instead of playing out a hand of missing cards.
+    for (int s = 1; s <= kSeats; ++s) {
+        Player& p = seen.Players[s];
+        p.Tricks = 0;
+        p.ShownOut = SuitList();
+        if (s == seat)
+            p.Hand = p.Dealt;
+        else
+            p.Dealt = p.Hand = 0;
+    }
 
     const TableSight sight = SightOf(seen, seat);
     const DealSampler sampler(sight);

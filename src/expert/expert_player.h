@@ -11,6 +11,7 @@
 // the same sight and seed give the same choice, whatever it chose before.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,12 +23,25 @@
 namespace trickmere {
 
 struct WinRateTable;
+class DoubleDummy;
 
 struct ExpertStrength {
     // The deals sampled for a card; every card it may play is played out on each.
     int CardDeals = 200;
     // The deals sampled for a bid, each played out once.
     int BidDeals = 400;
+    // With this many cards or fewer in the seat's hand, each sampled deal is solved double
+    // dummy (every seat playing its best with the sampled cards) instead of played out with the
+    // rule lists, which misplay for both sides; 0 never solves (the first Expert's play). Off
+    // by default: measured over 1000 duplicate games, solving from 6 cards won 52% against the
+    // Expert that never solves and fewer games against the Learner, so the game keeps the
+    // Expert as it was until the sampled deals model the other seats better.
+    int SolveFrom = 0;
+    // The deals sampled for a card when they are solved.
+    int SolvedDeals = 40;
+    // Threads that solve the sampled deals. The deals are drawn before they are shared out
+    // and each solved exactly, so the choice is the same for any number.
+    int Threads = 1;
 };
 
 class ExpertPlayer final : public SeatPlayer {
@@ -35,6 +49,7 @@ class ExpertPlayer final : public SeatPlayer {
     // rates: the table the game learns into, read for the other seats' bids and
     // spade-strength tests on each sampled deal.
     ExpertPlayer(const WinRateTable& rates, std::uint64_t seed, ExpertStrength strength = {});
+    ~ExpertPlayer() override;
 
     trickmere::Choice ChooseCard(const Game& game, int seat, int position) override;
     int ChooseBid(const Game& game, int seat, int ratedBid) override;
@@ -51,11 +66,15 @@ class ExpertPlayer final : public SeatPlayer {
   private:
     // The bid under the house rules, Nil among the candidates (house_rules.h).
     int ChooseHouseRulesBid(const TableState& seen, int seat, const DealSampler& sampler, Random& rng);
+    // The card worth most over deals solved double dummy, of candidates.
+    Card SolvedChoice(const TableState& seen, int seat, CardSet candidates, Random& rng);
 
     const WinRateTable& rates_;
     std::uint64_t seed_;
     ExpertStrength strength_;
     std::vector<BidSample> bidSamples_;
+    // One solver a thread, made when first needed; their tables only speed them up.
+    std::vector<std::unique_ptr<DoubleDummy>> solvers_;
 };
 
 }  // namespace trickmere

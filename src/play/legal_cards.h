@@ -10,6 +10,17 @@
 
 namespace trickmere {
 
+// Of hand, the cards the rules alone let it play, given the suits led (none before the lead)
+// and whether it leads: the led suit while it holds any; no spade led before spades are broken
+// while it holds anything else. What LegalCards and the double-dummy search both ask.
+inline CardSet LegalByRules(CardSet hand, SuitSet led, bool leading, bool spadesBroken) {
+    const SuitSet playable = (hand & CardsOfSuits(led)) != 0 ? led : kAllSuits;
+    const bool onlySpades = hand != 0 && (hand & kSideSuits) == 0;
+    const SuitSet allowed =
+        leading && !spadesBroken && !onlySpades ? SuitSet(playable & ~kSpadeSuit) : playable;
+    return hand & CardsOfSuits(allowed);
+}
+
 // Of seat's unplayed cards, those it may play at position 1..4, given the chooser's choice
 // for it.
 CardSet LegalCards(const TableState& state, int seat, int position, const Choice& suggestion);

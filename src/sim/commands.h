@@ -7,5 +7,6 @@ namespace trickmere::sim {
 int RunTrain(int argc, char** argv);
 int RunReplay(int argc, char** argv);
 int RunMatch(int argc, char** argv);
+int RunAnalyze(int argc, char** argv);
 
 }  // namespace trickmere::sim

@@ -12,8 +12,11 @@ namespace {
 constexpr char kUsage[] =
     "usage: trickmere-sim train [--hands N] [--seed S] [--table PATH] [--lowest-club-first 0|1]\n"
     "       trickmere-sim replay FILE\n"
-    "       trickmere-sim match --games N --seed S --team1 learner|expert --team2 learner|expert\n"
-    "                           [--table PATH] [--ending-score 500] [--jobs J]\n"
+    "       trickmere-sim analyze [--jobs J] FILE...\n"
+    "       trickmere-sim match --games N --seed S --team1 LEVEL --team2 LEVEL\n"
+    "                           [--table PATH] [--ending-score 500] [--jobs J] [--expert-deals N]\n"
+    "                           [--expert-solve-from CARDS]\n"
+    "         LEVEL: learner, expert or expert-v1 (the Expert before it solved its deals)\n"
     "       trickmere-sim COMMAND --help   what a command's options are\n";
 
 }  // namespace
@@ -32,6 +35,8 @@ int main(int argc, char** argv) {
         return trickmere::sim::RunTrain(argc - 2, argv + 2);
     if (command == "replay")
         return trickmere::sim::RunReplay(argc - 2, argv + 2);
+    if (command == "analyze")
+        return trickmere::sim::RunAnalyze(argc - 2, argv + 2);
     if (command == "match")
         return trickmere::sim::RunMatch(argc - 2, argv + 2);
     std::fprintf(stderr, "trickmere-sim: %s %.*s\n%s",

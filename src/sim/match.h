@@ -17,6 +17,10 @@
 
 namespace trickmere::sim {
 
+// The Expert as it played before it solved its sampled deals, kept to measure the new one
+// against: a level of the match alone.
+inline constexpr std::string_view kFirstExpert = "expert-v1";
+
 struct MatchSettings {
     int Games = 0;  // even: every game of every pair
     std::uint64_t Seed = 0;
@@ -25,7 +29,7 @@ struct MatchSettings {
     std::optional<std::string> Table;  // the starting table's file; trained afresh when absent
     int EndingScore = 500;
     int Jobs = 0;             // threads; 0 for every core
-    ExpertStrength Strength;  // the expert's, the default unless a test wants quick games
+    ExpertStrength Strength;  // the expert's, the default unless a test wants quick games or --expert-deals
     // --rules: the house rules and "Play Spades With Sandbags"; without it the options
     // dialog's defaults.
     bool HasRules = false;

@@ -14,11 +14,12 @@ namespace trickmere::sim {
 namespace {
 
 bool IsLevel(std::string_view name) {
-    return name == "learner" || name == "expert";
+    return name == "learner" || name == "expert" || name == kFirstExpert;
 }
 
 bool IsOption(std::string_view option) {
-    for (const char* known : {"--games", "--seed", "--team1", "--team2", "--table", "--ending-score", "--jobs", "--rules"})
+    for (const char* known : {"--games", "--seed", "--team1", "--team2", "--table", "--ending-score", "--jobs",
+                              "--rules", "--expert-deals", "--expert-solve-from"})
         if (option == known)
             return true;
     return false;
@@ -53,7 +54,7 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
             seedGiven = true;
         } else if (option == "--team1" || option == "--team2") {
             if (!IsLevel(value)) {
-                error = Wrong(option, value, "not learner or expert");
+                error = Wrong(option, value, "not learner, expert or expert-v1");
                 return std::nullopt;
             }
             (option == "--team1" ? settings.Team1 : settings.Team2) = std::string(value);
@@ -89,6 +90,22 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
                     return std::nullopt;
                 }
                 *rule = true;
+            }
+        } else if (option == "--expert-deals") {
+            int deals = 0;
+            if (!ParseWhole(value, deals) || deals <= 0 || deals > 100000) {
+                error = Wrong(option, value, "not a number from 1 to 100000");
+                return std::nullopt;
+            }
+            // The card's deals as given, twice as many for a bid, a fifth of them solved.
+            settings.Strength.CardDeals = deals;
+            settings.Strength.BidDeals = 2 * deals;
+            settings.Strength.SolvedDeals = std::max(1, deals / 5);
+        } else if (option == "--expert-solve-from") {
+            if (!ParseWhole(value, settings.Strength.SolveFrom) || settings.Strength.SolveFrom < 0 ||
+                settings.Strength.SolveFrom > 13) {
+                error = Wrong(option, value, "not a number from 0 to 13");
+                return std::nullopt;
             }
         } else if (option == "--jobs") {
             if (!ParseWhole(value, settings.Jobs) || settings.Jobs <= 0) {

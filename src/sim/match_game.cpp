@@ -116,10 +116,20 @@ GameResult PlayMatchGame(const MatchSettings& settings, const WinRateTable& star
     const int pair = game / 2;
     // The second game of a pair has the teams in each other's seats.
     const bool swapped = game % 2 == 1;
-    const ComputerLevel one = *LevelNamed(settings.Team1);
-    const ComputerLevel two = *LevelNamed(settings.Team2);
+    auto levelOf = [](const std::string& name) {
+        return name == kFirstExpert ? ComputerLevel::Expert : *LevelNamed(name);
+    };
+    // The first Expert is the Expert that never solves its deals.
+    ExpertStrength first = settings.Strength;
+    first.SolveFrom = 0;
+    const ExpertStrength& strengthOne = settings.Team1 == kFirstExpert ? first : settings.Strength;
+    const ExpertStrength& strengthTwo = settings.Team2 == kFirstExpert ? first : settings.Strength;
+    const ComputerLevel one = levelOf(settings.Team1);
+    const ComputerLevel two = levelOf(settings.Team2);
     const ComputerLevel odd = swapped ? two : one;   // seats 1 and 3
     const ComputerLevel even = swapped ? one : two;  // seats 2 and 4
+    const ExpertStrength& oddStrength = swapped ? strengthTwo : strengthOne;
+    const ExpertStrength& evenStrength = swapped ? strengthOne : strengthTwo;
     const std::uint64_t seed = PairSeed(settings.Seed, pair);
     // The expert's decisions are the ones timed when it plays at all.
     const bool anyExpert = odd == ComputerLevel::Expert || even == ComputerLevel::Expert;
@@ -135,7 +145,7 @@ GameResult PlayMatchGame(const MatchSettings& settings, const WinRateTable& star
         // The expert samples from a generator of its own, so that the seed deals the same
         // cards whoever plays them.
         players[std::size_t(s)] =
-            MakeComputerPlayer(level, table, ExpertSeatSeed(seed, s), settings.Strength);
+            MakeComputerPlayer(level, table, ExpertSeatSeed(seed, s), s % 2 == 1 ? oddStrength : evenStrength);
         timed[std::size_t(s)] = std::make_unique<TimedPlayer>(*players[std::size_t(s)], result,
                                                               !anyExpert || level == ComputerLevel::Expert);
         seats[s] = timed[std::size_t(s)].get();

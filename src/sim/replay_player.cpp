@@ -80,13 +80,19 @@ class ReplayExpert final : public SeatPlayer {
     std::ostream& out_;
 };
 
-// Every card played, printed.
+// Every card played, printed; and passed on to the watcher, when there is one.
 class PlayPrinter final : public GameObserver {
   public:
-    explicit PlayPrinter(std::ostream& out) : out_(out) {}
+    PlayPrinter(std::ostream& out, GameObserver* watcher) : out_(out), watcher_(watcher) {}
 
+    void TrickStarting(const Game& game) override {
+        if (watcher_)
+            watcher_->TrickStarting(game);
+    }
     void CardPlayed(const Game& game, int seat, Card card) override {
         out_ << "play " << int(game.State.TrickNumber) << ' ' << seat << ' ' << card.Code().View() << '\n';
+        if (watcher_)
+            watcher_->CardPlayed(game, seat, card);
     }
     void TrickWon(const Game& game, int winner) override {
         out_ << "won " << int(game.State.TrickNumber) - 1 << ' ' << winner << '\n';
@@ -101,6 +107,7 @@ class PlayPrinter final : public GameObserver {
 
   private:
     std::ostream& out_;
+    GameObserver* watcher_;
 };
 
 // The suit order and each seat's hand in the file's order, as the hand sort would leave them.
@@ -215,14 +222,15 @@ void BidAsGiven(Game& game, const SeatArray<SeatPlayer*>& players, const TableLe
 
 }  // namespace
 
-std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& table, std::ostream& out) {
+std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& table, std::ostream& out,
+                                          GameObserver* watcher) {
     if (deal.HasRates) {
         for (int k = 1; k <= 52; ++k)
             table(k) = CardStat{0, 0, deal.Rates[std::size_t(k)]};
     }
     TableLearner learner(table);
     ReplayPlayer player(out);
-    PlayPrinter printer(out);
+    PlayPrinter printer(out, watcher);
     StepContext context{learner, nullptr, &printer};
     SeatArray<SeatPlayer*> players{{&player, &player, &player, &player}};
     std::array<std::unique_ptr<ReplayExpert>, kSeats + 1> experts;

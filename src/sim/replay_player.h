@@ -12,6 +12,7 @@
 
 namespace trickmere {
 struct WinRateTable;
+class GameObserver;
 }
 
 namespace trickmere::sim {
@@ -27,7 +28,9 @@ struct ReplayFault {
 
 // Plays one validated deal with table (updated in place) and prints its events to out. A fault
 // ends the deal where it is found; what was printed of it then means nothing.
-std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& table, std::ostream& out);
+// watcher, when given, hears the deal's trick starts and cards as they are played.
+std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& table, std::ostream& out,
+                                          GameObserver* watcher = nullptr);
 
 // Reads and plays every deal of in, one after the other, with one table that carries over from
 // deal to deal. A fault is reported on err as "name:line: message" and gives status 2; the bad

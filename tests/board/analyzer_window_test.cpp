@@ -54,13 +54,14 @@ class AnalyzerWindowTest : public testing::Test {
     int clears = 0;
 };
 
-TEST_F(AnalyzerWindowTest, FormIsAFixedToolWindowLaidOutInTwips) {
+TEST_F(AnalyzerWindowTest, FormIsAToolWindowLaidOutInTwips) {
     EXPECT_TRUE(AIAnalyzer(table, {}).testAttribute(Qt::WA_DeleteOnClose));
     auto analyzer = Open();
     EXPECT_EQ(analyzer->objectName(), "frmAIAnalyzer");
     EXPECT_EQ(analyzer->windowTitle(), "Trickmere Analyzer");
-    EXPECT_EQ(analyzer->size(), QSize(489, 273));  // 7335 x 4095 twips
-    EXPECT_EQ(analyzer->minimumSize(), analyzer->maximumSize());
+    EXPECT_EQ(analyzer->size(), QSize(489, 273));  // 7335 x 4095 twips, and it may grow
+    EXPECT_LT(analyzer->minimumSize().width(), analyzer->width());
+    EXPECT_GT(analyzer->maximumSize().width(), analyzer->width());
     const Qt::WindowFlags flags = analyzer->windowFlags();
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -73,6 +74,74 @@ TEST_F(AnalyzerWindowTest, FormIsAFixedToolWindowLaidOutInTwips) {
     EXPECT_EQ(clear->text(), "Clear ALL Artificial Intelligence");
     EXPECT_EQ(clear->geometry(), QRect(8, 240, 233, 25));
     EXPECT_TRUE(clear->isDefault());
+}
+
+TEST_F(AnalyzerWindowTest, ItsContentsGrowWithTheWindowInProportion) {
+    auto analyzer = Open();
+    analyzer->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(analyzer.get()));
+    const QImage natural = Graph(*analyzer).grab().toImage();
+    const int fontBefore = Grid(*analyzer).font().pixelSize();
+    analyzer->resize(489 * 2, 273 * 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return analyzer->Scale() == 2.0; }));
+    EXPECT_EQ(Grid(*analyzer).geometry(), QRect(14, 14, 470, 460));
+    EXPECT_EQ(Graph(*analyzer).geometry(), QRect(498, 16, 470, 514));
+    EXPECT_EQ(analyzer->findChild<QPushButton*>(QStringLiteral("cmdClearAI"))->geometry(),
+              QRect(16, 480, 466, 50));
+    // Larger letters, the whole grid still in view, the graph drawn on all its pixels.
+    const StatsGrid& grid = Grid(*analyzer);
+    EXPECT_GT(grid.font().pixelSize(), fontBefore);
+    EXPECT_LE(grid.ContentSize().width(), grid.width());
+    EXPECT_LE(grid.ContentSize().height(), grid.height());
+    EXPECT_EQ(grid.TextMatrix(0, 4), "Diamonds");
+    EXPECT_EQ(Graph(*analyzer).Picture().size(),
+              Graph(*analyzer).size() * Graph(*analyzer).devicePixelRatioF());
+    // Wider than its shape: the contents stay in proportion, in the middle.
+    analyzer->resize(489 * 3, 273);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return analyzer->Scale() == 1.0; }));
+    EXPECT_EQ(Grid(*analyzer).geometry(), QRect(7 + 489, 7, 235, 230));
+    analyzer->resize(489, 273);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return analyzer->Scale() == 1.0 && analyzer->width() == 489; }));
+    EXPECT_EQ(Grid(*analyzer).geometry(), QRect(7, 7, 235, 230));
+    EXPECT_EQ(Graph(*analyzer).grab().toImage(), natural);
+}
+
+TEST_F(AnalyzerWindowTest, TheFourColourDeckColoursTheSuitsLegendAndLines) {
+    auto analyzer = Open();
+    analyzer->SetDeckColours(DeckColours::Four);
+    const QColor inks[] = {QColor(0, 0, 0), QColor(0, 140, 0), QColor(200, 0, 0), QColor(0, 70, 210)};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(Grid(*analyzer).CellBackColor(0, i), inks[i - 1]) << "suit " << i;
+        EXPECT_EQ(SuitColour(i, DeckColours::Four), inks[i - 1]) << "suit " << i;
+    }
+    // The graph's lines: the clubs line (green) crosses the graph where the yellow spades
+    // line of the two-colour legend would be.
+    table = WinRateTable{};
+    for (int k = 1; k <= 52; ++k)
+        table(k).Rate = 0.5f;
+    analyzer->ShowStats();
+    analyzer->DrawGraph();
+    const QImage four = Graph(*analyzer).Picture();
+    analyzer->SetDeckColours(DeckColours::Two);
+    const QImage two = Graph(*analyzer).Picture();
+    const auto count = [](const QImage& image, QColor colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == colour;
+        return n;
+    };
+    // All four suits share one line at 50%: the last drawn (diamonds) shows.
+    EXPECT_GT(count(four, QColor(0, 70, 210)), 20);
+    EXPECT_EQ(count(two, QColor(0, 70, 210)), 0);
+    EXPECT_GT(count(two, QColor(0, 255, 0)), 20);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(Grid(*analyzer).CellBackColor(0, i), SuitColour(i)) << "suit " << i;
+    // A window opened after View > Four-Colour Deck was chosen starts in its colours.
+    ChooseDeckColours(DeckColours::Four);
+    auto next = Open();
+    EXPECT_EQ(Grid(*next).CellBackColor(0, 4), inks[3]);
+    ChooseDeckColours(DeckColours::Two);
 }
 
 TEST_F(AnalyzerWindowTest, GridHasHeadingsLegendColoursAndOneMergedTotalRow) {

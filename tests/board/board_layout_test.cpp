@@ -33,16 +33,18 @@ class BoardLayout : public testing::Test {
     GameBoard board;
 };
 
-TEST_F(BoardLayout, TheWindowIsAFixedGreenTableWithTheVersionInItsTitle) {
+TEST_F(BoardLayout, TheWindowOpensAsTheGreenTableWithTheVersionInItsTitle) {
     EXPECT_EQ(board.objectName(), "frmGameBoard");
     board.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
-    // The table keeps its size; the menu bar sits above it and the window grows by the bar.
+    // The window opens at the table's own size; the menu bar sits above it and the window grows
+    // by the bar. It may be resized and maximised (the table then grows with it).
     EXPECT_EQ(board.Table()->size(), TwipsSize(10215, 8295));
     EXPECT_EQ(board.Table()->mapTo(&board, QPoint(0, 0)), QPoint(0, board.menuBar()->height()));
     EXPECT_EQ(board.size(), TwipsSize(10215, 8295) + QSize(0, board.menuBar()->height()));
-    EXPECT_EQ(board.minimumSize(), board.maximumSize());
-    EXPECT_FALSE(board.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_LT(board.minimumSizeHint().width(), board.width());
+    EXPECT_GT(board.maximumSize().width(), board.width());
+    EXPECT_TRUE(board.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(
         QRegularExpression("^Trickmere v\\. \\d+\\.\\d+\\.\\d+$").match(board.windowTitle()).hasMatch())
         << board.windowTitle().toStdString();

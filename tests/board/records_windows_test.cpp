@@ -176,6 +176,22 @@ TEST(HandReview, StepsThroughTheThirteenTricksWithTheArrowKeys) {
     check(12);
 }
 
+TEST(HandReview, ShowsTheCardsInTheDecksColours) {
+    const HandRecord hand = PlayedHand(41);
+    CardArt art;
+    HandReviewWindow review(art);
+    review.SetHand(hand, Names());
+    for (int seat = 1; seat <= kSeats; ++seat)
+        EXPECT_EQ(review.CardImage(seat)->Shown().cacheKey(), review.CardImage(seat)->Picture().cacheKey());
+    art.SetDeckColours(DeckColours::Four);
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        const Card card = hand.Tricks[1].Cards[seat];
+        EXPECT_EQ(review.CardImage(seat)->Shown().toImage(),
+                  CardArt::PaintFace(card.Code().View(), 1.0, DeckColours::Four).toImage())
+            << card.Code().View();
+    }
+}
+
 TEST(HandReview, AHandPlayedWithoutBiddingShowsNoBids) {
     HandRecord hand = PlayedHand(42);
     hand.Bid = false;

@@ -20,7 +20,11 @@
 #include "board/table/board_window.h"
 #include "board/widgets/image_widget.h"
 #include "board/dialogs/options_dialog.h"
+#include "core/game_events.h"
+#include "core/options.h"
+#include "core/tables.h"
 #include "learning/win_rate_table.h"
+#include "savegame/save_point.h"
 
 namespace trickmere::tests {
 
@@ -76,6 +80,45 @@ inline WinRateTable SomewhatLearnedTable() {
         table(i).Rate = float(table(i).Wins) / float(table(i).Plays);
     }
     return table;
+}
+
+// A game at the user's lead of a hand's first trick, seat 1 holding hand (card codes), the
+// rest of the pack dealt round seats 2 to 4: resumed on a board, it draws that table.
+inline Game StagedFirstLead(const std::vector<const char*>& hand, std::uint64_t seed = 7) {
+    Game game{Random(seed)};
+    InitTables(game);
+    TableState& s = game.State;
+    s.Interactive = true;
+    const GameOptions options = GameOptions::DialogDefaults();
+    s.Options = options;
+    s.Options.LowestClubFirst = false;
+    game.HumanName = game.Names[1] = options.HumanName;
+    Player& p = s.Players[1];
+    for (const char* code : hand)
+        p.Dealt |= SetOf(CardOfCode(code));
+    p.SuitOrder = {Suit::Spades, Suit::Hearts, Suit::Clubs, Suit::Diamonds};
+    int next = 2;
+    for (int id = 0; id < kDeckSize; ++id)
+        if (!Contains(p.Dealt, Card::FromId(id))) {
+            s.Players[next].Dealt |= SetOf(Card::FromId(id));
+            next = next == kSeats ? 2 : next + 1;
+        }
+    for (Player& player : s.Players)
+        player.Hand = player.Dealt;
+    s.Leader = s.FirstLeader = 1;
+    s.TrickNumber = 1;
+    game.Step = StepPosition{Stage::Card, SetUp::None, 1, 1};
+    return game;
+}
+
+// Draws one event on board as the game's steps do.
+inline void ShowEvent(GameBoard& board, EventKind kind, int seat = 0, const char* card = nullptr, int index = 0) {
+    EventList events;
+    if (card)
+        events.AddCard(kind, seat, CardOfCode(card), index);
+    else
+        events.Add(kind, seat, index);
+    board.Render(events);
 }
 
 class TableDriver : public QObject {

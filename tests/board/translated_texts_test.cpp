@@ -78,11 +78,18 @@ QString Shown(const QString& text) {
     return shown;
 }
 
+// A label of a pixel or so is for a screen reader only (the live status line): its text is
+// read, not drawn.
+bool OnScreen(const QWidget& widget) {
+    return widget.width() > 2 && widget.height() > 2;
+}
+
 // The texts of window that do not fit the room their widget gives them, one line each.
 QStringList Clipped(QWidget& window) {
     QStringList clipped;
     for (QLabel* label : window.findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(&window) || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+        if (!label->isVisibleTo(&window) || !OnScreen(*label) || label->text().isEmpty() ||
+            label->textFormat() == Qt::RichText)
             continue;
         const QFontMetrics fm(label->font());
         const int room = label->contentsRect().width() - 2 * label->margin() - label->indent();
@@ -108,7 +115,8 @@ QStringList Clipped(QWidget& window) {
     // place, the score card or the edge of the window it is in.
     for (QLabel* label : window.findChildren<QLabel*>()) {
         QWidget* parent = label->parentWidget();
-        if (!label->isVisibleTo(&window) || label->text().isEmpty() || label->wordWrap() || !parent)
+        if (!label->isVisibleTo(&window) || !OnScreen(*label) || label->text().isEmpty() || label->wordWrap() ||
+            !parent)
             continue;
         const QFontMetrics fm(label->font());
         const QRect contents = label->contentsRect();
@@ -131,7 +139,8 @@ QStringList Clipped(QWidget& window) {
             clipped << QStringLiteral("%1: \"%2\" runs out of its window")
                            .arg(label->objectName(), label->text());
         for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (other == label || !other->isVisibleTo(&window) || !other->geometry().intersects(text))
+            if (other == label || !other->isVisibleTo(&window) || !OnScreen(*other) ||
+                !other->geometry().intersects(text))
                 continue;
             // What lies wholly under the text is its background, not a neighbour.
             if (other->geometry().contains(label->geometry()))

@@ -13,6 +13,7 @@
 #include "core/tables.h"
 #include "expert/deal_sampler.h"
 #include "expert/expert_player.h"
+#include "expert/hint.h"
 #include "expert/seat_sight.h"
 #include "learning/table_learner.h"
 #include "learning/training.h"
@@ -20,6 +21,7 @@
 #include "play/choosers.h"
 #include "play/computer_player.h"
 #include "play/legal_cards.h"
+#include "solver/double_dummy.h"
 
 namespace trickmere::tests {
 namespace {
@@ -138,6 +140,83 @@ TEST(ExpertPlayer, TheCardDependsOnWhatTheSeatHasSeenAlone) {
     }
     // The reshuffles did move cards, or the test proves nothing.
     EXPECT_GT(moved, 8);
+}
+
+// The honesty check of the test above as a count, for any way of choosing a card: the turns
+// at which the card changed when the hidden hands were re-dealt.
+int ChangesWithHiddenHands(const std::function<Card(const TableState&, int seat, int position)>& choose) {
+    int changed = 0;
+    for (std::uint64_t seed = 60; seed < 76; ++seed) {
+        const int trick = 6 + int(seed % 7), seat = 1 + int(seed % 4);
+        AtTurn(seed, trick, seat, [&](const TableState& state, int position) {
+            Random rng(seed);
+            const TableState other = Reshuffled(state, seat, rng);
+            changed += choose(state, seat, position) != choose(other, seat, position);
+        });
+    }
+    return changed;
+}
+
+// Late in the hand, where the Expert solves its sampled deals, it still reads nothing hidden;
+// a player that solves the real deal instead, which the check must catch, does not pass.
+TEST(ExpertPlayer, SolvingSampledDealsStaysHonestAndTheCheckCatchesALeak) {
+    EXPECT_EQ(ChangesWithHiddenHands([](const TableState& state, int seat, int position) {
+                  ExpertPlayer expert(Trained(), 99, ExpertStrength{24, 40, kHandSize, 12});
+                  return expert.ChooseCard(state, seat, position);
+              }),
+              0);
+    EXPECT_GT(ChangesWithHiddenHands([](const TableState& state, int, int) {
+                  // The leak: the real hands, solved.
+                  DoubleDummy solver(14);
+                  const auto tricks = solver.CardTricks(state);
+                  int best = -1;
+                  for (int id = 0; id < kDeckSize; ++id)
+                      if (tricks[std::size_t(id)] >= 0 && (best < 0 || tricks[std::size_t(id)] > tricks[std::size_t(best)]))
+                          best = id;
+                  return Card::FromId(best);
+              }),
+              0);
+}
+
+// The solved deals are drawn before they are shared between threads: the same card whatever
+// the number of threads.
+TEST(ExpertPlayer, TheSameCardWhateverTheThreads) {
+    for (std::uint64_t seed = 80; seed < 88; ++seed) {
+        const int trick = 7 + int(seed % 6), seat = 1 + int(seed % 4);
+        AtTurn(seed, trick, seat, [&](const TableState& state, int position) {
+            ExpertPlayer one(Trained(), 3, ExpertStrength{24, 40, kHandSize, 16, 1});
+            ExpertPlayer three(Trained(), 3, ExpertStrength{24, 40, kHandSize, 16, 3});
+            EXPECT_EQ(one.ChooseCard(state, seat, position), three.ChooseCard(state, seat, position))
+                << "seed " << seed;
+        });
+    }
+}
+
+// The Hint is the Expert's own choice, a legal card, whatever else the Expert was asked first.
+TEST(ExpertHint, IsTheExpertsCardAndBid) {
+    for (std::uint64_t seed = 90; seed < 96; ++seed) {
+        const int trick = 1 + int(seed % 13);
+        AtTurn(seed, trick, 1, [&](const TableState& state, int position) {
+            ExpertPlayer expert(Trained(), 7, kQuick);
+            expert.ChooseCard(state, 1, position);
+            const Card card = HintCard(state, 1, Trained(), 7, kQuick);
+            EXPECT_EQ(card, expert.ChooseCard(state, 1, position));
+            EXPECT_TRUE(Contains(LegalCards(state, 1, position, ChooseForPosition(state, 1, position)), card));
+            // The bid asked of the table as it was bid: every card back in its hand.
+            TableState bidding = state;
+            for (int s = 1; s <= kSeats; ++s) {
+                bidding.Players[s].Hand = bidding.Players[s].Dealt;
+                bidding.Players[s].ShownOut = SuitList();
+            }
+            bidding.Trick.Fill(Card());
+            bidding.LedSuit.reset();
+            bidding.Gone = 0;
+            const int bid = expert.ChooseBid(bidding, 1);
+            EXPECT_EQ(HintBid(bidding, 1, Trained(), 7, kQuick), bid);
+            // Asked in the middle of the hand, the bid is the one made before its first card.
+            EXPECT_EQ(HintBid(state, 1, Trained(), 7, kQuick), bid);
+        });
+    }
 }
 
 TEST(ExpertPlayer, DealsFromARealTableFitWhatTheSeatHasSeen) {

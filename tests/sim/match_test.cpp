@@ -101,6 +101,11 @@ TEST(Match, ArgumentsAreCheckedBeforeAnyGame) {
         {{"--games", "10", "--seed", "1", "--rounds", "3"}, false},
         {{"--games", "2", "--seed", "1", "--rules", "sandbags,nil,blind-nil,bag-penalty"}, true},
         {{"--games", "2", "--seed", "1", "--rules", "nil,nils"}, false},
+        {{"--games", "10", "--seed", "1", "--team1", "expert", "--team2", "expert-v1"}, true},
+        {{"--games", "10", "--seed", "1", "--expert-deals", "50"}, true},
+        {{"--games", "10", "--seed", "1", "--expert-deals", "0"}, false},
+        {{"--games", "10", "--seed", "1", "--expert-solve-from", "8"}, true},
+        {{"--games", "10", "--seed", "1", "--expert-solve-from", "14"}, false},
     };
     for (const Case& c : cases) {
         std::vector<char*> argv;
@@ -150,6 +155,19 @@ TEST(Match, TheHouseRulesCountTheNils) {
     PlayMatch(defaults, Trained(), none);
     EXPECT_EQ(Lines(off.str()).size(), 9u);
     EXPECT_EQ(WithoutTimes(off.str()), WithoutTimes(none.str()));
+}
+
+TEST(Match, ExpertDealsSetTheStrength) {
+    const char* args[] = {"--games", "2", "--seed", "1", "--expert-deals", "50"};
+    std::vector<char*> argv;
+    for (const char* a : args)
+        argv.push_back(const_cast<char*>(a));
+    std::string error;
+    const auto settings = ParseMatchArguments(int(argv.size()), argv.data(), error);
+    ASSERT_TRUE(settings) << error;
+    EXPECT_EQ(settings->Strength.CardDeals, 50);
+    EXPECT_EQ(settings->Strength.BidDeals, 100);
+    EXPECT_EQ(settings->Strength.SolvedDeals, 10);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "board/analyzer/analyzer_colours.h"
 #include "board/analyzer/stats_grid.h"
@@ -46,13 +49,15 @@ QString RankName(int j) {
 }  // namespace
 
 AIAnalyzer::AIAnalyzer(WinRateTable& table, std::function<void()> clearAll, QWidget* parent)
-    : QDialog(parent), table_(table), clearAll_(std::move(clearAll)) {
+    : QDialog(parent), table_(table), clearAll_(std::move(clearAll)), deck_(ChosenDeckColours()) {
     setObjectName(QStringLiteral("frmAIAnalyzer"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Trickmere Analyzer"));
-    // A tool window stays off the task bar; the close box is its only button.
+    // A tool window stays off the task bar; the close box is its only button. It opens at its
+    // own size and may be made larger (or smaller), its contents growing with it.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsSize(kClientWidth, kClientHeight));
+    resize(TwipsSize(kClientWidth, kClientHeight));
+    setMinimumSize(TwipsSize(kClientWidth, kClientHeight) / 2);
     QFont font = this->font();
     font.setPixelSize(kButtonFontPixels);
     setFont(font);
@@ -87,7 +92,9 @@ void AIAnalyzer::BuildGrid() {
     format += tr("|Totals|Total");
 
     QFont font = grid_->font();
-    for (int pixels = kLargestGridFont; pixels >= kSmallestGridFont; --pixels) {
+    const int largest = int(std::lround(kLargestGridFont * scale_));
+    const int smallest = std::max(1, int(std::lround(kSmallestGridFont * scale_)));
+    for (int pixels = largest; pixels >= smallest; --pixels) {
         font.setPixelSize(pixels);
         grid_->setFont(font);
         grid_->SetFormatString(format);
@@ -102,8 +109,7 @@ void AIAnalyzer::BuildGrid() {
     // The rows share the grid's height rather than leave a strip of it empty.
     grid_->SetMinRowHeight(grid_->height() / grid_->Rows());
 
-    for (int i = 1; i <= kSuits; ++i)
-        grid_->SetCellBackColor(0, i, SuitColour(i));
+    PaintLegend();
     grid_->SetColAlignment(0, Qt::AlignCenter);
     for (int j = 1; j <= kRanks; ++j)
         grid_->SetCellBackColor(j, 0, RankGrey(j));
@@ -111,6 +117,43 @@ void AIAnalyzer::BuildGrid() {
     grid_->SetMergeCells(StatsGrid::MergeMode::RestrictRows);
     grid_->SetMergeRow(kTotalRow, true);
     grid_->SetCellAlignment(kTotalRow, 1, Qt::AlignCenter);
+}
+
+void AIAnalyzer::PaintLegend() {
+    for (int i = 1; i <= kSuits; ++i)
+        grid_->SetCellBackColor(0, i, SuitColour(i, deck_));
+    graph_->SetDeckColours(deck_);
+}
+
+void AIAnalyzer::SetDeckColours(DeckColours deck) {
+    if (deck == deck_)
+        return;
+    deck_ = deck;
+    PaintLegend();
+    grid_->update();
+}
+
+void AIAnalyzer::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const QSize natural = TwipsSize(kClientWidth, kClientHeight);
+    const qreal scale = std::min(qreal(width()) / natural.width(), qreal(height()) / natural.height());
+    if (scale <= 0)
+        return;
+    // The contents in the middle of the window, drawn scale times their own size.
+    const QPoint offset((width() - int(std::lround(natural.width() * scale))) / 2,
+                        (height() - int(std::lround(natural.height() * scale))) / 2);
+    grid_->setGeometry(kGridPlace.ToPixels(scale).translated(offset));
+    graph_->setGeometry(kGraphPlace.ToPixels(scale).translated(offset));
+    graph_->SetScale(scale);
+    clearButton_->setGeometry(kClearPlace.ToPixels(scale).translated(offset));
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    QFont font = this->font();
+    font.setPixelSize(int(std::lround(kButtonFontPixels * scale)));
+    setFont(font);
+    BuildGrid();
+    grid_->DeferFill([this] { FillGrid(); });
 }
 
 void AIAnalyzer::ShowStats() {

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "board/analyzer/analyzer_number_format.h"
+#include "board/widgets/deck_colours.h"
 #include "learning/win_rate_table.h"
 
 class QPushButton;
@@ -38,8 +39,18 @@ class AIAnalyzer : public QDialog {
     // The hands recorded in the table (all plays over 52), as of the last ShowStats.
     float RoundsAnalyzed() const { return roundsAnalyzed_; }
 
+    // The suits' headings and lines in the two- or four-colour deck's colours (the window opens
+    // with the user's choice).
+    void SetDeckColours(DeckColours deck);
+    // How many times its own size the window's contents are drawn (they grow with the window).
+    qreal Scale() const { return scale_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void BuildGrid();
+    void PaintLegend();
     void cmdClearAI_Click();
     // The grid's texts from the rates of the last ShowStats.
     void FillGrid();
@@ -47,6 +58,8 @@ class AIAnalyzer : public QDialog {
     WinRateTable& table_;
     std::function<void()> clearAll_;
     NumberFormat format_;
+    DeckColours deck_;
+    qreal scale_ = 1.0;
     float roundsAnalyzed_ = 0;
     std::array<float, 52> shownRates_{};
     StatsGrid* grid_;

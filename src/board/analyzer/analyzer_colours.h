@@ -7,10 +7,15 @@
 #include <QColor>
 #include <cmath>
 
+#include "board/widgets/deck_colours.h"
+
 namespace trickmere {
 
-// suit 1..4 in table order: spades, clubs, hearts, diamonds.
-inline QColor SuitColour(int suit) {
+// suit 1..4 in table order: spades, clubs, hearts, diamonds. With the four-colour deck the
+// legend takes the deck's inks, so that the analyzer's suits look as the cards do.
+inline QColor SuitColour(int suit, DeckColours deck = DeckColours::Two) {
+    if (deck == DeckColours::Four)
+        return SuitInk("SCHD"[(suit - 1) & 3], deck);
     switch (suit) {
         case 1:
             return QColor(255, 255, 0);

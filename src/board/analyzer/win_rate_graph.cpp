@@ -62,17 +62,38 @@ const QImage& WinRateGraph::Picture() {
     return picture_;
 }
 
+void WinRateGraph::SetDeckColours(DeckColours deck) {
+    if (deck == deck_)
+        return;
+    deck_ = deck;
+    stale_ = true;
+    repaint_.Request();
+}
+
+void WinRateGraph::SetScale(qreal scale) {
+    if (scale <= 0 || scale == scale_)
+        return;
+    scale_ = scale;
+    update();
+}
+
 void WinRateGraph::paintEvent(QPaintEvent*) {
     Render();
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), picture_);
+    if (scale_ == 1.0)
+        painter.drawImage(QPointF(0, 0), picture_);
+    else
+        painter.drawImage(QRectF(rect()), picture_);
 }
 
 void WinRateGraph::Render() {
-    const qreal ratio = devicePixelRatioF();
-    if (frame_.deviceIndependentSize() != QSizeF(size()) || frame_.devicePixelRatio() != ratio) {
+    // Drawn larger, the graph is the same drawing on more pixels: laid out at its own size, its
+    // pixels as many as the widget's on the screen.
+    const qreal ratio = devicePixelRatioF() * scale_;
+    const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    if (frame_.size() != pixels || frame_.devicePixelRatio() != ratio) {
         // Sharp on a high-density screen: the picture has the screen's pixels, not the widget's.
-        frame_ = QImage(size() * ratio, QImage::Format_RGB32);
+        frame_ = QImage(pixels, QImage::Format_RGB32);
         frame_.setDevicePixelRatio(ratio);
         GraphCanvas box(frame_);
         box.Clear(Background());
@@ -147,7 +168,7 @@ void WinRateGraph::DrawSuits(GraphCanvas& box) const {
         const auto rate = [&](int j) { return 100.0f * rates_[std::size_t((i - 1) * kRanks + j - 1)]; };
         box.SetDrawWidth(2);
         for (int j = 2; j <= kRanks; ++j)
-            box.Line(j - 1, rate(j - 1), j, rate(j), SuitColour(i));
+            box.Line(j - 1, rate(j - 1), j, rate(j), SuitColour(i, deck_));
         box.SetDrawWidth(4);
         for (int j = 1; j <= kRanks; ++j)
             box.PSet(j, rate(j), RankGrey(j));

@@ -16,6 +16,7 @@
 #include "board/analyzer/analyzer_canvas.h"
 #include "board/analyzer/analyzer_number_format.h"
 #include "board/analyzer/analyzer_repaint.h"
+#include "board/widgets/deck_colours.h"
 #include "learning/win_rate_table.h"
 
 namespace trickmere {
@@ -37,6 +38,10 @@ class WinRateGraph : public QWidget {
     // The persistent picture as of the last Draw, in the screen's pixels (those of ToPixels
     // where the screen has one pixel to the widget's).
     const QImage& Picture();
+    // The suits' lines in the legend's colours of this deck.
+    void SetDeckColours(DeckColours deck);
+    // The graph drawn scale times its own size: its lines and letters grow with it.
+    void SetScale(qreal scale);
     // The pixel of the picture that a point of the graph's scale falls in.
     QPoint ToPixels(double x, double y) const { return Scale().ToPixels(size(), x, y); }
 
@@ -52,6 +57,8 @@ class WinRateGraph : public QWidget {
     QFont BoxFont() const;
 
     NumberFormat format_;
+    DeckColours deck_ = DeckColours::Two;
+    qreal scale_ = 1.0;
     std::array<float, 52> rates_{};
     float rounds_ = 0;
     // Formatted from rounds_ when first asked for after a Draw.

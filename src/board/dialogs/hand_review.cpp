@@ -44,6 +44,9 @@ HandReviewWindow::HandReviewWindow(CardArt& art, QWidget* parent) : QWidget(pare
         auto* card = new ImageWidget(seat, frame);
         card->setObjectName(QStringLiteral("imgCard_%1").arg(seat));
         card->setGeometry(kFrame, kFrame, CardArt::kCardSize.width(), CardArt::kCardSize.height());
+        // In the deck's colours, as on the table.
+        card->SetRefiner(
+            [&art](const QPixmap& picture, QSize pixels) { return art.Refined(picture, pixels); });
         frames_[std::size_t(seat)] = frame;
         cards_[std::size_t(seat)] = card;
         table->addWidget(frame, 1, seat - 1, Qt::AlignCenter);

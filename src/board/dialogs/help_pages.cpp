@@ -126,6 +126,10 @@ QString KeysPage() {
     page += QLatin1Char('\n');
     page += HelpPages::tr("<tr><td><b>Ctrl+Q</b></td><td>Quit (what was learned is saved, as when the window is closed)</td></tr>");
     page += QLatin1Char('\n');
+    page += HelpPages::tr("<tr><td><b>Ctrl++ / Ctrl+-</b></td><td>Zoom In / Zoom Out: the whole table larger or smaller (resizing the window does the same)</td></tr>");
+    page += QLatin1Char('\n');
+    page += HelpPages::tr("<tr><td><b>Ctrl+0</b></td><td>Actual Size: the table at its own size</td></tr>");
+    page += QLatin1Char('\n');
     page += HelpPages::tr("<tr><td><b>F1</b></td><td>This help</td></tr>");
     page += QLatin1Char('\n');
     page += QStringLiteral("</table>" "\n");

@@ -12,6 +12,7 @@
 #include "board/dialogs/help_pages.h"
 #include "board/dialogs/help_window.h"
 #include "board/table/board_controls.h"
+#include "board/table/table_frame.h"
 
 namespace trickmere {
 
@@ -94,6 +95,27 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
         ViewSettings().setValue(kShowLegalCardsKey, show);
         emit ShowLegalCardsChanged(show);
     });
+    fourColourDeck = view->addAction(tr("&Four-Colour Deck"));
+    fourColourDeck->setObjectName("mnuFourColourDeck");
+    fourColourDeck->setCheckable(true);
+    fourColourDeck->setChecked(ChosenDeckColours() == DeckColours::Four);
+    c_.SetDeckColours(ChosenDeckColours());
+    connect(fourColourDeck, &QAction::toggled, this, [this](bool four) {
+        const DeckColours deck = four ? DeckColours::Four : DeckColours::Two;
+        ChooseDeckColours(deck);
+        c_.SetDeckColours(deck);
+        emit DeckColoursChanged(deck);
+    });
+    view->addSeparator();
+    zoomIn = view->addAction(tr("Zoom &In"));
+    zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOut = view->addAction(tr("Zoom &Out"));
+    zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    actualSize = view->addAction(tr("&Actual Size"));
+    actualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    connect(zoomIn, &QAction::triggered, this, [this] { Zoom(&TableFrame::ZoomInFrom); });
+    connect(zoomOut, &QAction::triggered, this, [this] { Zoom(&TableFrame::ZoomOutFrom); });
+    connect(actualSize, &QAction::triggered, this, [this] { Zoom([](qreal) { return qreal(1); }); });
 
     QMenu* help = bar->addMenu(tr("&Help"));
     howToPlay = help->addAction(tr("&How to Play"));
@@ -106,8 +128,9 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
     connect(about, &QAction::triggered, this, [this] { ShowHelp(kAboutPage); });
 
     // The shortcuts work in the window, with the menu closed.
-    for (QAction* action : {startGame, endGame, undo, viewAI, statistics, saveHandAs, reviewLastHand, quit,
-                            showLegalCards, howToPlay, keys, about})
+    for (QAction* action :
+         {startGame, endGame, undo, viewAI, statistics, saveHandAs, reviewLastHand, quit, showLegalCards,
+          fourColourDeck, zoomIn, zoomOut, actualSize, howToPlay, keys, about})
         window.addAction(action);
     // What is not a move at the table answers from every window of the game: the bid box, the
     // review, the help and the analyzer do not hide Quit, the last hand or the help.
@@ -133,6 +156,11 @@ void BoardMenu::Sync() {
     learnerPlayers->setEnabled(startsGame);
     expertPlayers->setEnabled(startsGame);
     viewAI->setEnabled(c_.cmdViewAI->isEnabled());
+}
+
+void BoardMenu::Zoom(qreal (*step)(qreal)) {
+    if (auto* frame = qobject_cast<TableFrame*>(window_.centralWidget()))
+        frame->ZoomTo(step(frame->Scale()));
 }
 
 ComputerLevel BoardMenu::ComputerPlayers() const {

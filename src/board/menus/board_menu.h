@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "board/widgets/deck_colours.h"
 #include "expert/computer_level.h"
 
 class QAction;
@@ -54,6 +55,11 @@ class BoardMenu : public QObject {
     QAction* learnerPlayers = nullptr;
     QAction* expertPlayers = nullptr;
     QAction* showLegalCards = nullptr;
+    // The four-colour deck, remembered between runs, and the table's zoom.
+    QAction* fourColourDeck = nullptr;
+    QAction* zoomIn = nullptr;
+    QAction* zoomOut = nullptr;
+    QAction* actualSize = nullptr;
     QAction* howToPlay = nullptr;
     QAction* keys = nullptr;
     QAction* about = nullptr;
@@ -65,11 +71,14 @@ class BoardMenu : public QObject {
     void QuitChosen();
     void UndoChosen();
     void ShowLegalCardsChanged(bool show);
+    void DeckColoursChanged(DeckColours deck);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void Zoom(qreal (*step)(qreal));
+
     QMainWindow& window_;
     BoardControls& c_;
     std::function<QString()> aboutPage_;

@@ -10,9 +10,10 @@
 #include <QWidget>
 #include <span>
 
-#include "board/table/card_art.h"
 #include "board/dialogs/hand_review.h"
 #include "board/dialogs/statistics_dialog.h"
+#include "board/table/card_art.h"
+#include "board/widgets/deck_colours.h"
 #include "records/hand_recorder.h"
 #include "records/hands_folder.h"
 #include "records/statistics_keeper.h"
@@ -72,8 +73,10 @@ void RecordsMenu::ShowStatistics() {
 void RecordsMenu::ReviewLastHand() {
     if (!recorder_ || !recorder_->LastHand())
         return;
-    if (!art_)
+    if (!art_) {
         art_ = std::make_unique<CardArt>(window_.devicePixelRatioF());
+        art_->SetDeckColours(ChosenDeckColours());
+    }
     const bool opening = !review_ || !review_->isVisible();
     if (!review_) {
         review_ = new HandReviewWindow(*art_, &window_);
@@ -124,6 +127,14 @@ bool RecordsMenu::SaveLastHand(const QString& path) {
 }
 
 RecordsMenu::~RecordsMenu() = default;
+
+void RecordsMenu::SetDeckColours(DeckColours deck) {
+    if (!art_)
+        return;  // the review opens with the choice
+    art_->SetDeckColours(deck);
+    if (review_)
+        review_->update();
+}
 
 StatisticsDialog* RecordsMenu::Statistics() const {
     return statisticsDialog_;

@@ -18,6 +18,7 @@ class QWidget;
 namespace trickmere {
 
 class CardArt;
+enum class DeckColours;
 class HandRecorder;
 class HandReviewWindow;
 class StatisticsDialog;
@@ -53,6 +54,9 @@ class RecordsMenu : public QObject {
     // Writes the last hand's record to path, atomically; a failure is told in a box. False when
     // nothing was written.
     bool SaveLastHand(const QString& path);
+
+    // The review's cards in the two- or four-colour deck (it opens with the user's choice).
+    void SetDeckColours(DeckColours deck);
 
     // The windows while they are open.
     StatisticsDialog* Statistics() const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/table/board_controls.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,8 +11,10 @@
 #include "board/table/card_art.h"
 #include "board/table/info_log.h"
 #include "board/table/score_grid.h"
+#include "board/table/table_descriptions.h"
 #include "board/widgets/image_widget.h"
 #include "board/widgets/shape_widget.h"
+#include "core/cards.h"
 #include "board/words/words.h"
 #include "core/player.h"
 
@@ -69,6 +72,7 @@ QLabel* BoardControls::AddLabel(const QString& name, const QString& text, int le
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->move(TwipsPoint(left, top));
+    scaled_.push_back({label, {left, top, 0, 0}});
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (!transparent) {
         label->setAutoFillBackground(true);
@@ -140,6 +144,7 @@ BoardControls::BoardControls(QWidget* content_) : content(content_) {
     // belong to the table (the user's card) and to the menu's shortcuts.
     flexScoreCard = Named(new ScoreGrid(content), "flexScoreCard");
     flexScoreCard->setGeometry(Place("flexScoreCard").ToPixels());
+    scaled_.push_back({flexScoreCard, Place("flexScoreCard")});
     flexScoreCard->setFocusPolicy(Qt::NoFocus);
     KeepLookWhenDisabled(flexScoreCard);
     all.push_back(flexScoreCard);
@@ -148,6 +153,7 @@ BoardControls::BoardControls(QWidget* content_) : content(content_) {
         AddLabel("lblScoreCard", Words::tr("Current Scores:"), scoreLabel.Left, scoreLabel.Top, false);
     rtfInfo = Named(new InfoLog(content), "rtfInfo");
     rtfInfo->setGeometry(Place("rtfInfo").ToPixels());
+    scaled_.push_back({rtfInfo, Place("rtfInfo")});
     rtfInfo->setFocusPolicy(Qt::NoFocus);
     KeepLookWhenDisabled(rtfInfo);
     all.push_back(rtfInfo);
@@ -156,6 +162,8 @@ BoardControls::BoardControls(QWidget* content_) : content(content_) {
     cmdStartGame->setGeometry(Place("cmdStartGame").ToPixels());
     cmdViewAI = Named(new QPushButton(Words::tr("View AI"), content), "cmdViewAI");
     cmdViewAI->setGeometry(Place("cmdViewAI").ToPixels());
+    scaled_.push_back({cmdStartGame, Place("cmdStartGame")});
+    scaled_.push_back({cmdViewAI, Place("cmdViewAI")});
     for (QPushButton* b : {cmdStartGame, cmdViewAI}) {
         b->setStyleSheet(ButtonStyle());
         b->setAutoDefault(false);
@@ -180,6 +188,9 @@ BoardControls::BoardControls(QWidget* content_) : content(content_) {
     lblShouldHavePlayed->setWordWrap(true);
     lblShouldHavePlayed->setFixedWidth(TwipsToPixels(should.Width));
     lblShouldHavePlayed->adjustSize();
+    for (Scaled& place : scaled_)
+        if (place.Widget == lblShouldHavePlayed)
+            place.Place.Width = should.Width;
 
     // The flow arrows in the corners between the seats.
     for (int s = 1; s <= kSeats; ++s) {
@@ -228,6 +239,13 @@ BoardControls::BoardControls(QWidget* content_) : content(content_) {
         imgCard[std::size_t(k)] = card;
         all.push_back(card);
     }
+    for (int s = 1; s <= kSeats; ++s) {
+        faces_.push_back(imgPlayedCards[std::size_t(s)]);
+        faces_.push_back(imgLastHand[std::size_t(s)]);
+    }
+    faces_.push_back(imgShouldHavePlayed);
+    for (int k = 1; k <= kHandSize; ++k)
+        faces_.push_back(imgCard[std::size_t(k)]);
 
     // The trick counters: red for Team One, yellow for Team Two.
     static constexpr const char* kSquareNames[] = {"", "shpPlayer1TricksGot", "shpPlayer2TricksGot",
@@ -261,12 +279,149 @@ BoardControls::BoardControls(QWidget* content_) : content(content_) {
     shpSuggestedCard->SetBorderColor(kMarkerGrey);
     shpSuggestedCard->hide();
     RestoreStacking();
+    NameControls();
+}
+
+void BoardControls::NameControls() {
+    content->setAccessibleName(QCoreApplication::translate("BoardControls", "Card table"));
+    flexScoreCard->setAccessibleName(QCoreApplication::translate("BoardControls", "Scores"));
+    rtfInfo->setAccessibleName(QCoreApplication::translate("BoardControls", "Game log"));
+    shpLastHandWonLegend->setAccessibleName(QCoreApplication::translate("BoardControls", "Who won legend"));
+    shpLastHandWon->setAccessibleName(
+        QCoreApplication::translate("BoardControls", "Last hand's winning card"));
+    shpTurnIndicator->setAccessibleName(QCoreApplication::translate("BoardControls", "Turn marker"));
+    shpSuggestedCard->setAccessibleName(
+        QCoreApplication::translate("BoardControls", "Suggested card marker"));
+    shpShouldHavePlayedBG->setAccessibleName(
+        QCoreApplication::translate("BoardControls", "Empty card place"));
+    for (int s = 1; s <= kSeats; ++s) {
+        const auto i = std::size_t(s);
+        shpPlayedCardsBG[i]->setAccessibleName(
+            QCoreApplication::translate("BoardControls", "Empty card place"));
+        shpLastHandBG[i]->setAccessibleName(QCoreApplication::translate("BoardControls", "Empty card place"));
+        imgFlowArrow[i]->setAccessibleName(
+            QCoreApplication::translate("BoardControls", "Play goes round to the next seat"));
+        for (int k = 1; k <= kHandSize; ++k) {
+            // The seats' own names, which the table shows for seats 2 to 4 whatever the game.
+            shpTricksGot[i][std::size_t(k)]->setAccessibleName(
+                QCoreApplication::translate("BoardControls", "%1's trick %2")
+                    .arg(lblPlayerInfo[i]->text())
+                    .arg(k));
+            if (s >= 2)
+                shpBacks[i][std::size_t(k)]->setAccessibleName(
+                    QCoreApplication::translate("BoardControls", "%1's card, face down")
+                        .arg(lblPlayerInfo[i]->text()));
+        }
+    }
+    for (int k = 1; k <= kHandSize; ++k)
+        imgCard[std::size_t(k)]->SetPressable(true);
+    for (ImageWidget* face : faces_) {
+        const ImageWidget* image = face;
+        face->SetDescriber([this, image] { return DescribeImage(*image); });
+    }
+}
+
+QString BoardControls::SeatName(int seat) const {
+    if (seat == 1 && !humanName_.isEmpty())
+        return humanName_;
+    return lblPlayerInfo[std::size_t(seat)]->text();
+}
+
+QString BoardControls::DescribeImage(const ImageWidget& image) const {
+    const std::string_view code =
+        art_ && image.HasPicture() ? art_->CodeOf(image.Picture()) : std::string_view();
+    const Card card = code.empty() ? Card() : CardOfCode(code);
+    for (int s = 1; s <= kSeats; ++s) {
+        const auto i = std::size_t(s);
+        if (&image == imgPlayedCards[i])
+            return DescribePlayedCard(SeatName(s), card);
+        if (&image == imgLastHand[i]) {
+            const bool won =
+                !shpLastHandWon->isHidden() && shpLastHandWon->geometry().contains(image.geometry().center());
+            return DescribeLastTrickCard(SeatName(s), card, won);
+        }
+    }
+    if (&image == imgShouldHavePlayed)
+        return DescribeShouldHavePlayed(card);
+    if (card.IsBlank())
+        return QString();
+    // A card of the hand: at the user's turn the cards that answer are enabled, the rest not.
+    bool turn = false;
+    for (int k = 1; k <= kHandSize; ++k)
+        turn = turn || (!imgCard[std::size_t(k)]->isHidden() && imgCard[std::size_t(k)]->isEnabled());
+    const HandCardState state = !turn               ? HandCardState::Held
+                                : image.isEnabled() ? HandCardState::Playable
+                                                    : HandCardState::NotPlayable;
+    const bool raised = image.Place().Top < kHand.Top;
+    return DescribeHandCard(card, state, raised);
 }
 
 void BoardControls::PaintFlowArrows() {
     for (int s = 1; s <= kSeats; ++s)
         if (!imgFlowArrow[std::size_t(s)]->HasPicture())
-            imgFlowArrow[std::size_t(s)]->SetPicture(CardArt::PaintFlowArrow(s, ScreenRatio()));
+            imgFlowArrow[std::size_t(s)]->SetPicture(CardArt::PaintFlowArrow(s, ScreenRatio() * scale_));
+}
+
+void BoardControls::UseArt(CardArt& art) {
+    art_ = &art;
+    for (ImageWidget* face : faces_)
+        face->SetRefiner(
+            [&art](const QPixmap& picture, QSize pixels) { return art.Refined(picture, pixels); });
+}
+
+void BoardControls::SetDeckColours(DeckColours deck) {
+    if (!art_ || art_->Deck() == deck)
+        return;
+    art_->SetDeckColours(deck);
+    for (ImageWidget* face : faces_)
+        face->update();
+}
+
+int BoardControls::ScaledPixels(int twips) const {
+    return ScaledTwipsToPixels(twips, scale_);
+}
+
+void BoardControls::SetScale(qreal scale) {
+    if (scale <= 0 || scale == scale_)
+        return;
+    if (scale_ == 1.0) {
+        naturalFont_ = content->font();
+        buttonFont_ = cmdStartGame->font();
+    }
+    scale_ = scale;
+    // Back at scale 1 the table takes the window's font again, as it was built.
+    QFont font;
+    if (scale != 1.0) {
+        font = naturalFont_;
+        font.setPointSizeF(naturalFont_.pointSizeF() * scale);
+    }
+    content->setFont(font);
+    // A button under a style sheet keeps the font it was polished with unless told.
+    QFont buttonFont = buttonFont_;
+    if (scale != 1.0)
+        buttonFont.setPointSizeF(buttonFont_.pointSizeF() * scale);
+    for (QPushButton* b : {cmdStartGame, cmdViewAI})
+        b->setFont(buttonFont);
+    flexScoreCard->SetScale(scale);
+    for (PlacedWidget* placed : content->findChildren<PlacedWidget*>(Qt::FindDirectChildrenOnly))
+        placed->SetScale(scale);
+    for (const Scaled& place : scaled_) {
+        if (auto* label = qobject_cast<QLabel*>(place.Widget)) {
+            label->move(QPoint(ScaledPixels(place.Place.Left), ScaledPixels(place.Place.Top)));
+            if (place.Place.Width)
+                label->setFixedWidth(ScaledPixels(place.Place.Width));
+            // An empty label shows nothing at any size; it is sized when it gets its text.
+            if (!label->text().isEmpty())
+                label->adjustSize();
+        } else {
+            place.Widget->setGeometry(place.Place.ToPixels(scale));
+        }
+    }
+    if (!humanName_.isNull())
+        SetHumanName(humanName_);
+    for (int s = 1; s <= kSeats; ++s)
+        if (imgFlowArrow[std::size_t(s)]->HasPicture())
+            imgFlowArrow[std::size_t(s)]->SetPicture(CardArt::PaintFlowArrow(s, ScreenRatio() * scale_));
 }
 
 void BoardControls::RestoreStacking() {
@@ -276,9 +431,10 @@ void BoardControls::RestoreStacking() {
 }
 
 void BoardControls::SetHumanName(const QString& name) {
+    humanName_ = name;
     QLabel* label = lblPlayerInfo[1];
     const QString shown =
-        QFontMetrics(label->font()).elidedText(name, Qt::ElideRight, TwipsToPixels(kHumanNameWidth));
+        QFontMetrics(label->font()).elidedText(name, Qt::ElideRight, ScaledPixels(kHumanNameWidth));
     label->setText(shown);
     label->setToolTip(shown == name ? QString() : name);
     label->adjustSize();

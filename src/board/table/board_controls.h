@@ -4,9 +4,13 @@
 // the human's turn and the menu reach into. Arrays are indexed from 1, as seats and hand
 // positions are. The table owns no game: it only holds and places the widgets.
 
+#include <QFont>
 #include <QString>
 #include <array>
 #include <vector>
+
+#include "board/widgets/deck_colours.h"
+#include "board/widgets/twips.h"
 
 class QLabel;
 class QPushButton;
@@ -14,6 +18,7 @@ class QWidget;
 
 namespace trickmere {
 
+class CardArt;
 class ImageWidget;
 class InfoLog;
 class ScoreGrid;
@@ -34,6 +39,26 @@ struct BoardControls {
     void PaintFlowArrows();
     // Stacks the frames and the marker over the cards again after a card was raised above them.
     void RestoreStacking();
+
+    // --- How the table is drawn ------------------------------------------------------
+    // The art the window paints its faces with: every card picture of the table is then shown
+    // from it, at the size it is drawn and in the deck's colours.
+    void UseArt(CardArt& art);
+    // The two- or four-colour deck, on every card the table shows.
+    void SetDeckColours(DeckColours deck);
+    // The whole table drawn scale times its own size: places, fonts, lines and pictures. At
+    // scale 1 it is the table as laid out.
+    void SetScale(qreal scale);
+    qreal Scale() const { return scale_; }
+    // Pixels of the table as it is drawn now.
+    int ScaledPixels(int twips) const;
+
+    // --- What a screen reader finds ----------------------------------------------------
+    // The seat's name as the table shows it (seat 1's in full).
+    QString SeatName(int seat) const;
+    // What each picture shows, as its accessible name: worked out from the table whenever it
+    // is asked for (the cards through the art the window paints with; see UseArt).
+    QString DescribeImage(const ImageWidget& image) const;
 
     QWidget* content;
     std::vector<QWidget*> all;  // everything that has an enabled state
@@ -63,6 +88,22 @@ struct BoardControls {
     std::array<std::array<ShapeWidget*, 14>, 5> shpTricksGot{};  // seats 1..4: shpPlayer1TricksGot ..
 
   private:
+    // Labels and the other controls Qt places by pixels, with their places in twips.
+    struct Scaled {
+        QWidget* Widget;
+        TwipsRect Place;  // a label sized to its text gives only its top left
+    };
+    std::vector<Scaled> scaled_;
+    std::vector<ImageWidget*> faces_;  // the images that show card faces
+    CardArt* art_ = nullptr;
+    qreal scale_ = 1.0;
+    QFont naturalFont_;
+    QFont buttonFont_;
+    QString humanName_;
+
+    // The accessible names of the controls whose names never change.
+    void NameControls();
+
     QLabel* AddLabel(const QString& name, const QString& text, int left, int top, bool transparent);
     ShapeWidget* AddPlaceholder(const QString& name, int left, int top, int width, int height);
 };

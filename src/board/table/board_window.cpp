@@ -21,11 +21,14 @@
 #include "board/menus/board_menu.h"
 #include "board/menus/records_menu.h"
 #include "board/table/after_first_frame.h"
+#include "board/table/announcer.h"
 #include "board/table/board_controls.h"
 #include "board/table/board_layout.h"
 #include "board/table/human_turn.h"
 #include "board/table/info_log.h"
 #include "board/table/score_grid.h"
+#include "board/table/table_descriptions.h"
+#include "board/table/table_frame.h"
 #include "board/widgets/image_widget.h"
 #include "board/widgets/shape_widget.h"
 #include "board/widgets/ui_font.h"
@@ -56,7 +59,7 @@ QString FromUtf8(std::string_view text) {
 GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint),
+                              Qt::WindowMaximizeButtonHint),
       table_(table),
       controller_(table, rng),
       art_(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0) {
@@ -65,16 +68,18 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     setWindowTitle(
         tr("Trickmere v. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
 
-    // The table keeps its size; the window is the table and the menu bar above it, and neither
-    // can be resized.
+    // The table is laid out at its own size; the window is the table and the menu bar above it,
+    // and opens at that size.
     content_ = new QWidget(this);
     content_->setObjectName("boardContent");
     content_->setFixedSize(TwipsSize(layout::kTableWidth, layout::kTableHeight));
     // The table holds the keyboard focus: its keys (the user's card) and the menu's shortcuts
     // answer whatever was clicked last.
     content_->setFocusPolicy(Qt::StrongFocus);
-    setCentralWidget(content_);
     c_ = std::make_unique<BoardControls>(content_);
+    // The table grows and shrinks with the window, its cards painted from the art at every size.
+    c_->UseArt(art_);
+    setCentralWidget(new TableFrame(*c_, this));
     turn_ = new HumanTurn(*c_, *this);
     menu_ = new BoardMenu(*this, *c_);
     menu_->SetGameRunning([this] { return controller_.Running(); });
@@ -84,7 +89,13 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
             names[seat] = Words::SeatName(GameState(), seat);
         return names;
     });
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    resize(sizeHint());
+    // The windows beside the table follow the deck's colours too.
+    connect(menu_, &BoardMenu::DeckColoursChanged, this, [this](DeckColours deck) {
+        records_->SetDeckColours(deck);
+        if (analyzer_)
+            analyzer_->SetDeckColours(deck);
+    });
     // The buttons and the menu's items are two views of the same commands: a button triggers
     // its item's action. A command runs once its click, menu or shortcut has been dealt with,
     // not inside it, and is tested again then.
@@ -205,7 +216,10 @@ QDialog* GameBoard::OpenDialog() const {
 // ---------------------------------------------------------------------------------------------
 
 void GameBoard::Drive() {
-    EventList events = controller_.TakeEvents();
+    Render(controller_.TakeEvents());
+}
+
+void GameBoard::Render(const EventList& events) {
     for (const GameEvent& e : events.Events) {
         Queued q{e, std::nullopt};
         if (e.Kind == EventKind::ScoreCardChanged)
@@ -225,7 +239,7 @@ void GameBoard::Pump() {
         const Queued q = std::move(queue_.front());
         queue_.pop_front();
         if (q.Sheet)
-            c_->flexScoreCard->Show(*q.Sheet);
+            ShowScoreCard(*q.Sheet);
         else
             Draw(q.Event);
     }
@@ -240,6 +254,15 @@ void GameBoard::Pump() {
     pumping_ = false;
     if (queue_.empty() && !collecting_ && !OpenDialog())
         Act();
+}
+
+void GameBoard::ShowScoreCard(const ScoreCard& card) {
+    c_->flexScoreCard->Show(card);
+    // A card grown by a hand, not one reset for a new game.
+    if (card.CurrentRow() > 1 && GameState().State.Interactive && GameState().Running()) {
+        const auto& scores = GameState().State.TeamScores;
+        Announce(this, DescribeHandScore(scores[1].HandScore, scores[1].Total, scores[2].HandScore, scores[2].Total));
+    }
 }
 
 void GameBoard::Draw(const GameEvent& e) {
@@ -506,6 +529,7 @@ void GameBoard::ShowSeatFigures(const Game& game) {
                              //: Beside a seat's name: its bid, then the tricks it took.
                              : tr("Bid %1 \u00b7 %2").arg(p.Bid).arg(tricks));
         label->adjustSize();
+        label->setAccessibleName(DescribeSeatFigures(unbid ? std::nullopt : std::optional<int>(p.Bid), tricks));
     }
 }
 
@@ -517,8 +541,10 @@ int GameBoard::CollectedTricks(const Game& game, int seat) const {
 }
 
 void GameBoard::ClearSeatFigures() {
-    for (int s = 1; s <= kSeats; ++s)
+    for (int s = 1; s <= kSeats; ++s) {
         c_->lblSeatFigures[std::size_t(s)]->clear();
+        c_->lblSeatFigures[std::size_t(s)]->setAccessibleName(QString());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -562,6 +588,9 @@ void GameBoard::IndicateFlow(int turnSeat, bool hideAll) {
 void GameBoard::ShowPlayedCard(int seat, Card card, int index) {
     assert(IsSeat(seat));
     c_->imgPlayedCards[std::size_t(seat)]->SetPicture(art_.Face(card.Code().View()));
+    // The news of a game the user plays; training runs too fast to be read out.
+    if (GameState().State.Interactive)
+        Announce(this, DescribePlay(c_->SeatName(seat), card));
     if (index < 1 || index > kHandSize)
         return;
     if (seat == 1)
@@ -584,6 +613,8 @@ void GameBoard::CollectTrick(int seat, int square) {
     assert(IsSeat(seat));
     if (square < 1 || square > kHandSize)
         return;
+    if (GameState().State.Interactive)
+        Announce(this, DescribeTrickWon(c_->SeatName(seat), square));
     Collecting c;
     c.Seat = seat;
     c.Square = square;

@@ -106,6 +106,8 @@ class GameBoard : public QMainWindow {
     RecordsMenu& Records() const { return *records_; }
     // The dialog the board waits on, if any (the options, the bid box, a message).
     QDialog* OpenDialog() const;
+    // Draws events as the game's steps draw theirs: a test shows a moment without playing to it.
+    void Render(const EventList& events);
 
   signals:
     // The board has drawn everything and waits: for the user (a dialog, the user's card), a
@@ -129,6 +131,7 @@ class GameBoard : public QMainWindow {
     // victory message) or none is left.
     void Pump();
     void Draw(const GameEvent& event);
+    void ShowScoreCard(const ScoreCard& card);
     // Answers what the game awaits, once everything is drawn.
     void Act();
     // Drops whatever is queued or in progress: the game went elsewhere (ended, undone, closed).

@@ -21,14 +21,10 @@ namespace {
 constexpr std::string_view kRankLetters = "AKQJT98765432";
 constexpr std::string_view kSuitLetters = "SCHD";
 
-const QColor kRed(200, 0, 0);
 const QColor kBlack(0, 0, 0);
 
 bool IsRed(char suit) {
     return suit == 'H' || suit == 'D';
-}
-QColor SuitColor(char suit) {
-    return IsRed(suit) ? kRed : kBlack;
 }
 
 QString SuitSymbol(char suit) {
@@ -73,12 +69,12 @@ QPainterPath SuitPath(char suit, qreal height) {
     return t.map(glyph);
 }
 
-void DrawSuit(QPainter& p, char suit, QPointF centre, qreal height, bool upsideDown) {
+void DrawSuit(QPainter& p, char suit, DeckColours deck, QPointF centre, qreal height, bool upsideDown) {
     p.save();
     p.translate(centre);
     if (upsideDown)
         p.rotate(180);
-    p.fillPath(SuitPath(suit, height), SuitColor(suit));
+    p.fillPath(SuitPath(suit, height), SuitInk(suit, deck));
     p.restore();
 }
 
@@ -91,16 +87,16 @@ QString RankText(char rank) {
 }
 
 // The rank and a small suit in the top left corner; the caller turns the card for the other.
-void DrawIndex(QPainter& p, char rank, char suit) {
+void DrawIndex(QPainter& p, char rank, char suit, DeckColours deck) {
     QFont font(rank == 'T' ? "DejaVu Sans Condensed" : "DejaVu Sans");
     font.setBold(true);
     font.setPixelSize(rank == 'T' ? 13 : 14);
     if (rank == 'T')
         font.setLetterSpacing(QFont::AbsoluteSpacing, -1.2);
     p.setFont(font);
-    p.setPen(SuitColor(suit));
+    p.setPen(SuitInk(suit, deck));
     p.drawText(QRectF(0, 2, 16, 15), Qt::AlignHCenter | Qt::AlignTop, RankText(rank));
-    DrawSuit(p, suit, QPointF(8, 23), 9, false);
+    DrawSuit(p, suit, deck, QPointF(8, 23), 9, false);
 }
 
 // Pip centres on a grid of three columns and up to seven rows, as cards are usually laid out.
@@ -136,7 +132,7 @@ std::vector<Pip> PipLayout(int value) {
     }
 }
 
-void DrawPips(QPainter& p, int value, char suit) {
+void DrawPips(QPainter& p, int value, char suit, DeckColours deck) {
     // Inside the corner indices, so that no pip touches them.
     const qreal columns[3] = {24.5, kW / 2, kW - 24.5};
     const qreal top = 18, bottom = kH - 18;
@@ -144,27 +140,27 @@ void DrawPips(QPainter& p, int value, char suit) {
     for (const Pip& pip : PipLayout(value)) {
         const QPointF c(columns[int(pip.Column)], top + pip.Row * (bottom - top));
         // Pips below the middle stand on their heads, as on a printed card.
-        DrawSuit(p, suit, c, height, pip.Row > 0.5 + 1e-9);
+        DrawSuit(p, suit, deck, c, height, pip.Row > 0.5 + 1e-9);
     }
 }
 
-void DrawAce(QPainter& p, char suit) {
+void DrawAce(QPainter& p, char suit, DeckColours deck) {
     const QPointF centre(kW / 2, kH / 2);
     if (suit == 'S') {
         // The ace of spades gets its traditional large ornamented pip.
         p.setPen(QPen(kBlack, 1));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(centre, 23, 23);
-        DrawSuit(p, suit, centre, 34, false);
+        DrawSuit(p, suit, deck, centre, 34, false);
         p.setPen(QPen(QColor(255, 255, 255), 1.2));
         p.drawEllipse(centre + QPointF(0, -2), 5, 5);
         return;
     }
-    DrawSuit(p, suit, centre, 30, false);
+    DrawSuit(p, suit, deck, centre, 30, false);
 }
 
 // A court figure of our own: a portrait in the upper half of the frame, mirrored below.
-void DrawPortrait(QPainter& p, char rank, char suit) {
+void DrawPortrait(QPainter& p, char rank, char suit, DeckColours deck) {
     const bool red = IsRed(suit);
     const QColor robe = red ? QColor(190, 30, 30) : QColor(30, 60, 160);
     const QColor trim = red ? QColor(30, 60, 160) : QColor(190, 30, 30);
@@ -237,22 +233,22 @@ void DrawPortrait(QPainter& p, char rank, char suit) {
     }
 
     // The suit beside the head.
-    DrawSuit(p, suit, QPointF(22, mid - 33), 8, false);
+    DrawSuit(p, suit, deck, QPointF(22, mid - 33), 8, false);
 }
 
-void DrawCourt(QPainter& p, char rank, char suit) {
+void DrawCourt(QPainter& p, char rank, char suit, DeckColours deck) {
     const QRectF frame(15.5, 10.5, kW - 31, kH - 21);
-    p.setPen(QPen(SuitColor(suit), 1));
+    p.setPen(QPen(SuitInk(suit, deck), 1));
     p.setBrush(QColor(255, 248, 225));
     p.drawRect(frame);
     p.save();
     p.setClipRect(frame.adjusted(0.5, 0.5, -0.5, -0.5));
-    DrawPortrait(p, rank, suit);
+    DrawPortrait(p, rank, suit, deck);
     p.translate(kW, kH);
     p.rotate(180);
-    DrawPortrait(p, rank, suit);
+    DrawPortrait(p, rank, suit, deck);
     p.restore();
-    p.setPen(QPen(SuitColor(suit), 0.8));
+    p.setPen(QPen(SuitInk(suit, deck), 0.8));
     p.drawLine(QPointF(frame.left(), kH / 2), QPointF(frame.right(), kH / 2));
 }
 
@@ -274,7 +270,8 @@ int RankValue(char rank) {
 }
 
 QPixmap NewCanvas(QSize size, qreal dpr) {
-    QPixmap pixmap(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr)));
+    // The slack keeps a ratio worked out from a width in pixels from rounding up past it.
+    QPixmap pixmap(int(std::ceil(size.width() * dpr - 1e-6)), int(std::ceil(size.height() * dpr - 1e-6)));
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::transparent);
     return pixmap;
@@ -293,10 +290,44 @@ const QPixmap& CardArt::Face(std::string_view code) {
     QPixmap face = PaintFace(code, dpr_);
     if (face.isNull())
         return none_;
+    codes_[face.cacheKey()] = std::string(code);
     return faces_.emplace(std::string(code), std::move(face)).first->second;
 }
 
-QPixmap CardArt::PaintFace(std::string_view code, qreal dpr) {
+std::string_view CardArt::CodeOf(const QPixmap& picture) const {
+    const auto it = codes_.find(picture.cacheKey());
+    return it == codes_.end() ? std::string_view() : std::string_view(it->second);
+}
+
+void CardArt::SetDeckColours(DeckColours deck) {
+    if (deck == deck_)
+        return;
+    deck_ = deck;
+    sized_.clear();
+}
+
+QPixmap CardArt::Refined(const QPixmap& picture, QSize devicePixels) {
+    const std::string_view code = CodeOf(picture);
+    if (code.empty() || devicePixels.isEmpty())
+        return picture;
+    // The face as painted stays whenever it is enough: shrunk by the widget as before, it keeps
+    // the table's look at its own size exactly.
+    const bool larger = devicePixels.width() > picture.width() || devicePixels.height() > picture.height();
+    if (!larger && deck_ == DeckColours::Two)
+        return picture;
+    const QSize size = larger ? devicePixels : picture.size();
+    const SizedKey key{std::string(code), size.width(), size.height()};
+    if (auto it = sized_.find(key); it != sized_.end())
+        return it->second;
+    // A window dragged through many sizes would otherwise keep a face for each of them.
+    if (sized_.size() >= kSizedFaces)
+        sized_.clear();
+    const qreal ratio = qreal(size.width()) / kCardSize.width();
+    QPixmap face = PaintFace(code, ratio, deck_);
+    return sized_.emplace(key, std::move(face)).first->second;
+}
+
+QPixmap CardArt::PaintFace(std::string_view code, qreal dpr, DeckColours deck) {
     if (code.size() != 2 || kRankLetters.find(code[0]) == std::string_view::npos ||
         kSuitLetters.find(code[1]) == std::string_view::npos)
         return QPixmap();
@@ -311,20 +342,20 @@ QPixmap CardArt::PaintFace(std::string_view code, qreal dpr) {
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(0.5, 0.5, kW - 1, kH - 1), 5, 5);
 
-    DrawIndex(p, rank, suit);
+    DrawIndex(p, rank, suit, deck);
     p.save();
     p.translate(kW, kH);
     p.rotate(180);
-    DrawIndex(p, rank, suit);
+    DrawIndex(p, rank, suit, deck);
     p.restore();
 
     const int value = RankValue(rank);
     if (value == 14)
-        DrawAce(p, suit);
+        DrawAce(p, suit, deck);
     else if (value > 10)
-        DrawCourt(p, rank, suit);
+        DrawCourt(p, rank, suit, deck);
     else
-        DrawPips(p, value, suit);
+        DrawPips(p, value, suit, deck);
     return pixmap;
 }
 

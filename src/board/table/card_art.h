@@ -10,6 +10,9 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
+
+#include "board/widgets/deck_colours.h"
 
 namespace trickmere {
 
@@ -25,17 +28,36 @@ class CardArt {
     const QPixmap& Face(std::string_view code);
     // A card face down, as the other seats' backs look; painted once and kept.
     const QPixmap& Back();
+    // The code of a face Face gave, or empty for any other picture.
+    std::string_view CodeOf(const QPixmap& picture) const;
+
+    // --- The face as shown ---------------------------------------------------------
+    // Face keeps painting the two-colour deck at the table's own size: what the table shows is
+    // refined from it when it is painted, in the deck's colours and at the size it is shown.
+    DeckColours Deck() const { return deck_; }
+    void SetDeckColours(DeckColours deck);
+    // The face picture stands for, painted for devicePixels when it is shown larger than it
+    // was painted or in the four-colour deck; picture itself otherwise (and for a picture that
+    // is no face of this art).
+    QPixmap Refined(const QPixmap& picture, QSize devicePixels);
 
     // --- Painting without a cache ----------------------------------------------------
-    static QPixmap PaintFace(std::string_view code, qreal devicePixelRatio);
+    static QPixmap PaintFace(std::string_view code, qreal devicePixelRatio,
+                             DeckColours deck = DeckColours::Two);
     // Arrow 1 to 4: lower right (into seat 1), lower left, upper left, upper right.
     static QPixmap PaintFlowArrow(int arrow, qreal devicePixelRatio);
     static QPixmap PaintBack(qreal devicePixelRatio);
     static QIcon WindowIcon();
 
   private:
+    using SizedKey = std::tuple<std::string, int, int>;
+    static constexpr std::size_t kSizedFaces = 200;
+
     qreal dpr_;
+    DeckColours deck_ = DeckColours::Two;
     std::map<std::string, QPixmap, std::less<>> faces_;
+    std::map<qint64, std::string> codes_;
+    std::map<SizedKey, QPixmap> sized_;
     QPixmap none_;
     QPixmap back_;
 };

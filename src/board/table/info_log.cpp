@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/table/info_log.h"
 
+#include "board/table/log_accessibility.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -16,6 +18,7 @@ const QString kSeparator = QStringLiteral(", ");
 }  // namespace
 
 InfoLog::InfoLog(QWidget* parent) : QAbstractScrollArea(parent) {
+    InstallLogAccessibility();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::NoFocus);

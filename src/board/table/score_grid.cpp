@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/table/score_grid.h"
 
-#include "board/words/words.h"
-
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <cmath>
 
+#include "board/words/words.h"
 #include "core/score_card.h"
 
 namespace trickmere {
+
+namespace {
+constexpr int kRowHeight = 16;
+}  // namespace
 
 ScoreGrid::ScoreGrid(QWidget* parent) : QTableWidget(0, 2, parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -18,7 +23,7 @@ ScoreGrid::ScoreGrid(QWidget* parent) : QTableWidget(0, 2, parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(16);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
@@ -102,6 +107,33 @@ QString ScoreGrid::CellText(int row, int column) const {
 bool ScoreGrid::CellUnderlined(int row, int column) const {
     const QTableWidgetItem* it = row == 0 ? horizontalHeaderItem(column) : item(row - 1, column);
     return it && it->font().underline();
+}
+
+}  // namespace trickmere
+
+namespace trickmere {
+
+void ScoreGrid::SetScale(qreal scale) {
+    verticalHeader()->setDefaultSectionSize(int(std::lround(kRowHeight * scale)));
+}
+
+// Each cell keeps a font of its own (for its underline): a new font of the card reaches them.
+void ScoreGrid::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
+        return;
+    const auto refont = [this](QTableWidgetItem* it) {
+        if (!it)
+            return;
+        QFont f = font();
+        f.setUnderline(it->font().underline());
+        it->setFont(f);
+    };
+    for (int col = 0; col < columnCount(); ++col) {
+        refont(horizontalHeaderItem(col));
+        for (int row = 0; row < rowCount(); ++row)
+            refont(item(row, col));
+    }
 }
 
 }  // namespace trickmere

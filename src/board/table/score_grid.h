@@ -25,10 +25,13 @@ class ScoreGrid : public QTableWidget {
     QString CellToolTip(int row, int column) const;
     // Whether the whole of a row is in view.
     bool RowInView(int row) const;
+    // The card drawn with the table, scale times its own size (its font comes from the table).
+    void SetScale(qreal scale);
 
   protected:
     // Item views lay their rows out late: the scroll to the newest row waits for that.
     void updateGeometries() override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void FollowNewest();

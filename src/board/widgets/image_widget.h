@@ -7,6 +7,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <functional>
 
 #include "board/widgets/placed_widget.h"
 
@@ -30,6 +31,27 @@ class ImageWidget : public PlacedWidget {
     bool Veiled() const { return veiled_; }
     void SetVeiled(bool veiled);
 
+    // What is painted for the picture: given it and the device pixels it is shown on, the
+    // refiner may give a sharper or recoloured picture (a card face painted for that size).
+    // Without one, the picture is shown as it is.
+    using Refiner = std::function<QPixmap(const QPixmap& picture, QSize devicePixels)>;
+    void SetRefiner(Refiner refiner);
+    // The picture as it is painted now.
+    QPixmap Shown() const;
+
+    // --- What a screen reader finds ---------------------------------------------------------
+    // The accessible name comes from the describer whenever it is asked for (an accessible
+    // name set on the widget goes first), so it always says what the image shows now.
+    using Describer = std::function<QString()>;
+    void SetDescriber(Describer describer) { describer_ = std::move(describer); }
+    QString Description() const;
+    // A pressable image is a button to a screen reader: pressing it is a click.
+    bool Pressable() const { return pressable_; }
+    void SetPressable(bool pressable) { pressable_ = pressable; }
+    // Tells a screen reader that the name may have changed (the picture, its veil or whether it
+    // answers changed).
+    void NotifyNameChanged();
+
     // A free text the board reads (a hand card keeps how far it rises here).
     const QString& Tag() const { return tag_; }
     void SetTag(const QString& tag) { tag_ = tag; }
@@ -42,13 +64,18 @@ class ImageWidget : public PlacedWidget {
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     int index_;
     QPixmap picture_;
     bool stretch_ = false;
     bool veiled_ = false;
-    QPixmap veiledPicture_;  // the picture under its veil, made when first needed
+    QPixmap veiledPicture_;  // the shown picture under its veil, made when first needed
+    qint64 veiledFrom_ = 0;  // the cache key of the picture veiledPicture_ veils
+    Refiner refiner_;
+    Describer describer_;
+    bool pressable_ = false;
     QString tag_;
 };
 

@@ -20,8 +20,13 @@ class PlacedWidget : public QWidget {
     void SetPlace(int left, int top, int width, int height) { SetPlace(TwipsRect{left, top, width, height}); }
     void MoveTo(int left, int top) { SetPlace(left, top, place_.Width, place_.Height); }
 
+    // The table drawn larger or smaller: the twips stay, the pixels follow.
+    qreal Scale() const { return scale_; }
+    void SetScale(qreal scale);
+
   private:
     TwipsRect place_;
+    qreal scale_ = 1.0;
 };
 
 }  // namespace trickmere

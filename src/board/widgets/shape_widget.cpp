@@ -5,9 +5,12 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "board/widgets/accessible_widgets.h"
+
 namespace trickmere {
 
 ShapeWidget::ShapeWidget(QWidget* parent) : PlacedWidget(parent) {
+    InstallBoardAccessibility();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
 }
@@ -49,7 +52,8 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
         box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
     }
     // The border lies inside the box, so the box's outer edge is the shape's outer edge.
-    const qreal inset = borderWidth_ / 2.0;
+    const qreal border = borderWidth_ * Scale();
+    const qreal inset = border / 2.0;
     const QRectF outline = box.adjusted(inset, inset, -inset, -inset);
     const bool rounded = kind_ == Kind::RoundedRectangle;
     const qreal radius = rounded ? std::min(outline.width(), outline.height()) / 8.0 : 0.0;
@@ -74,7 +78,7 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
             break;
     }
     if (borderWidth_ > 0) {
-        QPen pen(borderColor_, borderWidth_);
+        QPen pen(borderColor_, border);
         pen.setJoinStyle(Qt::MiterJoin);
         if (borderStyle_ == BorderStyle::Dotted)
             pen.setStyle(Qt::DotLine);

@@ -32,6 +32,14 @@ struct TwipsRect {
     QRect ToPixels() const {
         return QRect(TwipsToPixels(Left), TwipsToPixels(Top), TwipsToPixels(Width), TwipsToPixels(Height));
     }
+    // On a table drawn scale times its own size. The edges are rounded, not the size, so that
+    // what touches at the table's own size still touches; at scale 1 this is ToPixels().
+    QRect ToPixels(qreal scale) const {
+        if (scale == 1.0)
+            return ToPixels();
+        const auto edge = [scale](int twips) { return int(std::lround(twips * scale / kTwipsPerPixel)); };
+        return QRect(QPoint(edge(Left), edge(Top)), QPoint(edge(Left + Width) - 1, edge(Top + Height) - 1));
+    }
     friend bool operator==(const TwipsRect&, const TwipsRect&) = default;
 };
 
@@ -40,6 +48,10 @@ inline QSize TwipsSize(int width, int height) {
 }
 inline QPoint TwipsPoint(int left, int top) {
     return QPoint(TwipsToPixels(left), TwipsToPixels(top));
+}
+// Twips on a table drawn scale times its own size, in whole pixels.
+inline int ScaledTwipsToPixels(int twips, qreal scale) {
+    return scale == 1.0 ? TwipsToPixels(twips) : int(std::lround(twips * scale / kTwipsPerPixel));
 }
 
 }  // namespace trickmere

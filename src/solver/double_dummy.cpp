@@ -1,0 +1,536 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "solver/double_dummy.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
+#include "core/trick.h"
+#include "play/choosers.h"
+#include "play/legal_cards.h"
+#include "play/picks.h"
+
+namespace trickmere {
+
+namespace {
+
+// Seats are indices 0..3 here (seat 1..4); team 1 holds the even ones.
+constexpr bool TeamOne(int index) {
+    return (index & 1) == 0;
+}
+
+constexpr int SuitOfId(int id) {
+    return kCardPlaces[std::size_t(id)].Suit;
+}
+
+// Does card c beat w, the card winning a trick whose led suit is led? Within a suit the lower
+// bit is the higher rank; a spade beats any other suit. The winning card is always of the led
+// suit or a spade, so the led suit itself need not be asked.
+constexpr bool Beats(int c, int w) {
+    const int cs = SuitOfId(c), ws = SuitOfId(w);
+    return cs == ws ? c < w : cs == int(Suit::Spades);
+}
+
+constexpr CardSet Lane(int suit) {
+    return kCardsOfSuit[std::size_t(suit)];
+}
+
+// The cards strictly between bits a < b.
+constexpr CardSet Between(int a, int b) {
+    return ((CardSet(1) << b) - 1) & ~((CardSet(2) << a) - 1);
+}
+
+// How many of the highest cards of remaining (one suit) hand holds in an unbroken run.
+int TopRun(CardSet remaining, CardSet hand) {
+    int run = 0;
+    while (remaining != 0 && (remaining & -remaining & hand) != 0) {
+        remaining &= remaining - 1;
+        ++run;
+    }
+    return run;
+}
+
+std::uint64_t Mix(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// The tricks team 1 takes from state with every seat playing: the search's question, asked
+// again and again with more tricks until the answer is no.
+template <typename Test>
+int Bisect(int most, Test test) {
+    int low = 0, high = most;
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (test(mid))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low;
+}
+
+// The tricks not yet taken: those still in the hands, and the trick in progress.
+int TricksLeft(const TableState& state) {
+    int cards = 0;
+    for (const Player& p : state.Players)
+        cards += CountCards(p.Hand);
+    const int inTrick = TrickTaken(state) ? 0 : CardsInTrick(state);
+    return (cards + inTrick) / kSeats;
+}
+
+// The state with a complete trick still on the table taken and put away, so that a seat is
+// due to play or the hand is over; team 1's tricks of that trick added to teamOne.
+TableState Settled(const TableState& state, int& teamOne) {
+    TableState s = state;
+    if (CardsInTrick(s) == kSeats && !TrickTaken(s))
+        teamOne += TeamOf(FinishTrick(s)) == 1;
+    if (CardsInTrick(s) == kSeats)
+        StartTrick(s);
+    return s;
+}
+
+}  // namespace
+
+DoubleDummy::DoubleDummy(int tableBits) : table_(std::size_t(1) << tableBits), mask_((std::uint64_t(1) << tableBits) - 1) {}
+
+void DoubleDummy::Clear() {
+    std::fill(table_.begin(), table_.end(), Entry{});
+}
+
+void DoubleDummy::Load(const TableState& state) {
+    owner_.fill(-1);
+    for (int i = 0; i < kSeats; ++i) {
+        hand_[std::size_t(i)] = state.Players[i + 1].Hand;
+        for (CardSet m = hand_[std::size_t(i)]; m != 0; m &= m - 1)
+            owner_[std::size_t(std::countr_zero(m))] = std::int8_t(i);
+    }
+    trick_ = 0;
+    for (const Card card : state.Trick)
+        trick_ |= SetOf(card);
+    broken_ = state.SpadesBroken;
+    leader_ = state.Leader - 1;
+    played_ = CardsInTrick(state);
+    if (played_ > 0) {
+        winSeat_ = state.WinningSeat - 1;
+        winCard_ = state.Trick[state.WinningSeat].Id();
+        led_ = int(*state.LedSuit);
+    }
+}
+
+bool DoubleDummy::Test(int need) {
+    if (played_ == 0)
+        return TrickStart(leader_, need);
+    return Ply(leader_, played_, winSeat_, winCard_, led_, need);
+}
+
+DoubleDummy::Entry& DoubleDummy::Slot(std::uint64_t k0, std::uint64_t k1, int left) {
+    // Two slots a bucket: the position's own if either holds it, else the one holding the
+    // smaller position, so that the costly positions near the root stay.
+    const std::size_t at = std::size_t(Mix(k0 * 0x9E3779B97F4A7C15ull ^ Mix(k1)) & mask_) & ~std::size_t(1);
+    Entry& a = table_[at];
+    Entry& b = table_[at + 1];
+    if (a.Key0 == k0 && a.Key1 == k1)
+        return a;
+    if (b.Key0 == k0 && b.Key1 == k1)
+        return b;
+    if (left < 0)
+        return a;
+    return a.Left <= b.Left ? a : b;
+}
+
+void DoubleDummy::MakeKey(int leader, std::uint64_t& k0, std::uint64_t& k1) const {
+    const CardSet all = hand_[0] | hand_[1] | hand_[2] | hand_[3];
+    // Per suit its length, then the holder of each of its cards from the highest down: the
+    // suit's relative ranks. At most 4 * 4 + 52 * 2 + 3 bits.
+    unsigned __int128 key = 0;
+    for (int s = 0; s < kSuitCount; ++s) {
+        const CardSet cards = all & Lane(s);
+        key = key << 4 | unsigned(CountCards(cards));
+        for (CardSet m = cards; m != 0; m &= m - 1)
+            key = key << 2 | unsigned(owner_[std::size_t(std::countr_zero(m))]);
+    }
+    key = key << 3 | unsigned(leader << 1) | unsigned(broken_);
+    k0 = std::uint64_t(key);
+    k1 = std::uint64_t(key >> 64);
+}
+
+int DoubleDummy::QuickTricks(int leader) const {
+    const CardSet own = hand_[std::size_t(leader)];
+    const CardSet left = hand_[std::size_t((leader + 1) & 3)];
+    const CardSet right = hand_[std::size_t((leader + 3) & 3)];
+    const CardSet all = own | left | right | hand_[std::size_t((leader + 2) & 3)];
+    int quick = 0;
+    // Top spades first, when they may be led: each draws a spade from every opponent holding
+    // one, which can only help the side suits after them.
+    int leftSpades = CountCards(left & kSpades), rightSpades = CountCards(right & kSpades);
+    if (broken_ || (own & kSideSuits) == 0) {
+        const int run = TopRun(all & kSpades, own);
+        quick += run;
+        leftSpades = std::max(0, leftSpades - run);
+        rightSpades = std::max(0, rightSpades - run);
+    }
+    // A side suit's top cards win until an opponent who still holds a spade shows out.
+    for (int s = 1; s < kSuitCount; ++s) {
+        int run = TopRun(all & Lane(s), own);
+        if (run == 0)
+            continue;
+        if (leftSpades > 0)
+            run = std::min(run, CountCards(left & Lane(s)));
+        if (rightSpades > 0)
+            run = std::min(run, CountCards(right & Lane(s)));
+        quick += run;
+    }
+    return std::min(quick, CountCards(own));
+}
+
+int DoubleDummy::QuickTricksWithPartner(int leader) const {
+    // A low card led to the partner's master, which no opponent can ruff, hands the lead to
+    // the partner, who then cashes as the leader would: the better of the two counts.
+    const int quick = QuickTricks(leader);
+    const CardSet own = hand_[std::size_t(leader)];
+    const CardSet partner = hand_[std::size_t((leader + 2) & 3)];
+    const CardSet left = hand_[std::size_t((leader + 1) & 3)];
+    const CardSet right = hand_[std::size_t((leader + 3) & 3)];
+    const CardSet all = own | partner | left | right;
+    for (int s = 0; s < kSuitCount; ++s) {
+        const CardSet suit = all & Lane(s);
+        if ((own & suit) == 0 || (partner & suit & -suit) == 0)
+            continue;
+        if (s == 0 ? !broken_ && (own & kSideSuits) != 0
+                   : ((left & suit) == 0 && (left & kSpades) != 0) || ((right & suit) == 0 && (right & kSpades) != 0))
+            continue;
+        return std::max(quick, std::min(QuickTricks((leader + 2) & 3), CountCards(own)));
+    }
+    return quick;
+}
+
+int DoubleDummy::SureTrumps(int team) const {
+    // The team's unbroken run of top spades: each wins its trick or falls under the partner's,
+    // so the one of the two holding more of the run wins that many tricks at least.
+    const CardSet own = hand_[std::size_t(team)], partner = hand_[std::size_t(team + 2)];
+    CardSet spades = (own | partner | hand_[std::size_t(team + 1)] | hand_[std::size_t((team + 3) & 3)]) & kSpades;
+    int mine = 0, theirs = 0;
+    while (spades != 0) {
+        const CardSet top = spades & -spades;
+        if ((top & own) != 0)
+            ++mine;
+        else if ((top & partner) != 0)
+            ++theirs;
+        else
+            break;
+        spades &= spades - 1;
+    }
+    return std::max(mine, theirs);
+}
+
+int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCard, int led, int hint,
+                       std::array<std::int8_t, kHandSize>& out) const {
+    const CardSet mine = hand_[std::size_t(seat)];
+    const CardSet all = hand_[0] | hand_[1] | hand_[2] | hand_[3];
+    const CardSet others = (all & ~mine) | trick_;
+    const int partner = (seat + 2) & 3;
+    std::array<int, kHandSize> score{};
+    int n = 0;
+    auto add = [&](int card, CardSet group) {
+        const int suit = SuitOfId(card);
+        const int lowness = card - suit * kRankCount;  // 0 for an ace, 12 for a two
+        int value = 0;
+        if (pos == 0) {
+            const CardSet suitLeft = all & Lane(suit);
+            const CardSet master = suitLeft & -suitLeft;
+            const CardSet opponents = hand_[std::size_t((seat + 1) & 3)] | hand_[std::size_t((seat + 3) & 3)];
+            const bool opponentRuffs =
+                suit != 0 && (((hand_[std::size_t((seat + 1) & 3)] & Lane(suit)) == 0 &&
+                               (hand_[std::size_t((seat + 1) & 3)] & kSpades) != 0) ||
+                              ((hand_[std::size_t((seat + 3) & 3)] & Lane(suit)) == 0 &&
+                               (hand_[std::size_t((seat + 3) & 3)] & kSpades) != 0));
+            const CardSet partnerHand = hand_[std::size_t(partner)];
+            if ((group & master) != 0)
+                value = opponentRuffs ? 5 : 60 + (suit == 0 ? 5 : 0);
+            else if ((partnerHand & master) != 0 && !opponentRuffs)
+                value = 50 + lowness;
+            else if (suit != 0 && (partnerHand & Lane(suit)) == 0 && (partnerHand & kSpades) != 0)
+                value = 40 + lowness;
+            else if (opponentRuffs)
+                value = 2;
+            else
+                value = 10 + (12 - lowness) - ((opponents & suitLeft) == 0 ? 8 : 0);
+        } else {
+            // Whether the seat after this one could still beat a card: the third hand wins
+            // cheaply what the fourth cannot top, the second plays low unless it surely wins.
+            auto topped = [&](int by, int c) {
+                const CardSet h = hand_[std::size_t(by)];
+                const CardSet ofLed = h & Lane(led);
+                if (ofLed != 0)
+                    return SuitOfId(c) == led && (ofLed & ((CardSet(1) << c) - 1)) != 0;
+                const CardSet spades = h & kSpades;
+                return spades != 0 && (SuitOfId(c) != 0 || (spades & ((CardSet(1) << c) - 1)) != 0);
+            };
+            const bool partnerWins = (winSeat & 1) == (seat & 1);
+            const bool beats = Beats(card, winCard);
+            const bool wastedSpade = suit == 0 && led != 0;
+            const int after = (seat + 1) & 3;
+            if (pos == 3) {
+                if (partnerWins)
+                    value = 30 + lowness - (beats ? 15 : 0) - (wastedSpade ? 10 : 0);
+                else if (beats)
+                    value = 60 + lowness;
+                else
+                    value = 20 + lowness - (wastedSpade ? 10 : 0);
+            } else if (pos == 2) {
+                const bool lastCannot = !topped(after, partnerWins ? winCard : card);
+                if (partnerWins && lastCannot)
+                    value = (beats ? 10 : 60) + lowness - (wastedSpade ? 10 : 0);
+                else if (beats && !partnerWins)
+                    value = (lastCannot ? 70 : 30) + lowness;
+                else if (beats)
+                    value = (!topped(after, card) ? 50 : 25) + lowness;
+                else
+                    value = 40 + lowness - (wastedSpade ? 10 : 0);
+            } else {
+                const bool sure = beats && !topped(after, card);
+                if (sure)
+                    value = 70 + lowness;
+                else if (beats)
+                    value = 30 + lowness;
+                else
+                    value = 40 + lowness - (wastedSpade ? 10 : 0);
+            }
+        }
+        if (hint >= 0 && (group & (CardSet(1) << hint)) != 0)
+            value += 100;
+        // Insertion by score, the best first; equal scores keep the order found.
+        int at = n++;
+        while (at > 0 && score[std::size_t(at - 1)] < value) {
+            score[std::size_t(at)] = score[std::size_t(at - 1)];
+            out[std::size_t(at)] = out[std::size_t(at - 1)];
+            --at;
+        }
+        score[std::size_t(at)] = value;
+        out[std::size_t(at)] = std::int8_t(card);
+    };
+    for (int s = 0; s < kSuitCount; ++s) {
+        CardSet cards = legal & Lane(s);
+        if (cards == 0)
+            continue;
+        // Runs of the seat's cards with nothing of anyone else's between them: one card each,
+        // the lowest, stands for the run.
+        int low = std::countr_zero(cards);
+        CardSet group = CardSet(1) << low;
+        cards &= cards - 1;
+        while (cards != 0) {
+            const int next = std::countr_zero(cards);
+            cards &= cards - 1;
+            if ((Between(low, next) & others) != 0) {
+                add(low, group);
+                group = 0;
+            }
+            group |= CardSet(1) << next;
+            low = next;
+        }
+        add(low, group);
+    }
+    return n;
+}
+
+bool DoubleDummy::TrickStart(int leader, int need) {
+    ++nodes_;
+    const int left = CountCards(hand_[std::size_t(leader)]);
+    if (need <= 0)
+        return true;
+    if (need > left)
+        return false;
+    if (left == 1) {
+        int winSeat = leader, winCard = std::countr_zero(hand_[std::size_t(leader)]);
+        for (int k = 1; k < kSeats; ++k) {
+            const int seat = (leader + k) & 3;
+            const int card = std::countr_zero(hand_[std::size_t(seat)]);
+            if (Beats(card, winCard)) {
+                winSeat = seat;
+                winCard = card;
+            }
+        }
+        return TeamOne(winSeat);
+    }
+
+    std::uint64_t k0 = 0, k1 = 0;
+    MakeKey(leader, k0, k1);
+    int low = 0, high = left, hint = -1;
+    {
+        const Entry& e = Slot(k0, k1, -1);
+        if (e.Key0 == k0 && e.Key1 == k1) {
+            low = e.Low;
+            high = e.High;
+            if (low >= need)
+                return true;
+            if (high < need)
+                return false;
+            if (e.BestSuit < kSuitCount) {
+                CardSet cards = (hand_[0] | hand_[1] | hand_[2] | hand_[3]) & Lane(e.BestSuit);
+                for (int r = 0; r < e.BestRank && cards != 0; ++r)
+                    cards &= cards - 1;
+                if (cards != 0)
+                    hint = std::countr_zero(cards);
+            }
+        }
+    }
+    auto store = [&](int best) {
+        Entry& e = Slot(k0, k1, left);
+        if (e.Key0 != k0 || e.Key1 != k1)
+            e = Entry{k0, k1, 0, std::int8_t(left), 0xFF, 0, std::uint8_t(left)};
+        e.Low = std::int8_t(std::max<int>(e.Low, low));
+        e.High = std::int8_t(std::min<int>(e.High, high));
+        if (best >= 0) {
+            const int suit = SuitOfId(best);
+            const CardSet all = hand_[0] | hand_[1] | hand_[2] | hand_[3] | (CardSet(1) << best);
+            e.BestSuit = std::uint8_t(suit);
+            e.BestRank = std::uint8_t(CountCards(all & Lane(suit) & ((CardSet(1) << best) - 1)));
+        }
+    };
+
+    const int quick = QuickTricksWithPartner(leader);
+    low = std::max(low, SureTrumps(0));
+    high = std::min(high, left - SureTrumps(1));
+    if (TeamOne(leader)) {
+        low = std::max(low, quick);
+        if (low >= need) {
+            store(-1);
+            return true;
+        }
+    } else {
+        high = std::min(high, left - quick);
+        if (high < need) {
+            store(-1);
+            return false;
+        }
+    }
+
+    const bool max = TeamOne(leader);
+    std::array<std::int8_t, kHandSize> moves{};
+    const CardSet legal = LegalByRules(hand_[std::size_t(leader)], 0, true, broken_);
+    const int n = Moves(leader, legal, 0, leader, 0, 0, hint, moves);
+    bool result = !max;
+    int best = -1;
+    for (int i = 0; i < n; ++i) {
+        const int card = moves[std::size_t(i)];
+        const CardSet bit = CardSet(1) << card;
+        hand_[std::size_t(leader)] &= ~bit;
+        trick_ = bit;
+        const bool r = Ply(leader, 1, leader, card, SuitOfId(card), need);
+        trick_ = 0;
+        hand_[std::size_t(leader)] |= bit;
+        if (r == max) {
+            result = max;
+            best = card;
+            break;
+        }
+    }
+    if (result)
+        low = std::max(low, need);
+    else
+        high = std::min(high, need - 1);
+    store(best);
+    return result;
+}
+
+bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, int need) {
+    ++nodes_;
+    const int seat = (leader + pos) & 3;
+    const CardSet legal = LegalByRules(hand_[std::size_t(seat)], SuitBit(Suit(led)), false, broken_);
+    std::array<std::int8_t, kHandSize> moves{};
+    const int n = Moves(seat, legal, pos, winSeat, winCard, led, -1, moves);
+    const bool max = TeamOne(seat);
+    for (int i = 0; i < n; ++i) {
+        const int card = moves[std::size_t(i)];
+        const CardSet bit = CardSet(1) << card;
+        const bool wasBroken = broken_;
+        hand_[std::size_t(seat)] &= ~bit;
+        trick_ |= bit;
+        // As the game has it: a spade played to a side-suit lead breaks spades.
+        if (SuitOfId(card) == int(Suit::Spades) && led != int(Suit::Spades))
+            broken_ = true;
+        const bool wins = Beats(card, winCard);
+        const int nextWinSeat = wins ? seat : winSeat;
+        bool r;
+        if (pos == kSeats - 1) {
+            const CardSet trick = trick_;
+            trick_ = 0;
+            r = TrickStart(nextWinSeat, need - (TeamOne(nextWinSeat) ? 1 : 0));
+            trick_ = trick;
+        } else {
+            r = Ply(leader, pos + 1, nextWinSeat, wins ? card : winCard, led, need);
+        }
+        broken_ = wasBroken;
+        trick_ &= ~bit;
+        hand_[std::size_t(seat)] |= bit;
+        if (r == max)
+            return max;
+    }
+    return !max;
+}
+
+int DoubleDummy::Solve(const TableState& state) {
+    Load(state);
+    return Bisect(TricksLeft(state), [&](int need) { return Test(need); });
+}
+
+bool DoubleDummy::FirstTrickTest(const TableState& state, int need) {
+    ++nodes_;
+    if (CardsInTrick(state) == kSeats) {
+        TableState next = state;
+        const int winner = FinishTrick(next);
+        StartTrick(next);
+        Load(next);
+        return TrickStart(winner - 1, need - (TeamOf(winner) == 1 ? 1 : 0));
+    }
+    const int seat = SeatToPlay(state);
+    const int position = CardsInTrick(state) + 1;
+    const CardSet legal = LegalCards(state, seat, position, ChooseForPosition(state, seat, position));
+    const bool max = TeamOf(seat) == 1;
+    for (CardSet m = legal; m != 0; m &= m - 1) {
+        TableState next = state;
+        PlayCard(next, seat, Card::FromId(std::countr_zero(m)));
+        if (FirstTrickTest(next, need) == max)
+            return max;
+    }
+    return !max;
+}
+
+int DoubleDummy::FirstTrickValue(const TableState& state) {
+    return Bisect(TricksLeft(state), [&](int need) { return FirstTrickTest(state, need); });
+}
+
+int DoubleDummy::Tricks(const TableState& state, int team) {
+    assert(team == 1 || team == 2);
+    const int all = TricksLeft(state);
+    int teamOne = 0;
+    const TableState s = Settled(state, teamOne);
+    if (s.TrickNumber >= 1 && s.TrickNumber <= kHandSize && TricksLeft(s) > 0)
+        teamOne += ClubRuleApplies(s) ? FirstTrickValue(s) : Solve(s);
+    return team == 1 ? teamOne : all - teamOne;
+}
+
+std::array<std::int8_t, kDeckSize> DoubleDummy::CardTricks(const TableState& state) {
+    std::array<std::int8_t, kDeckSize> out{};
+    out.fill(-1);
+    int teamOne = 0;
+    const TableState s = Settled(state, teamOne);
+    if (s.TrickNumber < 1 || s.TrickNumber > kHandSize || TricksLeft(s) == 0)
+        return out;
+    const int seat = SeatToPlay(s);
+    const int position = CardsInTrick(s) + 1;
+    const int team = TeamOf(seat);
+    const int taken = team == 1 ? teamOne : TricksLeft(state) - TricksLeft(s) - teamOne;
+    const CardSet legal = LegalCards(s, seat, position, ChooseForPosition(s, seat, position));
+    for (CardSet m = legal; m != 0; m &= m - 1) {
+        const Card card = Card::FromId(std::countr_zero(m));
+        TableState next = s;
+        PlayCard(next, seat, card);
+        out[std::size_t(card.Id())] = std::int8_t(taken + Tricks(next, team));
+    }
+    return out;
+}
+
+}  // namespace trickmere
