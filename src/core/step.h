@@ -120,6 +120,8 @@ namespace trickmere {
 
 template <class OnStep>
 void PlayToEnd(Game& game, StepContext& context, const SeatArray<SeatPlayer*>& players, Input input, OnStep onStep) {
+    // The answer is written into input field by field: a whole Input copied from a temporary
+    // just built stalls the processor on every card of a training run.
     for (;;) {
         const Awaiting a = Advance(game, input, context);
         if (context.Events) {
@@ -130,19 +132,22 @@ void PlayToEnd(Game& game, StepContext& context, const SeatArray<SeatPlayer*>& p
             case Awaiting::Kind::GameOver:
                 return;
             case Awaiting::Kind::Bid:
-                input = Input::BidOf(players[a.Seat]->ChooseBid(game, a.Seat, a.RatedBid));
+                input.What = Input::Kind::Bid;
+                input.Bid = players[a.Seat]->ChooseBid(game, a.Seat, a.RatedBid);
                 break;
             case Awaiting::Kind::BlindNil:
-                input = Input::BlindNilOf(players[a.Seat]->ChooseBlindNil(game, a.Seat));
+                input.What = Input::Kind::BlindNil;
+                input.Bid = players[a.Seat]->ChooseBlindNil(game, a.Seat) ? 1 : 0;
                 break;
             case Awaiting::Kind::Card:
-                input = Input::CardOf(players[a.Seat]->ChooseCard(game, a.Seat, a.Position));
+                input.What = Input::Kind::Card;
+                input.Chosen = players[a.Seat]->ChooseCard(game, a.Seat, a.Position);
                 break;
             case Awaiting::Kind::Pause:
-                input = Input::PauseElapsed();
+                input.What = Input::Kind::PauseElapsed;
                 break;
             case Awaiting::Kind::HandOver:
-                input = Input::Continue();
+                input.What = Input::Kind::Continue;
                 break;
         }
     }
