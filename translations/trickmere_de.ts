@@ -1089,6 +1089,22 @@ hinter dem anderen liegt, gewinnt das Spiel.&lt;/p&gt;</translation>
         <source>&amp;Actual Size</source>
         <translation>&amp;Originalgröße</translation>
     </message>
+    <message>
+        <source>Card &amp;Speed</source>
+        <translation>Karten&amp;tempo</translation>
+    </message>
+    <message>
+        <source>&amp;Instant</source>
+        <translation>&amp;Sofort</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>S&amp;low</source>
+        <translation>&amp;Langsam</translation>
+    </message>
 </context>
 <context>
     <name>trickmere::GameBoard</name>
@@ -1132,6 +1148,10 @@ hinter dem anderen liegt, gewinnt das Spiel.&lt;/p&gt;</translation>
     <message>
         <source>Bid Blind Nil?</source>
         <translation>Blind Null bieten?</translation>
+    </message>
+    <message>
+        <source>Nil</source>
+        <translation>Null</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1223,10 @@ hinter dem anderen liegt, gewinnt das Spiel.&lt;/p&gt;</translation>
         <source>Bid Your Hand</source>
         <translation>Dein Gebot</translation>
     </message>
+    <message>
+        <source>Nil</source>
+        <translation>Null</translation>
+    </message>
 </context>
 <context>
     <name>trickmere::OptionsDialog</name>
@@ -1257,6 +1281,22 @@ hinter dem anderen liegt, gewinnt das Spiel.&lt;/p&gt;</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>House Rules</source>
+        <translation>Hausregeln</translation>
+    </message>
+    <message>
+        <source>Nil bids</source>
+        <translation>Null-Gebote</translation>
+    </message>
+    <message>
+        <source>Blind nil</source>
+        <translation>Blind Null</translation>
+    </message>
+    <message>
+        <source>Bag penalty (10 bags = -100)</source>
+        <translation>Überstich-Strafe (10 Überstiche = -100)</translation>
     </message>
 </context>
 <context>

@@ -1088,6 +1088,22 @@ final, sin ir por detrás del otro, gana la partida.&lt;/p&gt;</translation>
         <source>&amp;Actual Size</source>
         <translation>&amp;Tamaño real</translation>
     </message>
+    <message>
+        <source>Card &amp;Speed</source>
+        <translation>&amp;Velocidad de las cartas</translation>
+    </message>
+    <message>
+        <source>&amp;Instant</source>
+        <translation>&amp;Instantánea</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>S&amp;low</source>
+        <translation>&amp;Lenta</translation>
+    </message>
 </context>
 <context>
     <name>trickmere::GameBoard</name>
@@ -1131,6 +1147,10 @@ final, sin ir por detrás del otro, gana la partida.&lt;/p&gt;</translation>
     <message>
         <source>Bid Blind Nil?</source>
         <translation>¿Apostar nulo a ciegas?</translation>
+    </message>
+    <message>
+        <source>Nil</source>
+        <translation>Nulo</translation>
     </message>
 </context>
 <context>
@@ -1202,6 +1222,10 @@ final, sin ir por detrás del otro, gana la partida.&lt;/p&gt;</translation>
         <source>Bid Your Hand</source>
         <translation>Tu apuesta</translation>
     </message>
+    <message>
+        <source>Nil</source>
+        <translation>Nulo</translation>
+    </message>
 </context>
 <context>
     <name>trickmere::OptionsDialog</name>
@@ -1256,6 +1280,22 @@ final, sin ir por detrás del otro, gana la partida.&lt;/p&gt;</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>House Rules</source>
+        <translation>Reglas de la casa</translation>
+    </message>
+    <message>
+        <source>Nil bids</source>
+        <translation>Apuestas nulas</translation>
+    </message>
+    <message>
+        <source>Blind nil</source>
+        <translation>Nulo a ciegas</translation>
+    </message>
+    <message>
+        <source>Bag penalty (10 bags = -100)</source>
+        <translation>Penalización por bazas extra (10 = -100)</translation>
     </message>
 </context>
 <context>

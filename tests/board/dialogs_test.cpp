@@ -40,8 +40,9 @@ TEST(OptionsDialog, OpensWithTheDefaultsEveryTime) {
     for (int round = 0; round < 2; ++round) {
         trickmere::OptionsDialog dialog;
         EXPECT_EQ(dialog.windowTitle(), "Spades Options");
-        // The boxes as they always stood, and a row below them for Cancel.
-        EXPECT_EQ(dialog.size(), TwipsSize(4695, 4455));
+        // The boxes as they always stood, a row below them for Cancel, and below that the
+        // house rules.
+        EXPECT_EQ(dialog.size(), TwipsSize(4695, 4455 + 1140 + 120));
         EXPECT_TRUE(dialog.windowFlags() & Qt::Tool);
         EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
         auto* score = dialog.findChild<QComboBox*>("cboEndingScore");
@@ -203,3 +204,45 @@ TEST(BidDialog, ADigitGoesToItsBidAndEnterBidsIt) {
 
 }  // namespace
 }  // namespace trickmere
+
+namespace {
+
+// The house rules sit below the game's own options, off until set, and are remembered: unlike
+// the options of a game, they are set once.
+TEST(OptionsDialog, TheHouseRulesAreBelowTheOptionsAndRemembered) {
+    {
+        trickmere::OptionsDialog dialog;
+        auto* group = dialog.findChild<QWidget*>("grpHouseRules");
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->property("title").toString(), "House Rules");
+        EXPECT_GE(group->geometry().top(), dialog.findChild<QWidget*>("cmdCancel")->geometry().bottom());
+        for (const char* name : {"chkNil", "chkBlindNil", "chkBagPenalty"}) {
+            auto* box = dialog.findChild<QCheckBox*>(name);
+            ASSERT_NE(box, nullptr) << name;
+            EXPECT_FALSE(box->isChecked()) << name;
+        }
+        const trickmere::GameOptions off = dialog.Result();
+        EXPECT_FALSE(off.Nil || off.BlindNil || off.BagPenalty);
+        dialog.findChild<QCheckBox*>("chkNil")->setChecked(true);
+        dialog.findChild<QCheckBox*>("chkBagPenalty")->setChecked(true);
+        const trickmere::GameOptions on = dialog.Result();
+        EXPECT_TRUE(on.Nil && on.BagPenalty && !on.BlindNil);
+    }
+    trickmere::OptionsDialog again;
+    EXPECT_TRUE(again.findChild<QCheckBox*>("chkNil")->isChecked());
+    EXPECT_FALSE(again.findChild<QCheckBox*>("chkBlindNil")->isChecked());
+    EXPECT_TRUE(again.findChild<QCheckBox*>("chkBagPenalty")->isChecked());
+    // As the other tests expect them.
+    again.findChild<QCheckBox*>("chkNil")->setChecked(false);
+    again.findChild<QCheckBox*>("chkBagPenalty")->setChecked(false);
+}
+
+// Under the nil rule the bid box's 0 is Nil; otherwise a 0.
+TEST(BidDialog, TheZeroIsNilUnderTheNilRule) {
+    EXPECT_EQ(trickmere::HumanBidDialog(3, true).Button(0)->text(), "0");
+    trickmere::HumanBidDialog nil(3, true, nullptr, true);
+    EXPECT_EQ(nil.Button(0)->text(), "Nil");
+    EXPECT_EQ(nil.Button(1)->text(), "1");
+}
+
+}  // namespace

@@ -413,11 +413,12 @@ TEST_F(GamePlay, EndGameDuringThePauseCollectsNoTrick) {
     EXPECT_EQ(FilledSquares(board), 0);
     ExpectClearedTable(board);
     ExpectFreshDeal(board.GameState());
-    // The last trick, its red frame and "Should Have Played:" stay on the table.
+    // Nor does anything of the last turn stay: the last trick, its red frame and "Should Have
+    // Played:" go with the hands.
     for (int s = 1; s <= 4; ++s)
-        EXPECT_TRUE(Image(board, "imgLastHand", s)->HasPicture());
-    EXPECT_TRUE(Find<ShapeWidget>(board, "shpLastHandWon")->isVisible());
-    EXPECT_TRUE(Find<ImageWidget>(board, "imgShouldHavePlayed")->HasPicture());
+        EXPECT_FALSE(Image(board, "imgLastHand", s)->HasPicture());
+    EXPECT_FALSE(Find<ShapeWidget>(board, "shpLastHandWon")->isVisible());
+    EXPECT_FALSE(Find<ImageWidget>(board, "imgShouldHavePlayed")->HasPicture());
 }
 
 TEST_F(GamePlay, AnsweringNoToEndGamePlaysOn) {

@@ -535,3 +535,76 @@ TEST(SmallThings, TheStatisticsDatesStandOnOneLine) {
 
 }  // namespace
 }  // namespace trickmere::tests
+
+namespace trickmere::tests {
+namespace {
+
+// The played-card places that show a card.
+int CardsOnTheTable(GameBoard& board) {
+    int shown = 0;
+    for (int seat = 1; seat <= 4; ++seat)
+        shown += board.findChild<ImageWidget*>(QStringLiteral("imgPlayedCards_%1").arg(seat))->HasPicture();
+    return shown;
+}
+
+// View > Card Speed: at Normal the computer's cards come one after the other, not at once; the
+// choice is remembered; Instant is the default.
+TEST(CardSpeed, TheComputersCardsComeOneAfterTheOther) {
+    Table t(6);
+    ASSERT_EQ(t.board.Menu().cardSpeeds.size(), 3u);
+    EXPECT_TRUE(t.board.Menu().cardSpeeds[0]->isChecked());
+    t.board.Menu().cardSpeeds[1]->trigger();
+    EXPECT_EQ(t.board.Menu().CardSpeedMs(), 400);
+    // A tenth of every pause: 40 ms between the cards.
+    t.board.SetDelayFactor(0.1);
+    t.board.ResumeGame(SavedGame(SavePoint(
+        StagedFirstLead({"AS", "9S", "KH", "7H", "2H", "QC", "4C", "JD", "8D", "6D", "5D", "3D", "2D"}), t.table)));
+    ASSERT_TRUE(WaitFor([&] { return t.board.WaitingForCard(); }));
+    const std::vector<int> enabled = EnabledCards(t.board);
+    ASSERT_FALSE(enabled.empty());
+    ClickCard(t.board, enabled.front());
+    ClickCard(t.board, enabled.front());
+    // The user's card at once, the next a moment later, and so on to the fourth.
+    EXPECT_EQ(CardsOnTheTable(t.board), 1);
+    std::vector<int> seen{1};
+    ASSERT_TRUE(WaitFor([&] {
+        const int now = CardsOnTheTable(t.board);
+        if (now != seen.back())
+            seen.push_back(now);
+        return now == 4 || t.board.InPause();
+    }));
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
+    // Remembered for the next window.
+    GameBoard next(t.table, Random(1));
+    EXPECT_EQ(next.Menu().CardSpeedMs(), 400);
+    next.Menu().cardSpeeds[0]->trigger();
+    EXPECT_EQ(next.Menu().CardSpeedMs(), 0);
+}
+
+// "End Game" clears what the last turn left on the table, not only the hands.
+TEST(EndGame, ItLeavesNothingOfTheLastTurnOnTheTable) {
+    Table t(6);
+    t.board.ResumeGame(SavedGame(SavePoint(
+        StagedFirstLead({"AS", "9S", "KH", "7H", "2H", "QC", "4C", "JD", "8D", "6D", "5D", "3D", "2D"}), t.table)));
+    ASSERT_TRUE(WaitFor([&] { return t.board.WaitingForCard(); }));
+    const std::vector<int> enabled = EnabledCards(t.board);
+    ClickCard(t.board, enabled.front());
+    ClickCard(t.board, enabled.front());
+    ASSERT_TRUE(WaitFor([&] { return t.board.WaitingForCard() || t.board.InPause(); }));
+    QTest::mouseClick(t.Button(), Qt::LeftButton);
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (box = qobject_cast<QMessageBox*>(t.board.OpenDialog())) != nullptr; }));
+    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !t.board.GameState().Running(); }));
+    EXPECT_FALSE(t.board.findChild<ImageWidget*>("imgShouldHavePlayed")->HasPicture());
+    for (int seat = 1; seat <= 4; ++seat) {
+        EXPECT_FALSE(t.board.findChild<ImageWidget*>(QStringLiteral("imgLastHand_%1").arg(seat))->HasPicture());
+        EXPECT_FALSE(t.board.findChild<QWidget*>(QStringLiteral("imgFlowArrow_%1").arg(seat))->isVisible());
+    }
+    EXPECT_FALSE(t.board.findChild<QWidget*>("shpSuggestedCard")->isVisible());
+    EXPECT_FALSE(t.board.findChild<QWidget*>("shpTurnIndicator")->isVisible());
+    EXPECT_FALSE(t.board.findChild<QWidget*>("shpLastHandWon")->isVisible());
+}
+
+}  // namespace
+}  // namespace trickmere::tests

@@ -24,6 +24,7 @@
 #include "core/options.h"
 #include "core/tables.h"
 #include "learning/win_rate_table.h"
+#include "support/learned_table.h"
 #include "savegame/save_point.h"
 
 namespace trickmere::tests {
@@ -67,19 +68,6 @@ inline void ShowForAGame(GameBoard& board) {
 // Waits until done() holds, handling the window's events meanwhile; false after timeoutMs.
 inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 20000) {
     return QTest::qWaitFor(done, timeoutMs);
-}
-
-// Rates a table could have learned: high cards and spades win more often, so that the seats
-// bid and the score card fills as in a real game.
-inline WinRateTable SomewhatLearnedTable() {
-    WinRateTable table;
-    for (int i = 1; i <= 52; ++i) {
-        const int rank = (i - 1) % 13;
-        table(i).Plays = 40;
-        table(i).Wins = i <= 13 ? 40 - 3 * rank : std::max(0, 36 - 6 * rank);
-        table(i).Rate = float(table(i).Wins) / float(table(i).Plays);
-    }
-    return table;
 }
 
 // A game at the user's lead of a hand's first trick, seat 1 holding hand (card codes), the

@@ -150,7 +150,7 @@ TEST_F(TableTexts, TrainingDrawsNoFigures) {
 
 TEST_F(TableTexts, ANewGameStartsOnACleanTable) {
     // The first game is ended in its third trick, with a last trick, its frame, a suggestion
-    // and arrows on the table.
+    // and arrows on the table, which End Game clears.
     driver.Watch = [&](GameBoard& b) {
         if (b.WaitingForCard() && b.GameState().State.TrickNumber >= 3) {
             EndGameSoon();
@@ -159,7 +159,7 @@ TEST_F(TableTexts, ANewGameStartsOnACleanTable) {
         return false;
     };
     PlayGame();
-    ASSERT_TRUE(board.findChild<ShapeWidget*>("shpLastHandWon")->isVisible());
+    ASSERT_FALSE(board.findChild<ShapeWidget*>("shpLastHandWon")->isVisible());
 
     // The next game is looked at when it asks for its first bid, before any card is played.
     Options = [](OptionsDialog& dialog) {

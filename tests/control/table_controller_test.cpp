@@ -13,21 +13,10 @@
 #include "control/table_controller.h"
 #include "core/options.h"
 #include "learning/win_rate_table.h"
+#include "support/learned_table.h"
 
 namespace trickmere {
 namespace {
-
-// Rates a table could have learned, so that the seats bid and the score card fills.
-WinRateTable LearnedTable() {
-    WinRateTable table;
-    for (int i = 1; i <= 52; ++i) {
-        const int rank = (i - 1) % 13;
-        table(i).Plays = 40;
-        table(i).Wins = i <= 13 ? 40 - 3 * rank : std::max(0, 36 - 6 * rank);
-        table(i).Rate = float(table(i).Wins) / float(table(i).Plays);
-    }
-    return table;
-}
 
 GameOptions ShortGame() {
     GameOptions options = GameOptions::DialogDefaults();
@@ -41,7 +30,7 @@ GameOptions ShortGame() {
 // A table with its controller, every kept game recorded, and the user answering as the rule
 // lists suggest.
 struct Table {
-    explicit Table(std::uint64_t seed, WinRateTable start = LearnedTable()) : table(start), controller(table, Random(seed)) {
+    explicit Table(std::uint64_t seed, WinRateTable start = tests::SomewhatLearnedTable()) : table(start), controller(table, Random(seed)) {
         controller.Keeper().SetWriter([this](const SavedGame* saved) {
             if (saved)
                 Saves.push_back(*saved);

@@ -9,14 +9,14 @@
 
 namespace trickmere {
 
-HumanBidDialog::HumanBidDialog(int suggestedBid, bool suggest, QWidget* parent)
+HumanBidDialog::HumanBidDialog(int suggestedBid, bool suggest, QWidget* parent, bool nil)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
     setObjectName("frmHumanBid");
     setWindowTitle(tr("Bid Your Hand"));
     setFont(UiFont());
     setFixedSize(TwipsSize(6855, 615));
     for (int n = 0; n <= 13; ++n) {
-        auto* button = new QPushButton(QString::number(n), this);
+        auto* button = new QPushButton(n == 0 && nil ? tr("Nil") : QString::number(n), this);
         button->setObjectName(QStringLiteral("cmdBidAmount_%1").arg(n));
         button->setProperty("index", n);
         button->setGeometry(TwipsRect{120 + 480 * n, 120, 375, 375}.ToPixels());

@@ -15,7 +15,8 @@ namespace trickmere {
 class HumanBidDialog : public QDialog {
     Q_OBJECT
   public:
-    HumanBidDialog(int suggestedBid, bool suggest, QWidget* parent = nullptr);
+    // nil: a bid of 0 is Nil (the house rule), and its button says so.
+    HumanBidDialog(int suggestedBid, bool suggest, QWidget* parent = nullptr, bool nil = false);
 
     // The pressed button's bid; nothing when the dialog was closed another way.
     std::optional<int> Bid() const { return bid_; }

@@ -2,6 +2,8 @@
 #include "board/dialogs/options_dialog.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QSettings>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +58,15 @@ QLabel* SizedLabel(QWidget* parent, const char* name, const QString& text, int l
 constexpr int kButtonHeight = 375;
 constexpr int kCancelTop = 3960;
 constexpr int kCancelWidth = 1455;
+// Below Cancel: the house rules, which the game's own options leave where they were.
+constexpr int kHouseRulesTop = kCancelTop + kButtonHeight + 120;
+constexpr int kHouseRulesHeight = 1140;
+
+// House rules are set once and kept, unlike the options of each game.
+QSettings HouseRuleSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Trickmere"),
+                     QStringLiteral("Trickmere"));
+}
 
 }  // namespace
 
@@ -65,7 +76,7 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     setWindowTitle(tr("Spades Options"));
     setFont(UiFont());
     // One row below the last box holds Cancel, out of the way of the boxes and of Start Game.
-    setFixedSize(TwipsSize(4695, kCancelTop + kButtonHeight + 120));
+    setFixedSize(TwipsSize(4695, kHouseRulesTop + kHouseRulesHeight + 120));
     const GameOptions defaults = GameOptions::DialogDefaults();
 
     SizedLabel(this, "lblEndingScore", tr("Ending Score:"), 120, 180);
@@ -111,11 +122,30 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     cmdCancel_->setAutoDefault(false);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
 
+    auto* houseRules = Place(new QGroupBox(tr("House Rules"), this), "grpHouseRules", 120, kHouseRulesTop, 4455,
+                             kHouseRulesHeight);
+    const QSettings saved = HouseRuleSettings();
+    auto rule = [&](const char* name, const QString& text, int top, const char* key) {
+        auto* box = Place(new QCheckBox(text, houseRules), name, 120, top, 4215, 255);
+        box->setChecked(saved.value(QLatin1String(key), false).toBool());
+        box->setProperty("settingsKey", QLatin1String(key));
+        return box;
+    };
+    chkNil_ = rule("chkNil", tr("Nil bids"), 300, "HouseRules/Nil");
+    chkBlindNil_ = rule("chkBlindNil", tr("Blind nil"), 540, "HouseRules/BlindNil");
+    chkBagPenalty_ = rule("chkBagPenalty", tr("Bag penalty (10 bags = -100)"), 780, "HouseRules/BagPenalty");
+    // Remembered as they are set.
+    for (QCheckBox* box : {chkNil_, chkBlindNil_, chkBagPenalty_})
+        connect(box, &QCheckBox::toggled, this, [box](bool on) {
+            HouseRuleSettings().setValue(box->property("settingsKey").toString(), on);
+        });
+
     // Tab order follows the controls from top to bottom.
     QWidget* order[] = {cboEndingScore_,     txtHumanPlayerName_,  chkSuggestBid_,
                         chkSuggestMove_,     chkLowestClubFirst_,  chkFirstHandBidsItself_,
                         chk10For2FirstHand_, chkPlayWithSandbags_, cmdStart_,
-                        chkBuildAI_,         chkShowStats_,        cmdCancel_};
+                        chkBuildAI_,         chkShowStats_,        cmdCancel_,
+                        chkNil_,             chkBlindNil_,         chkBagPenalty_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     cboEndingScore_->setFocus();
@@ -133,6 +163,9 @@ GameOptions OptionsDialog::Result() const {
     o.PlayWithSandbags = chkPlayWithSandbags_->isChecked();
     o.HumanPlays = !chkBuildAI_->isChecked();
     o.ShowStatistics = chkShowStats_->isChecked();
+    o.Nil = chkNil_->isChecked();
+    o.BlindNil = chkBlindNil_->isChecked();
+    o.BagPenalty = chkBagPenalty_->isChecked();
     return o;
 }
 

@@ -41,6 +41,9 @@ class OptionsDialog : public QDialog {
     QPushButton* cmdCancel_;
     QCheckBox* chkBuildAI_;
     QCheckBox* chkShowStats_;
+    QCheckBox* chkNil_;
+    QCheckBox* chkBlindNil_;
+    QCheckBox* chkBagPenalty_;
 };
 
 }  // namespace trickmere

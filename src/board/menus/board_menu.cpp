@@ -19,6 +19,7 @@ namespace trickmere {
 namespace {
 
 constexpr char kShowLegalCardsKey[] = "View/ShowLegalCards";
+constexpr char kCardSpeedKey[] = "View/CardSpeed";
 constexpr char kComputerPlayersKey[] = "Game/ComputerPlayers";
 
 // The user's own choices of the view, in ~/.config/Trickmere/Trickmere.conf. The game's options
@@ -106,6 +107,23 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
         c_.SetDeckColours(deck);
         emit DeckColoursChanged(deck);
     });
+    // How fast the computer's cards come: at once (as they always have), or one after the other.
+    QMenu* speed = view->addMenu(tr("Card &Speed"));
+    speed->setObjectName("menuCardSpeed");
+    auto* speeds = new QActionGroup(this);
+    const int savedSpeed = ViewSettings().value(kCardSpeedKey, 0).toInt();
+    for (const auto& [text, ms] : {std::pair{tr("&Instant"), 0}, {tr("&Normal"), 400}, {tr("S&low"), 800}}) {
+        QAction* item = speed->addAction(text);
+        item->setCheckable(true);
+        item->setData(ms);
+        item->setChecked(ms == savedSpeed);
+        speeds->addAction(item);
+        cardSpeeds.push_back(item);
+    }
+    if (!speeds->checkedAction())
+        cardSpeeds.front()->setChecked(true);
+    connect(speeds, &QActionGroup::triggered, this,
+            [](QAction* item) { ViewSettings().setValue(kCardSpeedKey, item->data().toInt()); });
     view->addSeparator();
     zoomIn = view->addAction(tr("Zoom &In"));
     zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
@@ -165,6 +183,13 @@ void BoardMenu::Zoom(qreal (*step)(qreal)) {
 
 ComputerLevel BoardMenu::ComputerPlayers() const {
     return expertPlayers->isChecked() ? ComputerLevel::Expert : ComputerLevel::Learner;
+}
+
+int BoardMenu::CardSpeedMs() const {
+    for (const QAction* item : cardSpeeds)
+        if (item->isChecked())
+            return item->data().toInt();
+    return 0;
 }
 
 bool BoardMenu::ShowsLegalCards() const {

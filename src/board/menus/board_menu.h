@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <vector>
 
 #include "board/widgets/deck_colours.h"
 #include "expert/computer_level.h"
@@ -36,6 +37,9 @@ class BoardMenu : public QObject {
     void Sync();
 
     bool ShowsLegalCards() const;
+    // The time between the computer's cards, remembered between runs: 0 (Instant, as always),
+    // about 0.4 s (Normal) or 0.8 s (Slow).
+    int CardSpeedMs() const;
     // The level of the partner and the opponents in the next game, remembered between runs.
     ComputerLevel ComputerPlayers() const;
     // The help window on one of its pages, opened if need be.
@@ -57,6 +61,8 @@ class BoardMenu : public QObject {
     QAction* showLegalCards = nullptr;
     // The four-colour deck, remembered between runs, and the table's zoom.
     QAction* fourColourDeck = nullptr;
+    // View > Card Speed: Instant, Normal, Slow.
+    std::vector<QAction*> cardSpeeds;
     QAction* zoomIn = nullptr;
     QAction* zoomOut = nullptr;
     QAction* actualSize = nullptr;

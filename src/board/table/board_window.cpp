@@ -33,6 +33,7 @@
 #include "board/widgets/shape_widget.h"
 #include "board/widgets/ui_font.h"
 #include "board/words/words.h"
+#include "core/scoring.h"
 #include "core/trick.h"
 #include "learning/win_rate_table.h"
 #include "records/hand_recorder.h"
@@ -144,6 +145,8 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     });
     collectTimer_.setSingleShot(true);
     connect(&collectTimer_, &QTimer::timeout, this, &GameBoard::CollectStep);
+    pacing_.setSingleShot(true);
+    connect(&pacing_, &QTimer::timeout, this, &GameBoard::Pump);
     training_.setSingleShot(true);
     connect(&training_, &QTimer::timeout, this, &GameBoard::PlayTrainingSlice);
     connect(&expert_, &QFutureWatcher<Input>::finished, this, [this] {
@@ -201,7 +204,8 @@ bool GameBoard::WaitingForCard() const {
 }
 
 bool GameBoard::Settled() const {
-    return queue_.empty() && !collecting_ && !pumping_ && !expertThinking_ && !training_.isActive();
+    return queue_.empty() && !collecting_ && !pumping_ && !expertThinking_ && !training_.isActive() &&
+           !pacing_.isActive();
 }
 
 QDialog* GameBoard::OpenDialog() const {
@@ -235,7 +239,18 @@ void GameBoard::Pump() {
     if (pumping_ || interrupting_)
         return;
     pumping_ = true;
-    while (!queue_.empty() && !collecting_ && !OpenDialog()) {
+    while (!queue_.empty() && !collecting_ && !OpenDialog() && !pacing_.isActive()) {
+        // The computer's cards come one after the other at the speed chosen (at once by
+        // default); training never waits.
+        const GameEvent& next = queue_.front().Event;
+        const int pace = Scaled(menu_->CardSpeedMs());
+        if (next.Kind == EventKind::CardShown && next.Seat != 1 && pace > 0 && GameState().State.Interactive &&
+            !paced_) {
+            paced_ = true;
+            pacing_.start(pace);
+            break;
+        }
+        paced_ = false;
         const Queued q = std::move(queue_.front());
         queue_.pop_front();
         if (q.Sheet)
@@ -252,7 +267,7 @@ void GameBoard::Pump() {
         RefreshAnalyzer();
     refreshAnalyzer_ = false;
     pumping_ = false;
-    if (queue_.empty() && !collecting_ && !OpenDialog())
+    if (queue_.empty() && !collecting_ && !OpenDialog() && !pacing_.isActive())
         Act();
 }
 
@@ -383,6 +398,8 @@ void GameBoard::PlayTrainingSlice() {
 
 void GameBoard::Interrupt() {
     pause_.stop();
+    pacing_.stop();
+    paced_ = false;
     training_.stop();
     if (expertThinking_)
         expert_.cancel();
@@ -410,7 +427,8 @@ void GameBoard::AskBid(int ratedBid) {
     for (const QPointer<QDialog>& open : dialogs_)
         if (qobject_cast<HumanBidDialog*>(open.data()))
             return;  // asked already
-    auto* dialog = new HumanBidDialog(ratedBid, GameState().State.Options.SuggestBid);
+    auto* dialog = new HumanBidDialog(ratedBid, GameState().State.Options.SuggestBid, nullptr,
+                                      NilAllowed(GameState().State));
     const std::uint64_t askedAt = controller_.Generation();
     OpenOver(dialog, [this, dialog, askedAt](int) {
         if (interrupting_)
@@ -500,8 +518,13 @@ void GameBoard::ClearHandPictures() {
     c_->shpLastHandWon->hide();
 }
 
+// "End Game": the hands go, and so does what the last turn left (the last trick, the
+// suggestion shown, the arrows and the frames, the marker).
 void GameBoard::ClearBoard() {
     ClearPlayedCards();
+    ClearHandPictures();
+    IndicateFlow(0, true);
+    c_->shpSuggestedCard->hide();
     for (int k = 1; k <= kHandSize; ++k) {
         c_->imgCard[std::size_t(k)]->hide();
         for (int s = 2; s <= kSeats; ++s)
@@ -524,10 +547,14 @@ void GameBoard::ShowSeatFigures(const Game& game) {
         const Player& p = game.State.Players[s];
         QLabel* label = c_->lblSeatFigures[std::size_t(s)];
         const int tricks = CollectedTricks(game, s);
+        // A nil reads as what it is: "Bid Nil · 0", "Bid Blind Nil · 0".
+        const QString bid = p.Nil == NilBid::Blind ? tr("Blind Nil")
+                            : p.Nil == NilBid::Nil ? tr("Nil")
+                                                   : QString::number(p.Bid);
         //: Beside a seat's name in a first hand played without bids: the tricks it took.
         label->setText(unbid ? tr("Tricks %1").arg(tricks)
-                             //: Beside a seat's name: its bid, then the tricks it took.
-                             : tr("Bid %1 \u00b7 %2").arg(p.Bid).arg(tricks));
+                             //: Beside a seat's name: its bid (a number, Nil or Blind Nil), then the tricks it took.
+                             : tr("Bid %1 \u00b7 %2").arg(bid).arg(tricks));
         label->adjustSize();
         label->setAccessibleName(DescribeSeatFigures(unbid ? std::nullopt : std::optional<int>(p.Bid), tricks));
     }
@@ -979,6 +1006,7 @@ void GameBoard::closeEvent(QCloseEvent* event) {
     if (!closing_) {
         closing_ = true;
         pause_.stop();
+        pacing_.stop();
         training_.stop();
         collectTimer_.stop();
         if (expertThinking_)

@@ -233,6 +233,8 @@ class GameBoard : public QMainWindow {
     QTimer collectTimer_;
     QTimer pause_;
     QTimer training_;
+    QTimer pacing_;        // the time before the next computer card is shown
+    bool paced_ = false;   // the card at the queue's front has waited its time
     std::vector<QPointer<QDialog>> dialogs_;  // innermost last
     // The Expert thinking, and the moment it was asked at.
     QFutureWatcher<Input> expert_;
