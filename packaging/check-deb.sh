@@ -51,7 +51,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 # dpkg-shlibdeps finds nothing when it cannot read the binaries and the package still builds,
 # so a Depends without the Qt libraries is the sign of a broken package, not a small one.
 depends=", $(field Depends),"
-for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra; do
   case "$depends" in
     *", $package,"* | *", $package "*) ;;
     *) fail "Depends lacks $package: $(field Depends)" ;;
@@ -64,7 +64,9 @@ for path in ./usr/bin/trickmere ./usr/bin/trickmere-sim \
   ./usr/share/metainfo/org.trickmere.Trickmere.metainfo.xml \
   ./usr/share/icons/hicolor/scalable/apps/trickmere.svg \
   ./usr/share/icons/hicolor/48x48/apps/trickmere.png \
-  ./usr/share/doc/trickmere/copyright; do
+  ./usr/share/doc/trickmere/copyright \
+  ./usr/share/trickmere/translations/trickmere_de.qm \
+  ./usr/share/trickmere/translations/trickmere_es.qm; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
 

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,7 @@
 #include "board/dialogs/options_dialog.h"
 #include "core/game_observer.h"
 #include "core/random.h"
+#include "host/ui_language.h"
 #include "learning/table_file.h"
 #include "learning/win_rate_table.h"
 #include "records/hand_recorder.h"
@@ -56,7 +58,7 @@ template <typename AfterHand>
 std::int64_t Train(bool showStatistics, AfterHand afterHand) {
     QTemporaryDir dir;
     WinRateTable table;
-    TableFile file(dir.filePath("Bidding.hst"), [](const QString&) {});
+    TableFile file(dir.filePath("Bidding.hst"), [](const FileProblem&) {});
     file.LoadWinRates(table);
     const std::filesystem::path folder = QFile::encodeName(dir.path()).toStdString();
     StatisticsFile statisticsFile(folder / kStatisticsFileName, true, {});
@@ -133,6 +135,23 @@ BENCHMARK(BM_BoardTrainingAnalyzerVisible)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// What the game's start spends on its language: the game's translation and Qt's own, found and
+// installed (German), or looked for and not found (a language the game does not have).
+void BM_InstallTranslations(benchmark::State& state) {
+    const QLocale locale(state.range(0) ? QStringLiteral("de") : QStringLiteral("fr"));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            InstallTranslations(*QCoreApplication::instance(), locale, {QStringLiteral(TRICKMERE_QM_DIR)}));
+        state.PauseTiming();
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InstallTranslations)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // Prints the resident memory ten times along a long run.
 int ResidentMemoryRun(std::int64_t hands) {

@@ -18,16 +18,18 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "board/dialogs/exit_message.h"
 #include "board/table/board_window.h"
 #include "board/table/window_place.h"
-#include "board/dialogs/exit_message.h"
-#include "core/game_observer.h"
+#include "board/words/words.h"
 #include "control/resume_policy.h"
+#include "core/game_observer.h"
 #include "core/random.h"
 #include "host/last_chance_save.h"
 #include "host/shutdown_signals.h"
 #include "host/signalled_end.h"
 #include "host/table_path.h"
+#include "host/ui_language.h"
 #include "host/window_destroyed_watch.h"
 #include "learning/table_file.h"
 #include "learning/win_rate_table.h"
@@ -49,8 +51,8 @@ void ReportInBox(const QString& message) {
     box->show();
 }
 
-void PrintLoss(const std::string& message) {
-    std::fprintf(stderr, "trickmere: %s\n", message.c_str());
+void PrintLoss(const QString& message) {
+    std::fprintf(stderr, "trickmere: %s\n", message.toLocal8Bit().constData());
     std::fflush(stderr);
 }
 
@@ -74,6 +76,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Trickmere"));
     // Wayland desktops find the window's menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trickmere.Trickmere"));
+    // Before any window or message is made: they read their texts in the user's language.
+    trickmere::InstallTranslations(app);
     // From the very start: a signal that comes while the table loads waits in its pipe until the
     // board is there to close.
     trickmere::ShutdownSignals shutdownSignals;
@@ -82,10 +86,11 @@ int main(int argc, char** argv) {
     // Once the program is ending, a failed save is told by the exit's own message, not by a
     // second box beside it.
     bool ending = false;
-    trickmere::TableFile file(trickmere::DefaultTableFile(), [&ending](const QString& message) {
-        if (!ending)
-            ReportInBox(message);
-    });
+    trickmere::TableFile file(trickmere::DefaultTableFile(),
+                              [&ending](const trickmere::FileProblem& problem) {
+                                  if (!ending)
+                                      ReportInBox(trickmere::Words::FileProblemText(problem));
+                              });
     file.LoadWinRates(table);
 
     // No screen is left to show a box on. The game before the table: a table ahead of the kept
@@ -97,14 +102,16 @@ int main(int argc, char** argv) {
         if (keeper)
             keeper->WriteAgain();
         if (keptFiles && !keptFiles->AtExit())
-            PrintLoss(keptFiles->LossMessage());
+            PrintLoss(trickmere::Words::FileProblemText(keptFiles->LossAtExit()));
     });
 
     // The statistics and the hands' records live beside the table, and only the copy that
     // holds the table's lock writes them.
     const std::filesystem::path dataFolder = std::filesystem::absolute(file.NativePath()).parent_path();
     const bool keepsFiles = !file.MemoryOnly();
-    const auto report = [](const std::string& message) { ReportInBox(QString::fromStdString(message)); };
+    const auto report = [](const trickmere::FileProblem& problem) {
+        ReportInBox(trickmere::Words::FileProblemText(problem));
+    };
     trickmere::StatisticsFile statisticsFile(dataFolder / trickmere::kStatisticsFileName, keepsFiles, report);
     trickmere::StatisticsKeeper statistics(statisticsFile, trickmere::SecondsNow);
     std::optional<trickmere::HandsFolder> hands;
@@ -117,13 +124,14 @@ int main(int argc, char** argv) {
     std::optional<trickmere::SavedGame> resumed;
     if (keepsFiles) {
         // Once the program is ending, a failed save is told by the exit's own message.
-        saveFile.emplace(dataFolder / trickmere::kSaveFileName, [&ending](const std::string& message) {
-            if (!ending)
-                ReportInBox(QString::fromStdString(message));
-        });
+        saveFile.emplace(dataFolder / trickmere::kSaveFileName,
+                         [&ending](const trickmere::FileProblem& problem) {
+                             if (!ending)
+                                 ReportInBox(trickmere::Words::FileProblemText(problem));
+                         });
         trickmere::ResumeChoice choice = trickmere::ChooseResume(saveFile->Load(), table);
         if (choice.Damaged)
-            saveFile->SetAside("it is damaged");
+            saveFile->SetAside(trickmere::ContentProblem::Damaged);
         resumed = std::move(choice.Game);
     }
 
@@ -147,12 +155,13 @@ int main(int argc, char** argv) {
         if (!kept.AtExit()) {
             // The program ends once the user has read what was lost, or at once when a signal
             // ended it (nobody is there to read it).
-            const std::string loss = kept.LossMessage();
-            signalledEnd.TellLoss([&] { PrintLoss(loss); }, [&] {
-                board.StayShownWhileClosing();
-                trickmere::WaitOnLossAtExit(&board, QString::fromStdString(loss),
-                                            [] { QCoreApplication::exit(1); });
-            });
+            const QString loss = trickmere::Words::FileProblemText(kept.LossAtExit());
+            signalledEnd.TellLoss([&] { PrintLoss(loss); },
+                                  [&] {
+                                      board.StayShownWhileClosing();
+                                      trickmere::WaitOnLossAtExit(&board, loss,
+                                                                  [] { QCoreApplication::exit(1); });
+                                  });
             if (signalledEnd.Signalled())
                 QCoreApplication::exit(1);
             return;

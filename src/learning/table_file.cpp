@@ -18,40 +18,8 @@ namespace trickmere {
 
 namespace {
 
-QString InUseMessage(const QString& path) {
-    return QStringLiteral(
-               "The learned table \"%1\" is in use by another copy of Trickmere. This copy learns "
-               "for this run only and will not save what it learns.")
-        .arg(path);
-}
-
-QString CannotWriteMessage(const QString& path, const QString& reason) {
-    return QStringLiteral(
-               "The learned table \"%1\" cannot be opened for writing (%2). What is learned in this "
-               "run will not be saved.")
-        .arg(path, reason);
-}
-
-QString CannotReadMessage(const QString& path, const QString& reason) {
-    return QStringLiteral(
-               "The learned table \"%1\" cannot be read (%2). This run starts from an empty table "
-               "and leaves the file as it is.")
-        .arg(path, reason);
-}
-
-QString SaveFailedMessage(const QString& path, const QString& reason) {
-    return QStringLiteral(
-               "The learned table could not be saved to \"%1\" (%2). The file keeps what it held "
-               "before; learning goes on in memory.")
-        .arg(path, reason);
-}
-
 std::filesystem::path Native(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-QString Reason(const FileError& error) {
-    return QString::fromLocal8Bit(error.Reason.data(), qsizetype(error.Reason.size()));
 }
 
 }  // namespace
@@ -70,27 +38,28 @@ QString TableFile::DisplayPath() const {
     return QDir::toNativeSeparators(path_);
 }
 
-QString TableFile::LossAtExitMessage() const {
-    return QStringLiteral(
-               "The learned table could not be saved to \"%1\" (%2). What the computer learned since "
-               "the last save is lost; the file keeps what it held before.")
-        .arg(DisplayPath(), lastFailure_);
+FileProblem TableFile::Problem(FileProblem::Kind what, const FileError& error) const {
+    return ProblemOf(what, QFile::encodeName(DisplayPath()).toStdString(), error);
 }
 
-void TableFile::ReportLoadProblem(const QString& message) {
+FileProblem TableFile::LossAtExit() const {
+    return Problem(FileProblem::Kind::TableLostAtExit, lastFailure_.value_or(FileError{}));
+}
+
+void TableFile::ReportLoadProblem(const FileProblem& problem) {
     if (loadReported_)
         return;
     loadReported_ = true;
     if (report_)
-        report_(message);
+        report_(problem);
 }
 
-bool TableFile::SaveFailed(const QString& reason) {
+bool TableFile::SaveFailed(const FileError& error) {
     // Told when saving starts to fail, not again at every later attempt while it goes on.
     const bool wasFailing = SaveFailing();
-    lastFailure_ = reason;
+    lastFailure_ = error;
     if (!wasFailing && report_)
-        report_(SaveFailedMessage(DisplayPath(), reason));
+        report_(Problem(FileProblem::Kind::TableSaveFailed, error));
     return false;
 }
 
@@ -105,7 +74,7 @@ void TableFile::LoadWinRates(WinRateTable& table) {
     if (readError && readError->Code != ENOENT) {
         // Saving over a table that could not be read would destroy it.
         memoryOnly_ = true;
-        ReportLoadProblem(CannotReadMessage(DisplayPath(), Reason(*readError)));
+        ReportLoadProblem(Problem(FileProblem::Kind::TableCannotRead, *readError));
         return;
     }
     if (!lock_ && !memoryOnly_) {
@@ -124,11 +93,9 @@ void TableFile::LoadWinRates(WinRateTable& table) {
             memoryOnly_ = true;
             inUseElsewhere_ = lock.Status() == RunLock::State::HeldElsewhere;
             if (inUseElsewhere_)
-                ReportLoadProblem(InUseMessage(DisplayPath()));
+                ReportLoadProblem(Problem(FileProblem::Kind::TableInUse));
             else
-                ReportLoadProblem(CannotWriteMessage(
-                    DisplayPath(),
-                    QStringLiteral("no lock can be made beside it: %1").arg(Reason(lock.Error()))));
+                ReportLoadProblem(Problem(FileProblem::Kind::TableNoLock, lock.Error()));
         }
     }
 
@@ -137,7 +104,7 @@ void TableFile::LoadWinRates(WinRateTable& table) {
         if (!memoryOnly_) {
             if (const auto created = WriteFileAtomically(path, {})) {
                 memoryOnly_ = true;
-                ReportLoadProblem(CannotWriteMessage(DisplayPath(), Reason(*created)));
+                ReportLoadProblem(Problem(FileProblem::Kind::TableCannotWrite, *created));
             }
         }
         lastSave_ = Clock::now();
@@ -146,7 +113,7 @@ void TableFile::LoadWinRates(WinRateTable& table) {
     if (!memoryOnly_) {
         if (const auto error = CheckReplaceable(path)) {
             memoryOnly_ = true;
-            ReportLoadProblem(CannotWriteMessage(DisplayPath(), Reason(*error)));
+            ReportLoadProblem(Problem(FileProblem::Kind::TableCannotWrite, *error));
         }
     }
     // Even a table this run cannot write is worth bidding from.
@@ -159,7 +126,8 @@ void TableFile::LoadWinRates(WinRateTable& table) {
     if (!ec) {
         const auto age = std::filesystem::file_time_type::clock::now() - written;
         if (age > decltype(age)::zero())
-            lastSave_ -= std::chrono::duration_cast<Clock::duration>(std::min<decltype(age)>(age, kAutosaveInterval));
+            lastSave_ -=
+                std::chrono::duration_cast<Clock::duration>(std::min<decltype(age)>(age, kAutosaveInterval));
     }
 }
 
@@ -172,15 +140,15 @@ bool TableFile::SaveWinRates(const WinRateTable& table) {
     // Whatever a longer file holds beyond the table is kept.
     std::vector<unsigned char> bytes;
     if (const auto error = ReadRegularFile(path, bytes); error && error->Code != ENOENT)
-        return SaveFailed(Reason(*error));
+        return SaveFailed(*error);
     const WinRateBytes encoded = EncodeWinRates(table);
     if (bytes.size() < encoded.size())
         bytes.resize(encoded.size());
     std::copy(encoded.begin(), encoded.end(), bytes.begin());
 
     if (const auto error = WriteFileAtomically(path, bytes))
-        return SaveFailed(Reason(*error));
-    lastFailure_.clear();
+        return SaveFailed(*error);
+    lastFailure_.reset();
     lastSave_ = Clock::now();
     return true;
 }

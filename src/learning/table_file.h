@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "learning/win_rate_table.h"
+#include "storage/file_problem.h"
 #include "storage/run_lock.h"
 
 namespace trickmere {
@@ -23,7 +24,7 @@ class TableFile {
     // Receives a problem the user should hear about: the board shows a message box, the
     // simulator prints to standard error. Called once for a problem found at loading, and
     // once each time saving starts failing (a save that works again ends the failure).
-    using Reporter = std::function<void(const QString& message)>;
+    using Reporter = std::function<void(const FileProblem& problem)>;
 
     // Between hands, a save is made once at least this long has passed since the last one.
     static constexpr std::chrono::seconds kAutosaveInterval{30};
@@ -62,13 +63,14 @@ class TableFile {
     // The path as this platform writes it, for messages.
     QString DisplayPath() const;
     // True from a failed save until the next one that works.
-    bool SaveFailing() const { return !lastFailure_.isEmpty(); }
+    bool SaveFailing() const { return lastFailure_.has_value(); }
     // For the program that ends after a failed save: what was lost, where and why.
-    QString LossAtExitMessage() const;
+    FileProblem LossAtExit() const;
 
   private:
-    void ReportLoadProblem(const QString& message);
-    bool SaveFailed(const QString& reason);
+    FileProblem Problem(FileProblem::Kind what, const FileError& error = {}) const;
+    void ReportLoadProblem(const FileProblem& problem);
+    bool SaveFailed(const FileError& error);
 
     QString path_;
     std::filesystem::path native_;  // the file itself
@@ -77,7 +79,7 @@ class TableFile {
     bool memoryOnly_ = false;
     bool inUseElsewhere_ = false;
     bool loadReported_ = false;
-    QString lastFailure_;  // the reason of the last save, when it failed
+    std::optional<FileError> lastFailure_;  // why the last save failed, when it did
     Clock::time_point lastSave_ = Clock::now();
 };
 

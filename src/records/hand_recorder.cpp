@@ -48,8 +48,7 @@ bool HandRecorder::HandCompleted(const Game& game) {
         std::filesystem::path path;
         if (const auto error = folder_->Add(ReplayText(*last_), last_->Finished, last_->FileNumber, path)) {
             if (!writeFailing_ && report_)
-                report_("The record of the hand could not be written to \"" + folder_->Folder().string() +
-                        "\" (" + error->Reason + ").");
+                report_(ProblemOf(FileProblem::Kind::HandRecordFailed, folder_->Folder().string(), *error));
             writeFailing_ = true;
         } else {
             writeFailing_ = false;

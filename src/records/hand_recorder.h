@@ -12,6 +12,7 @@
 #include "core/game_observer.h"
 #include "records/hand_record.h"
 #include "records/hands_folder.h"
+#include "storage/file_problem.h"
 
 namespace trickmere {
 
@@ -20,7 +21,7 @@ struct WinRateTable;
 class HandRecorder final : public GameObserver {
   public:
     using Clock = std::function<std::int64_t()>;
-    using Reporter = std::function<void(const std::string& message)>;
+    using Reporter = std::function<void(const FileProblem& problem)>;
 
     // folder: where the records go; nothing when this run may not write there (another copy
     // holds the table's lock). table: the learned rates, read as each hand is dealt.

@@ -93,7 +93,7 @@ std::optional<FileError> HandsFolder::Add(const std::string& text, std::int64_t 
         std::filesystem::path target;
         if (FollowLinks(folder_, target))
             target = std::filesystem::read_symlink(folder_, ec);
-        return FileError{ENOENT, "it is a link to \"" + target.string() + "\", which leads nowhere"};
+        return FileError{FileError::Kind::LeadsNowhere, ENOENT, FileType::SymbolicLink, target};
     }
     std::filesystem::create_directories(folder_, ec);
     if (ec)

@@ -20,9 +20,10 @@ constexpr std::size_t kMostBytes = 64 * 1024;
 StatisticsFile::StatisticsFile(std::filesystem::path path, bool writable, Reporter report)
     : path_(std::move(path)), writable_(writable), report_(std::move(report)) {}
 
-void StatisticsFile::Report(const std::string& message) {
+void StatisticsFile::Report(FileProblem problem) {
+    problem.Path = path_.string();
     if (report_)
-        report_(message);
+        report_(problem);
 }
 
 Statistics StatisticsFile::Load() {
@@ -32,8 +33,7 @@ Statistics StatisticsFile::Load() {
     if (const auto error = ReadRegularFile(path_, bytes, kMostBytes + 1)) {
         // Nothing kept yet, or something we cannot read, which is never written over.
         if (error->Code != ENOENT) {
-            Report("The statistics \"" + path_.string() + "\" cannot be read (" + error->Reason +
-                   "). They start afresh for this run and the file is left as it is.");
+            Report(ProblemOf(FileProblem::Kind::StatisticsUnreadable, {}, *error));
             writable_ = false;
         }
         return Statistics{};
@@ -44,18 +44,17 @@ Statistics StatisticsFile::Load() {
     if (stats)
         return *stats;
     if (!writable_) {
-        Report("The statistics \"" + path_.string() +
-               "\" are damaged. This copy of the game leaves the file alone and counts nothing.");
+        Report(ProblemOf(FileProblem::Kind::StatisticsDamaged));
         return Statistics{};
     }
     std::filesystem::path moved;
     if (const auto error = SetAside(path_, moved)) {
-        Report("The statistics \"" + path_.string() + "\" are damaged and could not be set aside (" +
-               error->Reason + "). They start afresh for this run and the file is left as it is.");
+        Report(ProblemOf(FileProblem::Kind::StatisticsStuck, {}, *error));
         writable_ = false;
     } else {
-        Report("The statistics \"" + path_.string() +
-               "\" were damaged. They start afresh; the old file is kept as \"" + moved.string() + "\".");
+        FileProblem told = ProblemOf(FileProblem::Kind::StatisticsSetAside);
+        told.KeptAs = moved.string();
+        Report(told);
     }
     return Statistics{};
 }
@@ -68,8 +67,7 @@ bool StatisticsFile::Save(const Statistics& stats) {
         path_, std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
     if (error) {
         if (!saveFailing_)
-            Report("The statistics could not be saved to \"" + path_.string() + "\" (" + error->Reason +
-                   "). The file keeps what it held before.");
+            Report(ProblemOf(FileProblem::Kind::StatisticsSaveFailed, {}, *error));
         saveFailing_ = true;
         return false;
     }

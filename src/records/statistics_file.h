@@ -10,6 +10,7 @@
 #include <string>
 
 #include "records/statistics.h"
+#include "storage/file_problem.h"
 
 namespace trickmere {
 
@@ -17,7 +18,7 @@ inline constexpr char kStatisticsFileName[] = "Statistics.txt";
 
 class StatisticsFile {
   public:
-    using Reporter = std::function<void(const std::string& message)>;
+    using Reporter = std::function<void(const FileProblem& problem)>;
 
     // writable: this run holds the folder's lock.
     StatisticsFile(std::filesystem::path path, bool writable, Reporter report);
@@ -32,7 +33,7 @@ class StatisticsFile {
     bool Writable() const { return writable_; }
 
   private:
-    void Report(const std::string& message);
+    void Report(FileProblem problem);
 
     std::filesystem::path path_;
     bool writable_;

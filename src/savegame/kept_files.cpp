@@ -31,10 +31,10 @@ bool KeptFiles::AtExit() {
     return table_.SaveWinRates(learned_) || !table_.SaveFailing();
 }
 
-std::string KeptFiles::LossMessage() const {
+FileProblem KeptFiles::LossAtExit() const {
     if (gameBehind_ && game_)
-        return game_->LossAtExitMessage();
-    return table_.LossAtExitMessage().toStdString();
+        return game_->LossAtExit();
+    return table_.LossAtExit();
 }
 
 }  // namespace trickmere

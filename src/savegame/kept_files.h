@@ -28,10 +28,10 @@ class KeptFiles {
     // Between hands: the table when its half minute is up and the game's file is not behind.
     void HandPlayed();
     // As the program ends, once the keeper has written its game again: the table, unless the
-    // game's file is behind it. False when anything was lost; LossMessage() then says what.
+    // game's file is behind it. False when anything was lost; LossAtExit() then says what.
     bool AtExit();
     // What was lost at the end, and why.
-    std::string LossMessage() const;
+    FileProblem LossAtExit() const;
 
     // The last write of a kept game failed, so the file holds an older game than the table.
     bool GameBehind() const { return gameBehind_; }

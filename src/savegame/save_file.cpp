@@ -21,32 +21,39 @@ std::optional<SavedGame> GameSaveFile::Load() {
     std::vector<unsigned char> bytes;
     // One byte over the limit tells a file too long to be ours from one exactly at it.
     if (const auto error = ReadRegularFile(path_, bytes, kMaxSaveBytes + 1)) {
-        if (error->Code != ENOENT)
-            Report("The saved game " + path_.string() + " could not be read (" + error->Reason +
-                   "); press Start Game for a new game.");
+        if (error->Code != ENOENT || error->What != FileError::Kind::System)
+            Report(ProblemOf(FileProblem::Kind::SavedGameUnreadable, {}, *error));
         return std::nullopt;
     }
     DecodedGame decoded = bytes.size() > kMaxSaveBytes
-                              ? DecodedGame{std::nullopt, "it is too long to be a saved game"}
+                              ? DecodedGame{std::nullopt, ContentProblem::TooLong, 0, {}}
                               : DecodeSavedGame(bytes);
     if (decoded.Game)
         return std::move(decoded.Game);
-    SetAside(decoded.Problem);
+    SetAside(decoded.Problem, decoded.Version, decoded.Detail);
     return std::nullopt;
 }
 
-void GameSaveFile::SetAside(const std::string& problem) {
-    std::string moveError;
-    if (MoveAside(moveError))
-        Report("The saved game " + path_.string() + " could not be used: " + problem + ". It was kept as " +
-               damaged_.string() + "; press Start Game for a new game.");
-    else
-        Report("The saved game " + path_.string() + " could not be used: " + problem +
-               ". It could not be moved aside (" + moveError + "); press Start Game for a new game.");
+void GameSaveFile::SetAside(ContentProblem problem, int version, const std::string& detail) {
+    FileError moveError;
+    FileProblem told;
+    told.Content = problem;
+    told.Version = version;
+    told.Detail = detail;
+    told.ReadsFrom = kOldestSaveVersion;
+    told.Reads = kSaveVersion;
+    if (MoveAside(moveError)) {
+        told.What = FileProblem::Kind::SavedGameSetAside;
+        told.KeptAs = damaged_.string();
+    } else {
+        told.What = FileProblem::Kind::SavedGameStuck;
+        told.Error = moveError;
+    }
+    Report(told);
 }
 
 // Beside the file, under a name no earlier damaged file has, so that none is ever replaced.
-bool GameSaveFile::MoveAside(std::string& error) {
+bool GameSaveFile::MoveAside(FileError& error) {
     for (int n = 1; n < 1000; ++n) {
         fs::path aside = path_;
         aside += n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
@@ -55,23 +62,22 @@ bool GameSaveFile::MoveAside(std::string& error) {
             continue;
         fs::rename(path_, aside, ec);
         if (ec) {
-            error = ec.message();
+            error = SystemError(ec.value());
             return false;
         }
         damaged_ = aside;
         return true;
     }
-    error = "too many damaged saved games beside it";
+    error = FileError{FileError::Kind::TooManyDamaged, 0, FileType::Special, {}};
     return false;
 }
 
 bool GameSaveFile::Save(const SavedGame& saved) {
     const std::vector<unsigned char> bytes = EncodeSavedGame(saved);
     if (const auto error = WriteFileAtomically(path_, bytes)) {
-        lastError_ = error->Reason;
+        lastError_ = *error;
         if (!failing_)
-            Report("The game could not be saved to " + path_.string() + " (" + error->Reason +
-                   "); it goes on, but closing now would lose it.");
+            Report(ProblemOf(FileProblem::Kind::GameSaveFailed, {}, *error));
         failing_ = true;
         return false;
     }
@@ -83,14 +89,12 @@ bool GameSaveFile::Discard() {
     std::error_code ec;
     fs::remove(path_, ec);
     if (ec)
-        lastError_ = ec.message();
+        lastError_ = SystemError(ec.value());
     return !ec;
 }
 
-std::string GameSaveFile::LossAtExitMessage() const {
-    return "The game could not be saved to " + path_.string() + " (" + lastError_ +
-           "). The game in play and what the computer learned since it was last saved are lost; the "
-           "next start plays on from where it was last saved, if it was.";
+FileProblem GameSaveFile::LossAtExit() const {
+    return ProblemOf(FileProblem::Kind::GameLostAtExit, path_.string(), lastError_);
 }
 
 }  // namespace trickmere

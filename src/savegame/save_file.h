@@ -17,6 +17,7 @@
 #include <string>
 
 #include "savegame/save_point.h"
+#include "storage/file_problem.h"
 
 namespace trickmere {
 
@@ -26,7 +27,7 @@ class GameSaveFile {
   public:
     // Receives a problem the user should hear about: once for what was found at loading, and
     // once each time saving starts failing (a save that works again ends the failure).
-    using Reporter = std::function<void(const std::string& message)>;
+    using Reporter = std::function<void(const FileProblem& problem)>;
 
     GameSaveFile(std::filesystem::path path, Reporter report);
 
@@ -38,28 +39,29 @@ class GameSaveFile {
     // Nothing left to resume. False when a kept game could not be removed.
     bool Discard();
     // A kept game that was read but cannot be played on: reported, and moved aside.
-    void SetAside(const std::string& problem);
+    void SetAside(ContentProblem problem, int version = 0, const std::string& detail = {});
 
     const std::filesystem::path& Path() const { return path_; }
     // True from a failed save until the next one that works.
     bool SaveFailing() const { return failing_; }
     // For the program that ends with its game unsaved: what was lost, where and why.
-    std::string LossAtExitMessage() const;
+    FileProblem LossAtExit() const;
     // Where the last unreadable file went (empty when none did).
     const std::filesystem::path& DamagedPath() const { return damaged_; }
 
   private:
-    void Report(const std::string& message) {
+    void Report(FileProblem problem) {
+        problem.Path = path_.string();
         if (report_)
-            report_(message);
+            report_(problem);
     }
-    bool MoveAside(std::string& error);
+    bool MoveAside(FileError& error);
 
     std::filesystem::path path_;
     Reporter report_;
     std::filesystem::path damaged_;
     bool failing_ = false;
-    std::string lastError_;  // the reason of the last failed save or removal
+    FileError lastError_;  // why the last save or removal failed
 };
 
 }  // namespace trickmere

@@ -58,23 +58,23 @@ class Reader {
     // The format being read: a field added in a later one is left as its default.
     bool Has(std::uint16_t since) const { return version_ >= since; }
 
-    bool Ok() const { return problem_.empty(); }
-    const std::string& Problem() const { return problem_; }
+    bool Ok() const { return problem_ == ContentProblem::None; }
+    ContentProblem Problem() const { return problem_; }
     bool AtEnd() const { return at_ == bytes_.size(); }
     std::size_t Left() const { return bytes_.size() - at_; }
-    void Fail(const char* problem) {
-        if (problem_.empty())
+    void Fail(ContentProblem problem) {
+        if (problem_ == ContentProblem::None)
             problem_ = problem;
     }
     // A value no game holds.
     void Check(bool good) {
         if (!good)
-            Fail("it is damaged");
+            Fail(ContentProblem::Damaged);
     }
 
     std::uint64_t Number(int size) {
         if (!Ok() || bytes_.size() - at_ < std::size_t(size)) {
-            Fail("it is cut short");
+            Fail(ContentProblem::CutShort);
             return 0;
         }
         std::uint64_t value = 0;
@@ -94,7 +94,7 @@ class Reader {
     }
     std::span<const unsigned char> Bytes(std::size_t size) {
         if (!Ok() || bytes_.size() - at_ < size) {
-            Fail("it is cut short");
+            Fail(ContentProblem::CutShort);
             return {};
         }
         const auto span = bytes_.subspan(at_, size);
@@ -111,7 +111,7 @@ class Reader {
     std::span<const unsigned char> bytes_;
     std::uint16_t version_;
     std::size_t at_ = 0;
-    std::string problem_;
+    ContentProblem problem_ = ContentProblem::None;
 };
 
 // --- The table's state ---------------------------------------------------------------------
@@ -663,15 +663,14 @@ DecodedGame DecodeSavedGame(std::span<const unsigned char> bytes) {
         // A file cut short inside the magic is a saved game all the same.
         const std::size_t n = std::min(bytes.size(), sizeof kSaveMagic);
         const bool prefix = n > 0 && std::memcmp(bytes.data(), kSaveMagic, n) == 0;
-        result.Problem = prefix || bytes.empty() ? "it is cut short" : "it is not a saved game";
+        result.Problem = prefix || bytes.empty() ? ContentProblem::CutShort : ContentProblem::NotASavedGame;
         return result;
     }
     Reader header(bytes.subspan(sizeof kSaveMagic));
     const std::uint16_t version = header.U16();
     if (header.Ok() && (version < kOldestSaveVersion || version > kSaveVersion)) {
-        result.Problem = "it was saved by another version of the game (its format " + std::to_string(version) +
-                         ", this game reads " + std::to_string(kOldestSaveVersion) + " to " +
-                         std::to_string(kSaveVersion) + ")";
+        result.Problem = ContentProblem::OtherVersion;
+        result.Version = version;
         return result;
     }
     const std::uint32_t size = header.U32();
@@ -682,11 +681,11 @@ DecodedGame DecodeSavedGame(std::span<const unsigned char> bytes) {
     }
     const auto body = bytes.subspan(kSaveHeaderBytes);
     if (body.size() < size) {
-        result.Problem = "it is cut short";
+        result.Problem = ContentProblem::CutShort;
         return result;
     }
     if (body.size() > size || Crc32(body) != crc) {
-        result.Problem = "it is damaged";
+        result.Problem = ContentProblem::Damaged;
         return result;
     }
 
@@ -699,7 +698,7 @@ DecodedGame DecodeSavedGame(std::span<const unsigned char> bytes) {
     r.Check(r.AtEnd());
     if (!r.Ok()) {
         // Passed the CRC yet does not read: written wrong, which is damage all the same.
-        result.Problem = "it is damaged";
+        result.Problem = ContentProblem::Damaged;
         return result;
     }
     SavedGame game(std::move(now));
@@ -707,7 +706,8 @@ DecodedGame DecodeSavedGame(std::span<const unsigned char> bytes) {
     game.Format = version;
     // Well-formed is not enough: the game must be one that play can lead to.
     if (const auto problem = UnreachableGame(game)) {
-        result.Problem = "it holds a game that cannot be played on (" + *problem + ")";
+        result.Problem = ContentProblem::Unreachable;
+        result.Detail = *problem;
         return result;
     }
     result.Game.emplace(std::move(game));

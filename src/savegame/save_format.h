@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "savegame/save_point.h"
+#include "storage/file_problem.h"
 
 namespace trickmere {
 
@@ -46,9 +47,12 @@ std::vector<unsigned char> EncodeSavedGame(const SavedGame& saved);
 
 struct DecodedGame {
     std::optional<SavedGame> Game;
-    // Why there is none, in words for the user: "it is cut short", "it was saved by another
-    // version of the game (version 7)", ...
-    std::string Problem;
+    // Why there is none: cut short, damaged, of another version (Version, the file's), ...
+    ContentProblem Problem = ContentProblem::None;
+    int Version = 0;
+    // Unreachable: what cannot be, a technical note in English ("the trick's winner did not
+    // play to it") for whoever reports the fault.
+    std::string Detail;
 };
 
 DecodedGame DecodeSavedGame(std::span<const unsigned char> bytes);

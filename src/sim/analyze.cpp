@@ -17,6 +17,7 @@
 #include "learning/win_rate_table.h"
 #include "sim/arguments.h"
 #include "sim/commands.h"
+#include "sim/file_words.h"
 #include "sim/replay_player.h"
 #include "sim/replay_reader.h"
 #include "solver/double_dummy.h"
@@ -214,7 +215,7 @@ int RunAnalyze(int argc, char** argv) {
         std::vector<unsigned char> bytes;
         if (const auto error = standardInput ? ReadStandardInput(bytes, kMaxReplayBytes)
                                              : ReadNamedFile(path, bytes, kMaxReplayBytes)) {
-            std::cerr << name << ": cannot read the file (" << error->Reason << ")\n";
+            std::cerr << name << ": cannot read the file (" << EnglishReason(*error) << ")\n";
             status = 2;
             continue;
         }

@@ -10,6 +10,7 @@
 #include "learning/win_rate_table.h"
 #include "sim/arguments.h"
 #include "sim/commands.h"
+#include "sim/file_words.h"
 #include "storage/regular_file.h"
 #include "sim/match.h"
 
@@ -61,7 +62,7 @@ int RunMatch(int argc, char** argv) {
         std::vector<unsigned char> bytes;
         if (const auto readError = ReadRegularFile(*settings->Table, bytes, kWinRateBytes)) {
             std::fprintf(stderr, "trickmere-sim: cannot read the table %s (%s)\n", settings->Table->c_str(),
-                         readError->Reason.c_str());
+                         EnglishReason(*readError).c_str());
             return 2;
         }
         table = DecodeWinRates(bytes.data(), bytes.size());

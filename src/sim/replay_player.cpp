@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/step.h"
 #include "core/game_observer.h"
 #include "core/scoring.h"
 #include "core/seat_player.h"
+#include "core/step.h"
 #include "core/tables.h"
 #include "expert/computer_players.h"
 #include "expert/expert_player.h"
@@ -22,6 +22,7 @@
 #include "play/computer_player.h"
 #include "play/legal_cards.h"
 #include "play/nil_play.h"
+#include "sim/file_words.h"
 #include "sim/replay_reader.h"
 #include "storage/named_file.h"
 
@@ -340,7 +341,7 @@ int ReplayFile(const char* path, std::ostream& out, std::ostream& err) {
     std::vector<unsigned char> bytes;
     if (const auto error = standardInput ? ReadStandardInput(bytes, kMaxReplayBytes)
                                          : ReadNamedFile(path, bytes, kMaxReplayBytes)) {
-        err << name << ": cannot read the file (" << error->Reason << ")\n";
+        err << name << ": cannot read the file (" << EnglishReason(*error) << ")\n";
         return 2;
     }
     std::istringstream in(std::string(bytes.begin(), bytes.end()));

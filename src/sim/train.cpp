@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QString>
@@ -21,6 +22,7 @@
 #include "learning/win_rate_table.h"
 #include "sim/arguments.h"
 #include "sim/commands.h"
+#include "sim/file_words.h"
 
 #if defined(_WIN32)
 #include <io.h>
@@ -59,8 +61,10 @@ std::optional<TrainArguments> Parse(int argc, char** argv, std::string& error) {
     TrainArguments args;
     for (int i = 0; i < argc; ++i) {
         const std::string_view option = argv[i];
-        if (option != "--hands" && option != "--seed" && option != "--table" && option != "--lowest-club-first") {
-            error = (option.starts_with("-") ? "unknown option " : "unexpected argument ") + std::string(option);
+        if (option != "--hands" && option != "--seed" && option != "--table" &&
+            option != "--lowest-club-first") {
+            error =
+                (option.starts_with("-") ? "unknown option " : "unexpected argument ") + std::string(option);
             return std::nullopt;
         }
         if (i + 1 >= argc) {
@@ -151,8 +155,8 @@ class ProgressBar {
     bool drawn_ = false;
 };
 
-void PrintToStderr(const QString& message) {
-    std::fprintf(stderr, "trickmere-sim: %s\n", message.toLocal8Bit().constData());
+void PrintToStderr(const FileProblem& problem) {
+    std::fprintf(stderr, "trickmere-sim: %s\n", EnglishText(problem).c_str());
 }
 
 }  // namespace
@@ -178,25 +182,26 @@ int RunTrain(int argc, char** argv) {
 
     // What loading finds is told once it is known whether the table is another copy's: the
     // game's words for that ("learns for this run only") are not what training does.
-    QStringList found;
+    std::vector<FileProblem> found;
     bool loading = true;
-    TableFile file(args->Table ? *args->Table : DefaultTableFile(), [&](const QString& message) {
+    TableFile file(args->Table ? *args->Table : DefaultTableFile(), [&](const FileProblem& problem) {
         if (loading)
-            found << message;
+            found.push_back(problem);
         else
-            PrintToStderr(message);
+            PrintToStderr(problem);
     });
     WinRateTable table;
     file.LoadWinRates(table);
     loading = false;
     if (file.InUseElsewhere()) {
-        PrintToStderr(QStringLiteral("the table \"%1\" is in use by another copy of Trickmere or of "
-                                     "trickmere-sim; not training")
-                          .arg(file.DisplayPath()));
+        std::fprintf(stderr,
+                     "trickmere-sim: the table \"%s\" is in use by another copy of Trickmere or of "
+                     "trickmere-sim; not training\n",
+                     file.DisplayPath().toLocal8Bit().constData());
         return 1;
     }
-    for (const QString& message : found)
-        PrintToStderr(message);
+    for (const FileProblem& problem : found)
+        PrintToStderr(problem);
     if (file.MemoryOnly()) {
         // Learning that can never be saved would be thrown away: better not to start.
         std::fprintf(stderr, "trickmere-sim: not training, since nothing learned could be saved\n");
@@ -227,7 +232,7 @@ int RunTrain(int argc, char** argv) {
     std::fflush(stdout);
     if (!saved) {
         // Told again even when an earlier save already failed: this one was the last chance.
-        PrintToStderr(file.LossAtExitMessage());
+        PrintToStderr(file.LossAtExit());
         return 1;
     }
     if (const int signalNumber = shutdown.Requested())

@@ -7,35 +7,37 @@
 
 namespace trickmere {
 
-FileError SystemError(int code) {
+std::string FileError::SystemText() const {
     // The category's message is strerror's text without its thread-safety problem.
-    return FileError{code, std::system_category().message(code)};
+    return What == Kind::System ? std::system_category().message(Code) : std::string();
 }
 
-std::string FileTypeName(mode_t mode) {
+FileError SystemError(int code) {
+    return FileError{FileError::Kind::System, code, FileType::Special, {}};
+}
+
+FileType TypeOf(mode_t mode) {
     if (S_ISDIR(mode))
-        return "a folder";
+        return FileType::Folder;
     if (S_ISFIFO(mode))
-        return "a named pipe";
+        return FileType::NamedPipe;
     if (S_ISSOCK(mode))
-        return "a socket";
+        return FileType::Socket;
     if (S_ISCHR(mode))
-        return "a character device";
+        return FileType::CharacterDevice;
     if (S_ISBLK(mode))
-        return "a block device";
+        return FileType::BlockDevice;
     if (S_ISLNK(mode))
-        return "a symbolic link";
+        return FileType::SymbolicLink;
     if (S_ISREG(mode))
-        return "a regular file";
-    return "a special file";
+        return FileType::Regular;
+    return FileType::Special;
 }
 
 FileError NotARegularFile(const std::filesystem::path& path, const std::filesystem::path& target,
                           mode_t mode) {
-    if (target == path)
-        return FileError{0, "it is " + FileTypeName(mode) + ", not a regular file"};
-    return FileError{0, "it is a link to \"" + target.string() + "\", which is " + FileTypeName(mode) +
-                            ", not a regular file"};
+    return FileError{FileError::Kind::NotRegular, 0, TypeOf(mode),
+                     target == path ? std::filesystem::path() : target};
 }
 
 }  // namespace trickmere

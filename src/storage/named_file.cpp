@@ -15,13 +15,6 @@ namespace trickmere {
 
 namespace {
 
-std::string SizeText(std::size_t bytes) {
-    constexpr std::size_t kMiB = std::size_t(1) << 20;
-    if (bytes >= kMiB && bytes % kMiB == 0)
-        return std::to_string(bytes / kMiB) + " MiB";
-    return std::to_string(bytes) + " bytes";
-}
-
 // Reads fd to its end, one byte past limit at most to tell a file that is too large.
 std::optional<FileError> ReadToEnd(int fd, std::vector<unsigned char>& bytes, std::size_t limit) {
     bytes.clear();
@@ -41,7 +34,9 @@ std::optional<FileError> ReadToEnd(int fd, std::vector<unsigned char>& bytes, st
         bytes.insert(bytes.end(), buffer, buffer + n);
         if (bytes.size() > limit) {
             bytes.clear();
-            return FileError{EFBIG, "it is larger than " + SizeText(limit)};
+            FileError error{FileError::Kind::TooLarge, EFBIG, FileType::Regular, {}};
+            error.Limit = limit;
+            return error;
         }
     }
 }
@@ -55,8 +50,7 @@ FileError Refusal(const std::filesystem::path& path, mode_t mode) {
     if (FollowLinks(path, target))
         target = path;
     FileError error = NotARegularFile(path, target, mode);
-    error.Reason.replace(error.Reason.rfind(", not a regular file"), std::string::npos,
-                         ", not a file or a pipe");
+    error.What = FileError::Kind::NotReadable;
     return error;
 }
 

@@ -68,7 +68,7 @@ RunLock RunLock::Take(const std::filesystem::path& lockFile) {
         lock.state_ = State::Held;
         return lock;
     }
-    lock.error_ = FileError{0, "it kept being replaced while it was being locked"};
+    lock.error_ = FileError{FileError::Kind::KeptBeingReplaced, 0, FileType::Special, {}};
     return lock;
 }
 

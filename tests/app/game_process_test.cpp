@@ -69,6 +69,8 @@ class GameProcess : public testing::Test {
             close(err[1]);
             setenv("DISPLAY", display.Name().c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
+            if (!Language.empty())
+                setenv("LANGUAGE", Language.c_str(), 1);
             if (fileSizeLimit) {
                 std::signal(SIGXFSZ, SIG_IGN);  // inherited: a failed write, not a killed process
                 const rlimit limit{*fileSizeLimit, *fileSizeLimit};
@@ -136,6 +138,7 @@ class GameProcess : public testing::Test {
 
     VirtualDisplay display;
     ScratchFolder folder;
+    std::string Language;  // LANGUAGE for the game, when set
 
   private:
     pid_t pid_ = -1;
@@ -184,7 +187,8 @@ TEST_F(GameProcess, ALossShownToTheUserWaitsForTheUserButNotForASignal) {
                                 "\" (File too large)."),
                   std::string::npos)
             << Stderr();
-        EXPECT_NE(Xdotool("search --sync --onlyvisible --name '^Trickmere v\\.'"), "");  // the board waits too
+        EXPECT_NE(Xdotool("search --sync --onlyvisible --name '^Trickmere v\\.'"),
+                  "");  // the board waits too
         if (dismissed) {
             // Its one button, "OK", sits at the bottom right.
             const std::string geometry = Xdotool("getwindowgeometry --shell " + box);
@@ -258,6 +262,21 @@ TEST_F(GameProcess, TheBoardDestroyedFromOutsideEndsTheGameAsClosingDoes) {
     ASSERT_TRUE(DestroyWindowFromOutside(display.Name(), std::uint32_t(std::stoul(board))));
     EXPECT_EQ(Wait(), 0) << Stderr();
     EXPECT_TRUE(TableWasSaved());
+}
+
+// LANGUAGE chooses the language over the system locale, from the translations beside the
+// executable: the options box opens under its German title.
+TEST_F(GameProcess, LanguageChoosesTheTranslationBesideTheExecutable) {
+    std::filesystem::copy(TRICKMERE_QM_DIR, folder / "translations");
+    Language = "de:en";
+    Start();
+    const std::string board = BoardWindow();
+    ASSERT_FALSE(board.empty());
+    // The start button, right of the "Last Hand:" panel under the menu bar.
+    Xdotool("mousemove --window " + board + " 460 40 click 1");
+    EXPECT_FALSE(WindowNamed("^Spades-Optionen$").empty()) << Stderr();
+    kill(Pid(), SIGTERM);
+    EXPECT_EQ(Wait(), 0) << Stderr();
 }
 
 }  // namespace

@@ -461,7 +461,7 @@ TEST_P(ClosingTheWindow, SavesTheTableAndEndsTheGame) {
     const QString path = QDir(dir.path()).filePath("Bidding.hst");
     WinRateTable table = SomewhatLearnedTable();
     auto file = std::make_unique<TableFile>(
-        path, [](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+        path, [](const FileProblem& problem) { ADD_FAILURE() << int(problem.What); });
     file->LoadWinRates(table);
     table = SomewhatLearnedTable();
 
@@ -535,7 +535,7 @@ TEST_P(ClosingTheWindow, SavesTheTableAndEndsTheGame) {
     // What was learned up to the close is in the file.
     file.reset();
     WinRateTable reread;
-    TableFile again(path, [](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+    TableFile again(path, [](const FileProblem& problem) { ADD_FAILURE() << int(problem.What); });
     again.LoadWinRates(reread);
     for (int i = 1; i <= 52; ++i) {
         EXPECT_EQ(reread(i).Plays, table(i).Plays) << i;

@@ -418,7 +418,7 @@ TEST(LastHand, AResumedGameCanReviewAndSaveTheHandBeforeIt) {
     ASSERT_TRUE(last);
     ASSERT_EQ(kept.Now.Records.LastHand, last);
     const DecodedGame read = DecodeSavedGame(EncodeSavedGame(kept));
-    ASSERT_TRUE(read.Game) << read.Problem;
+    ASSERT_TRUE(read.Game) << int(read.Problem);
 
     Table second(77);
     EXPECT_FALSE(second.board.Menu().reviewLastHand->isEnabled());
@@ -444,7 +444,7 @@ TEST(LastHand, AGameOfTheFormatBeforeResumesWithItsWholeLog) {
                      std::ios::binary);
     const std::vector<unsigned char> bytes(std::istreambuf_iterator<char>(in), {});
     const DecodedGame read = DecodeSavedGame(bytes);
-    ASSERT_TRUE(read.Game) << read.Problem;
+    ASSERT_TRUE(read.Game) << int(read.Problem);
 
     Table second(77);
     bool checked = false;

@@ -64,7 +64,7 @@ TEST(DamagedFiles, AnyContentLoadsBidsAndPlays) {
         }
 
         int reports = 0;
-        TableFile file(path, [&](const QString&) { ++reports; });
+        TableFile file(path, [&](const FileProblem&) { ++reports; });
         WinRateTable table;
         file.LoadWinRates(table);
         ASSERT_FALSE(file.MemoryOnly()) << n;

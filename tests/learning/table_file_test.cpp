@@ -47,7 +47,7 @@ class TableFileTest : public testing::Test {
 
     // Builds a file object whose reports land in messages.
     std::unique_ptr<TableFile> Open() {
-        return std::make_unique<TableFile>(PathIn(), [this](const QString& m) { messages << m; });
+        return std::make_unique<TableFile>(PathIn(), [this](const FileProblem& p) { messages.push_back(p); });
     }
 
     static WinRateTable Sample(int salt) {
@@ -58,7 +58,7 @@ class TableFileTest : public testing::Test {
     }
 
     QTemporaryDir dir;
-    QStringList messages;
+    std::vector<FileProblem> messages;
 };
 
 TEST_F(TableFileTest, MissingFileIsCreatedEmptyAndTheTableIsZero) {
@@ -69,7 +69,7 @@ TEST_F(TableFileTest, MissingFileIsCreatedEmptyAndTheTableIsZero) {
     EXPECT_EQ(QFile(PathIn()).size(), 0);
     EXPECT_EQ(EncodeWinRates(table), WinRateBytes{});
     EXPECT_FALSE(file->MemoryOnly());
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(TableFileTest, SaveThenLoadGivesTheTableBack) {
@@ -112,7 +112,7 @@ TEST_F(TableFileTest, ShortAndLongFilesThroughLoadAndSave) {
         EXPECT_EQ(after.left(624),
                   QByteArray(reinterpret_cast<const char*>(EncodeWinRates(table).data()), 624));
         EXPECT_EQ(after.mid(624), original.mid(624));  // the last 76 bytes of the 700
-        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_TRUE(messages.empty());
     }
 }
 
@@ -135,13 +135,13 @@ TEST_F(TableFileTest, SecondInstanceLearnsInMemoryAndNeverOverwritesTheFirst) {
     first->LoadWinRates(a);
     ASSERT_TRUE(first->SaveWinRates(firstTable));
 
-    QStringList secondMessages;
-    TableFile second(PathIn(), [&](const QString& m) { secondMessages << m; });
+    std::vector<FileProblem> secondMessages;
+    TableFile second(PathIn(), [&](const FileProblem& p) { secondMessages.push_back(p); });
     WinRateTable b;
     second.LoadWinRates(b);
     EXPECT_TRUE(second.MemoryOnly());
     ASSERT_EQ(secondMessages.size(), 1);
-    EXPECT_TRUE(secondMessages[0].contains(QStringLiteral("in use")));
+    EXPECT_EQ(secondMessages[0].What, FileProblem::Kind::TableInUse);
     EXPECT_EQ(EncodeWinRates(b), EncodeWinRates(firstTable));  // it still bids from what was learned
 
     b.Zero();
@@ -184,7 +184,7 @@ TEST_F(TableFileTest, NothingAnEarlierRunLeftBlocksTheTable) {
         WinRateTable table;
         file->LoadWinRates(table);
         EXPECT_FALSE(file->MemoryOnly());
-        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_TRUE(messages.empty());
         EXPECT_FALSE(QFile::exists(PathIn(QStringLiteral("Bidding.hst.lock.rmlock"))));
         EXPECT_TRUE(file->SaveWinRates(table));
     }
@@ -212,13 +212,14 @@ TEST_F(TableFileTest, ACopyThroughALinkIsASecondCopy) {
     auto first = Open();
     WinRateTable a;
     first->LoadWinRates(a);
-    QStringList secondMessages;
-    TableFile second(PathIn(QStringLiteral("Link.hst")), [&](const QString& m) { secondMessages << m; });
+    std::vector<FileProblem> secondMessages;
+    TableFile second(PathIn(QStringLiteral("Link.hst")),
+                     [&](const FileProblem& p) { secondMessages.push_back(p); });
     WinRateTable b;
     second.LoadWinRates(b);
     EXPECT_TRUE(second.MemoryOnly());
     ASSERT_EQ(secondMessages.size(), 1);
-    EXPECT_TRUE(secondMessages[0].contains(QStringLiteral("in use")));
+    EXPECT_EQ(secondMessages[0].What, FileProblem::Kind::TableInUse);
 }
 
 // Whatever stands in the table's place, the game starts at once with an empty table in memory,
@@ -228,18 +229,18 @@ TEST_F(TableFileTest, APipeFolderOrDeviceInsteadOfTheTable) {
         const char* what;
         QString target;  // what the table's name leads to
         bool link;
-        const char* kind;
+        FileType kind;
     };
     const QString fifo = PathIn(QStringLiteral("fifo"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString folder = PathIn(QStringLiteral("folder"));
     ASSERT_TRUE(QDir().mkdir(folder));
     const Case cases[] = {
-        {"pipe through a link", fifo, true, "a named pipe"},
-        {"folder through a link", folder, true, "a folder"},
-        {"device through a link", QStringLiteral("/dev/null"), true, "a character device"},
-        {"pipe", fifo, false, "a named pipe"},
-        {"folder", folder, false, "a folder"},
+        {"pipe through a link", fifo, true, FileType::NamedPipe},
+        {"folder through a link", folder, true, FileType::Folder},
+        {"device through a link", QStringLiteral("/dev/null"), true, FileType::CharacterDevice},
+        {"pipe", fifo, false, FileType::NamedPipe},
+        {"folder", folder, false, FileType::Folder},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,16 +250,16 @@ TEST_F(TableFileTest, APipeFolderOrDeviceInsteadOfTheTable) {
         if (c.link) {
             ASSERT_TRUE(QFile::link(c.target, PathIn()));
         }
-        TableFile file(path, [this](const QString& m) { messages << m; });
+        TableFile file(path, [this](const FileProblem& p) { messages.push_back(p); });
         WinRateTable table = Sample(4);
         file.LoadWinRates(table);
         EXPECT_TRUE(file.MemoryOnly());
         EXPECT_EQ(EncodeWinRates(table), WinRateBytes{});
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages[0].contains(file.DisplayPath())) << messages[0].toStdString();
-        EXPECT_TRUE(
-            messages[0].contains(QString::fromLatin1(c.kind) + QStringLiteral(", not a regular file")))
-            << messages[0].toStdString();
+        EXPECT_EQ(messages[0].What, FileProblem::Kind::TableCannotRead);
+        EXPECT_EQ(messages[0].Path, QFile::encodeName(file.DisplayPath()).toStdString());
+        EXPECT_EQ(messages[0].Error.What, FileError::Kind::NotRegular);
+        EXPECT_EQ(messages[0].Error.Type, c.kind);
         EXPECT_FALSE(file.SaveWinRates(table));
         EXPECT_EQ(messages.size(), 1);
     }
@@ -271,7 +272,8 @@ TEST_F(TableFileTest, APipeFolderOrDeviceInsteadOfTheTable) {
 TEST_F(TableFileTest, UnwritablePlaceIsReportedOnceAndPlayGoesOnInMemory) {
     Write(Pattern(10));
     // A path below a regular file can be neither created nor locked, even by root.
-    TableFile file(PathIn() + QStringLiteral("/Bidding.hst"), [this](const QString& m) { messages << m; });
+    TableFile file(PathIn() + QStringLiteral("/Bidding.hst"),
+                   [this](const FileProblem& p) { messages.push_back(p); });
     WinRateTable table = Sample(2);
     file.LoadWinRates(table);
     EXPECT_TRUE(file.MemoryOnly());
@@ -313,8 +315,8 @@ TEST_F(TableFileTest, TheIntervalRunsFromTheLastSaveOfAnyRun) {
         table(1).Wins = 1;
         ASSERT_TRUE(first->SaveWinRates(table));
     }
-    std::filesystem::last_write_time(PathIn().toStdString(),
-                                     std::filesystem::file_time_type::clock::now() - std::chrono::seconds(25));
+    std::filesystem::last_write_time(
+        PathIn().toStdString(), std::filesystem::file_time_type::clock::now() - std::chrono::seconds(25));
     auto file = Open();
     WinRateTable table;
     file->LoadWinRates(table);
@@ -367,8 +369,9 @@ TEST_F(TableFileTest, SaveThatFailsHalfWayLeavesTheOldFileIntact) {
     EXPECT_FALSE(second);
     EXPECT_EQ(messages.size(), 1);  // once while it goes on failing
     EXPECT_TRUE(file->SaveFailing());
-    EXPECT_TRUE(file->LossAtExitMessage().contains(file->DisplayPath()));
-    EXPECT_TRUE(file->LossAtExitMessage().contains(QStringLiteral("(File too large)")));
+    EXPECT_EQ(file->LossAtExit(),
+              ProblemOf(FileProblem::Kind::TableLostAtExit,
+                        QFile::encodeName(file->DisplayPath()).toStdString(), SystemError(EFBIG)));
     EXPECT_EQ(Read(), original);
     const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(left, QStringList({QStringLiteral("Bidding.hst"), QStringLiteral("Bidding.hst.lock")}));
@@ -385,7 +388,8 @@ TEST_F(TableFileTest, SaveThatFailsHalfWayLeavesTheOldFileIntact) {
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(third);
     ASSERT_EQ(messages.size(), 2);
-    EXPECT_TRUE(messages[1].contains(QStringLiteral("File too large")));
+    EXPECT_EQ(messages[1].What, FileProblem::Kind::TableSaveFailed);
+    EXPECT_EQ(messages[1].Error, SystemError(EFBIG));
 }
 #endif
 

@@ -137,7 +137,9 @@ TEST(HandsFolder, ALinkThatLeadsNowhereIsToldAsSuch) {
     std::filesystem::path path;
     const auto error = folder.Add("hand\n", 1740824102, path);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->Reason, "it is a link to \"" + (scratch / "gone").string() + "\", which leads nowhere");
+    EXPECT_EQ(error->What, FileError::Kind::LeadsNowhere);
+    EXPECT_EQ(error->Code, ENOENT);
+    EXPECT_EQ(error->Target, scratch / "gone");
     EXPECT_FALSE(std::filesystem::exists(scratch / "gone"));
 }
 

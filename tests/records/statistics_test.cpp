@@ -211,11 +211,11 @@ class StatisticsFileTest : public testing::Test {
   protected:
     std::filesystem::path Path() const { return folder_ / kStatisticsFileName; }
     StatisticsFile Open(bool writable = true) {
-        return StatisticsFile(Path(), writable, [this](const std::string& m) { reports_.push_back(m); });
+        return StatisticsFile(Path(), writable, [this](const FileProblem& p) { reports_.push_back(p); });
     }
 
     ScratchFolder folder_;
-    std::vector<std::string> reports_;
+    std::vector<FileProblem> reports_;
 };
 
 TEST_F(StatisticsFileTest, NoFileIsAFreshStartAndASaveReadsBack) {
@@ -238,7 +238,9 @@ TEST_F(StatisticsFileTest, ADamagedFileIsToldOnceSetAsideAndStartedAfresh) {
         StatisticsFile file = Open();
         EXPECT_EQ(file.Load(), Statistics{});
         ASSERT_EQ(reports_.size(), 1u);
-        EXPECT_NE(reports_[0].find("damaged"), std::string::npos) << reports_[0];
+        EXPECT_EQ(reports_[0].What, FileProblem::Kind::StatisticsSetAside);
+        EXPECT_EQ(reports_[0].Path, Path().string());
+        EXPECT_EQ(reports_[0].KeptAs, (folder_ / "Statistics.txt.damaged").string());
         EXPECT_EQ(ReadBytes(folder_ / "Statistics.txt.damaged"), text);
         ASSERT_TRUE(file.Save(SomeStatistics()));
         EXPECT_EQ(Open().Load(), SomeStatistics());

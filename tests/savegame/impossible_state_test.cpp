@@ -379,9 +379,9 @@ TEST(ImpossibleState, EachFoundBeforeIsRefusedWithItsReason) {
         c.Spoil(point.GameAt, point.Records);
         const DecodedGame decoded = DecodeSavedGame(EncodeSavedGame(SavedGame(point)));
         EXPECT_FALSE(decoded.Game);
-        EXPECT_TRUE(decoded.Problem.starts_with("it holds a game that cannot be played on (") ||
-                    decoded.Problem == "it is damaged")
-            << decoded.Problem;
+        EXPECT_TRUE((decoded.Problem == ContentProblem::Unreachable && !decoded.Detail.empty()) ||
+                    decoded.Problem == ContentProblem::Damaged)
+            << int(decoded.Problem);
     }
 }
 
@@ -396,7 +396,8 @@ TEST(ImpossibleState, ATakeBackPointOfAnotherHandIsRefused) {
     saved.TakeBack = {cards[0], cards[20]};  // the first is of the first hand
     const DecodedGame decoded = DecodeSavedGame(EncodeSavedGame(saved));
     EXPECT_FALSE(decoded.Game);
-    EXPECT_EQ(decoded.Problem, "it holds a game that cannot be played on (a card to take back is of another hand)");
+    EXPECT_EQ(decoded.Problem, ContentProblem::Unreachable);
+    EXPECT_EQ(decoded.Detail, "a card to take back is of another hand");
 }
 
 // A count in a small file that promises more than the file holds is refused before anything
@@ -424,7 +425,7 @@ TEST(ImpossibleState, AScoreCardOfMillionsOfRowsInASmallFileIsRefused) {
         bytes[14 + std::size_t(i)] = static_cast<unsigned char>(crc >> (8 * i));
     const DecodedGame decoded = DecodeSavedGame(bytes);
     EXPECT_FALSE(decoded.Game);
-    EXPECT_EQ(decoded.Problem, "it is damaged");
+    EXPECT_EQ(decoded.Problem, ContentProblem::Damaged);
 }
 
 }  // namespace

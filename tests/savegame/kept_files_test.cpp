@@ -64,7 +64,7 @@ TEST(KeptFiles, ATableIsNeverWrittenAheadOfAGameThatCannotBeSaved) {
     f.kept.HandPlayed();
     EXPECT_FALSE(f.kept.AtExit());
     EXPECT_EQ(f.OnDisk(), WinRateTable{});
-    EXPECT_NE(f.kept.LossMessage().find("The game could not be saved to "), std::string::npos);
+    EXPECT_EQ(f.kept.LossAtExit().What, FileProblem::Kind::GameLostAtExit);
 }
 
 TEST(KeptFiles, AtExitTheTableFollowsTheGameSaved) {

@@ -34,7 +34,7 @@ const OptionCase kOptionCases[] = {
 // The point after a write and a read, as a new run of the program would find it.
 SavePoint ThroughFile(const SavePoint& point) {
     const DecodedGame decoded = DecodeSavedGame(EncodeSavedGame(SavedGame(point)));
-    EXPECT_TRUE(decoded.Game) << decoded.Problem;
+    EXPECT_TRUE(decoded.Game) << int(decoded.Problem);
     return decoded.Game ? decoded.Game->Now : point;
 }
 

@@ -36,8 +36,8 @@ void Write(const fs::path& path, const std::string& content) {
 struct Fixture {
     ScratchFolder folder;
     fs::path path = folder / kSaveFileName;
-    std::vector<std::string> reports;
-    GameSaveFile file{path, [this](const std::string& m) { reports.push_back(m); }};
+    std::vector<FileProblem> reports;
+    GameSaveFile file{path, [this](const FileProblem& p) { reports.push_back(p); }};
 };
 
 TEST(GameSaveFile, KeepsAGameAndGivesItBack) {
@@ -64,30 +64,32 @@ TEST(GameSaveFile, AFinishedGameLeavesNothingToResume) {
 struct Damage {
     const char* Name;
     std::string (*Make)(const std::string& good);
-    const char* Problem;
+    ContentProblem Problem;
+    int Version = 0;
 };
 
 const Damage kDamages[] = {
-    {"empty", [](const std::string&) { return std::string(); }, "it is cut short"},
-    {"truncated in the header", [](const std::string& g) { return g.substr(0, 11); }, "it is cut short"},
+    {"empty", [](const std::string&) { return std::string(); }, ContentProblem::CutShort},
+    {"truncated in the header", [](const std::string& g) { return g.substr(0, 11); },
+     ContentProblem::CutShort},
     {"truncated in the body", [](const std::string& g) { return g.substr(0, g.size() - 100); },
-     "it is cut short"},
+     ContentProblem::CutShort},
     {"a byte changed",
      [](const std::string& g) {
          std::string b = g;
          b[b.size() / 2] ^= 1;
          return b;
      },
-     "it is damaged"},
+     ContentProblem::Damaged},
     {"another version",
      [](const std::string& g) {
          std::string b = g;
          b[8] = 0;
          return b;
      },
-     "it was saved by another version of the game (its format 0, this game reads 2 to 3)"},
+     ContentProblem::OtherVersion, 0},
     {"not a saved game", [](const std::string&) { return std::string("Bidding.hst?"); },
-     "it is not a saved game"},
+     ContentProblem::NotASavedGame},
 };
 
 TEST(GameSaveFile, ADamagedFileIsReportedOnceMovedAsideAndTheGameStartsNew) {
@@ -100,8 +102,11 @@ TEST(GameSaveFile, ADamagedFileIsReportedOnceMovedAsideAndTheGameStartsNew) {
 
         EXPECT_FALSE(f.file.Load());
         ASSERT_EQ(f.reports.size(), 1u);
-        EXPECT_NE(f.reports[0].find(d.Problem), std::string::npos) << f.reports[0];
-        EXPECT_NE(f.reports[0].find(f.file.DamagedPath().string()), std::string::npos);
+        EXPECT_EQ(f.reports[0].What, FileProblem::Kind::SavedGameSetAside);
+        EXPECT_EQ(f.reports[0].Path, f.path.string());
+        EXPECT_EQ(f.reports[0].Content, d.Problem);
+        EXPECT_EQ(f.reports[0].Version, d.Version);
+        EXPECT_EQ(f.reports[0].KeptAs, f.file.DamagedPath().string());
         // Kept as it was, beside; the game's own name is free for the new game.
         EXPECT_EQ(f.file.DamagedPath(), fs::path(f.path.string() + ".damaged"));
         EXPECT_EQ(Content(f.file.DamagedPath()), bad);

@@ -38,7 +38,7 @@ TEST(SaveFormat, RoundTripsEveryPart) {
     const SavedGame saved = SampleGame();
     const auto bytes = EncodeSavedGame(saved);
     const DecodedGame decoded = DecodeSavedGame(bytes);
-    ASSERT_TRUE(decoded.Game) << decoded.Problem;
+    ASSERT_TRUE(decoded.Game) << int(decoded.Problem);
     EXPECT_EQ(*decoded.Game, saved);
     // The same game always gives the same bytes.
     EXPECT_EQ(EncodeSavedGame(*decoded.Game), bytes);
@@ -50,16 +50,17 @@ TEST(SaveFormat, KeepsTheHandsFileNumberAndReadsTheVersionBefore) {
     SavedGame saved = SampleGame();
     saved.Now.Records.Record->FileNumber = 123456789012u;
     const DecodedGame decoded = DecodeSavedGame(EncodeSavedGame(saved));
-    ASSERT_TRUE(decoded.Game) << decoded.Problem;
+    ASSERT_TRUE(decoded.Game) << int(decoded.Problem);
     EXPECT_EQ(decoded.Game->Now.Records.Record->FileNumber, 123456789012u);
 
     // Format 2 had no file number: its hand is numbered when its record is written.
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / "format-2-card.sav", std::ios::binary);
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / "format-2-card.sav",
+                     std::ios::binary);
     const std::vector<unsigned char> older(std::istreambuf_iterator<char>(in), {});
     ASSERT_GT(older.size(), 8u);
     EXPECT_EQ(older[8], 2);
     const DecodedGame old = DecodeSavedGame(older);
-    ASSERT_TRUE(old.Game) << old.Problem;
+    ASSERT_TRUE(old.Game) << int(old.Problem);
     ASSERT_TRUE(old.Game->Now.Records.Record);
     EXPECT_EQ(old.Game->Now.Records.Record->FileNumber, 0u);}
 
@@ -86,7 +87,7 @@ TEST(SaveFormat, ATakeBackPointsLastHandIsSharedOrItsOwn) {
     none.TakeBack.front().Records.LastHand.reset();
     for (const SavedGame* saved : {&own, &none}) {
         const DecodedGame decoded = DecodeSavedGame(EncodeSavedGame(*saved));
-        ASSERT_TRUE(decoded.Game) << decoded.Problem;
+        ASSERT_TRUE(decoded.Game) << int(decoded.Problem);
         EXPECT_EQ(*decoded.Game, *saved);
     }
     EXPECT_GT(EncodeSavedGame(own).size(), shared + 100);
@@ -100,7 +101,7 @@ TEST(SaveFormat, AFileOfVersion2CutShortIsCutShort) {
     ASSERT_TRUE(DecodeSavedGame(bytes).Game);
     // Every shorter one is cut short, as a file of this version.
     for (std::size_t n = 0; n < bytes.size(); n += 7)
-        ASSERT_EQ(DecodeSavedGame(std::span(bytes).first(n)).Problem, "it is cut short") << n;
+        ASSERT_EQ(DecodeSavedGame(std::span(bytes).first(n)).Problem, ContentProblem::CutShort) << n;
 }
 
 TEST(SaveFormat, EveryShorterFileIsCutShort) {
@@ -108,7 +109,7 @@ TEST(SaveFormat, EveryShorterFileIsCutShort) {
     for (std::size_t n = 0; n < bytes.size(); ++n) {
         const DecodedGame decoded = DecodeSavedGame(std::span(bytes).first(n));
         ASSERT_FALSE(decoded.Game) << n;
-        ASSERT_EQ(decoded.Problem, "it is cut short") << n;
+        ASSERT_EQ(decoded.Problem, ContentProblem::CutShort) << n;
     }
 }
 
@@ -119,14 +120,15 @@ TEST(SaveFormat, AnyChangedByteIsRefused) {
         bytes[at] ^= 0x10;
         const DecodedGame decoded = DecodeSavedGame(bytes);
         ASSERT_FALSE(decoded.Game) << "byte " << at;
-        ASSERT_FALSE(decoded.Problem.empty());
+        ASSERT_NE(decoded.Problem, ContentProblem::None);
     }
 }
 
 struct BadFile {
     const char* Name;
     std::vector<unsigned char> (*Make)(std::vector<unsigned char>);
-    const char* Problem;
+    ContentProblem Problem;
+    int Version = 0;  // the file's, for another version
 };
 
 // Rewrites the body and gives it a CRC that matches, so that only the check of the values can
@@ -146,38 +148,41 @@ constexpr std::size_t kFirstSuit = 1 + 32;
 constexpr std::size_t kSeat1SuitOrder = kFirstSuit + 4 + 16;
 
 const BadFile kBadFiles[] = {
-    {"empty", [](std::vector<unsigned char>) { return std::vector<unsigned char>{}; }, "it is cut short"},
+    {"empty", [](std::vector<unsigned char>) { return std::vector<unsigned char>{}; },
+     ContentProblem::CutShort},
     {"another program's file",
      [](std::vector<unsigned char>) {
          const std::string text = "[Desktop Entry]\nName=Trickmere\n";
          return std::vector<unsigned char>(text.begin(), text.end());
      },
-     "it is not a saved game"},
+     ContentProblem::NotASavedGame},
     {"a later version",
      [](std::vector<unsigned char> b) {
          b[8] = kSaveVersion + 1;
          return b;
      },
-     "it was saved by another version of the game (its format 4, this game reads 2 to 3)"},
+     ContentProblem::OtherVersion, 4},
     // Written before the records of the hand in play were kept.
     {"the first version",
      [](std::vector<unsigned char> b) {
          b[8] = 1;
          return b;
      },
-     "it was saved by another version of the game (its format 1, this game reads 2 to 3)"},
+     ContentProblem::OtherVersion, 1},
     {"a byte too many",
      [](std::vector<unsigned char> b) {
          b.push_back(0);
          return b;
      },
-     "it is damaged"},
+     ContentProblem::Damaged},
     {"spades not first", [](std::vector<unsigned char> b) { return WithBodyByte(b, kFirstSuit, 2); },
-     "it is damaged"},
+     ContentProblem::Damaged},
     {"a suit that is none",
-     [](std::vector<unsigned char> b) { return WithBodyByte(b, kSeat1SuitOrder + 1, 9); }, "it is damaged"},
+     [](std::vector<unsigned char> b) { return WithBodyByte(b, kSeat1SuitOrder + 1, 9); },
+     ContentProblem::Damaged},
     {"five suits shown out",
-     [](std::vector<unsigned char> b) { return WithBodyByte(b, kSeat1SuitOrder + 4, 5); }, "it is damaged"},
+     [](std::vector<unsigned char> b) { return WithBodyByte(b, kSeat1SuitOrder + 4, 5); },
+     ContentProblem::Damaged},
     {"seat 1's unplayed cards not dealt to it",
      [](std::vector<unsigned char> b) {
          // Seat 1's dealt cards, emptied: its unplayed ones are no longer among them.
@@ -185,16 +190,16 @@ const BadFile kBadFiles[] = {
              b = WithBodyByte(b, kFirstSuit + 4 + i, 0);
          return b;
      },
-     "it is damaged"},
+     ContentProblem::Damaged},
     {"more take-back points than held", [](std::vector<unsigned char> b) { return WithBodyByte(b, 0, 9); },
-     "it is damaged"},
+     ContentProblem::Damaged},
     {"a generator that cannot draw",
      [](std::vector<unsigned char> b) {
          for (std::size_t i = 1; i < 1 + 32; ++i)
              b = WithBodyByte(b, i, 0);
          return b;
      },
-     "it is damaged"},
+     ContentProblem::Damaged},
 };
 
 TEST(SaveFormat, KeepsTheRecordsOfTheHandInPlay) {
@@ -209,7 +214,7 @@ TEST(SaveFormat, KeepsTheRecordsOfTheHandInPlay) {
     expert.Now.Records.Record->ExpertSeed = 0x0123456789ABCDEFu;
     expert.Now.Records.Record->Finished = -1;
     const DecodedGame decoded = DecodeSavedGame(EncodeSavedGame(expert));
-    ASSERT_TRUE(decoded.Game) << decoded.Problem;
+    ASSERT_TRUE(decoded.Game) << int(decoded.Problem);
     EXPECT_EQ(*decoded.Game, expert);
     // None of either is kept as none.
     SavedGame none = saved;
@@ -252,7 +257,7 @@ TEST(SaveFormat, RecordsNoGameWroteAreDamage) {
             bad.Spoil(inTakeBack ? saved.TakeBack.front().Records : saved.Now.Records);
             const DecodedGame decoded = DecodeSavedGame(EncodeSavedGame(saved));
             EXPECT_FALSE(decoded.Game);
-            EXPECT_EQ(decoded.Problem, "it is damaged");
+            EXPECT_EQ(decoded.Problem, ContentProblem::Damaged);
         }
     }
 }
@@ -264,6 +269,7 @@ TEST(SaveFormat, FilesNoGameWroteAreRefusedWithTheirReason) {
         const DecodedGame decoded = DecodeSavedGame(bad.Make(good));
         EXPECT_FALSE(decoded.Game);
         EXPECT_EQ(decoded.Problem, bad.Problem);
+        EXPECT_EQ(decoded.Version, bad.Version);
     }
 }
 
@@ -306,7 +312,7 @@ TEST(SaveFormat, AFormat2FileStillReadsAndPlaysOn) {
         ASSERT_GT(bytes.size(), 8u);
         ASSERT_EQ(bytes[8], 2) << "written in format 2";
         const DecodedGame decoded = DecodeSavedGame(bytes);
-        ASSERT_TRUE(decoded.Game) << decoded.Problem;
+        ASSERT_TRUE(decoded.Game) << int(decoded.Problem);
         EXPECT_EQ(decoded.Game->Format, 2);
         const SavePoint& point = decoded.Game->Now;
         const TableState& state = point.GameAt.State;
@@ -397,7 +403,7 @@ TEST(SaveFormat, TheFormatBeforeTheHouseRulesStillReads) {
     std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / "format-2-pause.sav", std::ios::binary);
     const std::vector<unsigned char> old(std::istreambuf_iterator<char>(in), {});
     const DecodedGame decoded = DecodeSavedGame(old);
-    ASSERT_TRUE(decoded.Game) << decoded.Problem;
+    ASSERT_TRUE(decoded.Game) << int(decoded.Problem);
     const TableState& was = decoded.Game->Now.GameAt.State;
     EXPECT_FALSE(was.Options.Nil || was.Options.BlindNil || was.Options.BagPenalty);
     for (const Player& p : was.Players)
@@ -428,7 +434,7 @@ TEST(SaveFormat, TheFormatBeforeTheHouseRulesStillReads) {
     for (SavePoint& point : ruled.TakeBack)
         rule(point);
     const DecodedGame back = DecodeSavedGame(EncodeSavedGame(ruled));
-    ASSERT_TRUE(back.Game) << back.Problem;
+    ASSERT_TRUE(back.Game) << int(back.Problem);
     EXPECT_EQ(*back.Game, ruled);
 }
 

@@ -19,6 +19,7 @@
 #include <random>
 #include <vector>
 
+#include "oddity_type.h"
 #include "scratch_folder.h"
 
 namespace trickmere::tests {
@@ -56,10 +57,10 @@ TEST_P(OddTargets, AreRefusedByNameAndLeftAsTheyWere) {
     const auto error = WriteFileAtomically(target, Bytes("table"));
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->Code, 0);
-    EXPECT_NE(error->Reason.find(OddityName(odd.Kind)), std::string::npos) << error->Reason;
-    EXPECT_NE(error->Reason.find("not a regular file"), std::string::npos) << error->Reason;
-    if (odd.ThroughLink) {
-        EXPECT_NE(error->Reason.find(thing.string()), std::string::npos) << error->Reason;
+    EXPECT_EQ(error->What, FileError::Kind::NotRegular);
+    EXPECT_EQ(error->Type, OddityType(odd.Kind));
+    if (odd.ThroughLink && !std::filesystem::is_symlink(thing)) {
+        EXPECT_EQ(error->Target, thing);
     }
     EXPECT_TRUE(CheckReplaceable(target).has_value());
 
@@ -114,14 +115,14 @@ TEST(AtomicFile, ALoopOfLinksIsReportedWithTheSystemsReason) {
     const auto error = WriteFileAtomically(folder / "a", Bytes("x"));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Code, ELOOP);
-    EXPECT_EQ(error->Reason, "Too many levels of symbolic links");
+    EXPECT_EQ(error->SystemText(), "Too many levels of symbolic links");
 }
 
 TEST(AtomicFile, AMissingFolderIsReportedWithTheSystemsReason) {
     ScratchFolder folder;
     const auto error = WriteFileAtomically(folder / "none" / "Bidding.hst", Bytes("x"));
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->Reason, "No such file or directory");
+    EXPECT_EQ(error->SystemText(), "No such file or directory");
 }
 
 // Runs check in a child process as an ordinary user (root drops to nobody), returning its
@@ -149,9 +150,9 @@ TEST(AtomicFile, AsAnOrdinaryUserTheRealReasonIsGiven) {
     EXPECT_EQ(AsOrdinaryUser([&] {
                   const auto readOnly = WriteFileAtomically(folder / "kept", Bytes("x"));
                   const auto device = WriteFileAtomically(folder / "Bidding.hst", Bytes("x"));
-                  return readOnly && readOnly->Reason == "Permission denied" && device &&
-                                 device->Reason.find("a character device, not a regular file") !=
-                                     std::string::npos
+                  return readOnly && readOnly->SystemText() == "Permission denied" && device &&
+                                 device->What == FileError::Kind::NotRegular &&
+                                 device->Type == FileType::CharacterDevice
                              ? 0
                              : 1;
               }),
@@ -193,7 +194,7 @@ TEST(AtomicFile, AWriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
     }
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Code, EFBIG);
-    EXPECT_EQ(error->Reason, "File too large");
+    EXPECT_EQ(error->SystemText(), "File too large");
     EXPECT_EQ(ReadBytes(folder / "Bidding.hst"), old);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{"Bidding.hst"}));
 }
@@ -227,7 +228,7 @@ TEST(AtomicFile, AFullFileSystemLeavesTheOldFileWhole) {
 
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Code, ENOSPC);
-    EXPECT_EQ(error->Reason, "No space left on device");
+    EXPECT_EQ(error->SystemText(), "No space left on device");
     EXPECT_EQ(after, old);
     EXPECT_EQ(names, (std::set<std::string>{"Bidding.hst", "filler"}));
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "oddity_type.h"
 #include "scratch_folder.h"
 
 namespace trickmere::tests {
@@ -27,11 +28,12 @@ TEST(RegularFile, OddFilesAreRefusedWithoutWaiting) {
             const auto error = ReadRegularFile(path, bytes);
             ASSERT_TRUE(error);
             EXPECT_EQ(error->Code, 0);
-            EXPECT_NE(error->Reason.find(std::string(OddityName(kind)) + ", not a regular file"),
-                      std::string::npos)
-                << error->Reason;
-            if (throughLink) {
-                EXPECT_NE(error->Reason.find(thing.string()), std::string::npos) << error->Reason;
+            EXPECT_EQ(error->What, FileError::Kind::NotRegular);
+            EXPECT_EQ(error->Type, OddityType(kind));
+            // Through a link the refusal names where it leads, for the link looks like a file.
+            EXPECT_EQ(error->Target.empty(), !throughLink && !std::filesystem::is_symlink(thing));
+            if (throughLink && !std::filesystem::is_symlink(thing)) {
+                EXPECT_EQ(error->Target, thing);
             }
             EXPECT_TRUE(bytes.empty());
         }
@@ -39,7 +41,7 @@ TEST(RegularFile, OddFilesAreRefusedWithoutWaiting) {
     std::vector<unsigned char> bytes;
     const auto zero = ReadRegularFile("/dev/zero", bytes);  // one that would never end
     ASSERT_TRUE(zero);
-    EXPECT_EQ(zero->Reason, "it is a character device, not a regular file");
+    EXPECT_EQ(*zero, (FileError{FileError::Kind::NotRegular, 0, FileType::CharacterDevice, {}}));
 }
 
 TEST(RegularFile, MissingEmptyLimitedAndWhole) {
@@ -48,7 +50,7 @@ TEST(RegularFile, MissingEmptyLimitedAndWhole) {
     const auto missing = ReadRegularFile(folder / "none", bytes);
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->Code, ENOENT);
-    EXPECT_EQ(missing->Reason, "No such file or directory");
+    EXPECT_EQ(missing->SystemText(), "No such file or directory");
 
     WriteBytes(folder / "empty", "");
     EXPECT_FALSE(ReadRegularFile(folder / "empty", bytes));

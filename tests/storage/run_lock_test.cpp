@@ -72,22 +72,26 @@ TEST(RunLock, APlaceThatCannotHoldALockSaysWhy) {
     struct Case {
         const char* what;
         std::filesystem::path path;
-        std::string reason;
+        FileError error;
     } cases[] = {
-        {"folder", MakeOddity(Oddity::Folder, folder / "a.lock"), "it is a folder, not a regular file"},
-        {"pipe", MakeOddity(Oddity::Fifo, folder / "b.lock"), "it is a named pipe, not a regular file"},
-        {"missing folder", folder / "none" / "c.lock", "No such file or directory"},
+        {"folder",
+         MakeOddity(Oddity::Folder, folder / "a.lock"),
+         {FileError::Kind::NotRegular, 0, FileType::Folder, {}}},
+        {"pipe",
+         MakeOddity(Oddity::Fifo, folder / "b.lock"),
+         {FileError::Kind::NotRegular, 0, FileType::NamedPipe, {}}},
+        {"missing folder", folder / "none" / "c.lock", SystemError(ENOENT)},
     };
     std::filesystem::create_symlink(folder / "elsewhere", folder / "d.lock");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const RunLock lock = RunLock::Take(c.path);
         EXPECT_EQ(lock.Status(), RunLock::State::Failed);
-        EXPECT_EQ(lock.Error().Reason, c.reason);
+        EXPECT_EQ(lock.Error(), c.error);
     }
     const RunLock linked = RunLock::Take(folder / "d.lock");
     EXPECT_EQ(linked.Status(), RunLock::State::Failed);
-    EXPECT_EQ(linked.Error().Reason, "it is a symbolic link, not a regular file");
+    EXPECT_EQ(linked.Error(), (FileError{FileError::Kind::NotRegular, 0, FileType::SymbolicLink, {}}));
     EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere"));
 }
 

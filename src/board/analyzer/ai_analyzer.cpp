@@ -9,8 +9,9 @@
 
 #include "board/analyzer/analyzer_colours.h"
 #include "board/analyzer/stats_grid.h"
-#include "board/widgets/twips.h"
 #include "board/analyzer/win_rate_graph.h"
+#include "board/widgets/twips.h"
+#include "board/words/words.h"
 #include "core/cards.h"
 
 namespace trickmere {
@@ -35,16 +36,14 @@ constexpr int kLargestGridFont = 12;
 constexpr int kSmallestGridFont = 7;
 constexpr int kButtonFontPixels = 11;
 
-// Suit i (1..4) in the string table's order: "Spades" ...
+// Suit i (1..4) in the table's order: "Spades" ...
 QString SuitName(int i) {
-    const std::string_view name = InfoOf(Suit(i - 1)).Name;
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+    return Words::SuitName(Suit(i - 1));
 }
 
 // Rank j (1..13): "Ace" ...
 QString RankName(int j) {
-    const std::string_view name = RankAt(j).Name;
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+    return Words::RankName(j);
 }
 
 }  // namespace
@@ -53,7 +52,7 @@ AIAnalyzer::AIAnalyzer(WinRateTable& table, std::function<void()> clearAll, QWid
     : QDialog(parent), table_(table), clearAll_(std::move(clearAll)), deck_(ChosenDeckColours()) {
     setObjectName(QStringLiteral("frmAIAnalyzer"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Trickmere Analyzer"));
+    setWindowTitle(tr("Trickmere Analyzer"));
     // A tool window stays off the task bar; the close box is its only button. It opens at its
     // own size and may be made larger (or smaller), its contents growing with it.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -70,7 +69,7 @@ AIAnalyzer::AIAnalyzer(WinRateTable& table, std::function<void()> clearAll, QWid
     graph_ = new WinRateGraph(this);
     graph_->setGeometry(kGraphPlace.ToPixels());
 
-    clearButton_ = new QPushButton(QStringLiteral("Clear ALL Artificial Intelligence"), this);
+    clearButton_ = new QPushButton(tr("Clear ALL Artificial Intelligence"), this);
     clearButton_->setObjectName(QStringLiteral("cmdClearAI"));
     clearButton_->setGeometry(kClearPlace.ToPixels());
     clearButton_->setDefault(true);
@@ -85,10 +84,12 @@ void AIAnalyzer::BuildGrid() {
     QString format;
     for (int i = 1; i <= kSuits; ++i)
         format += QLatin1Char('|') + SuitName(i);
-    format += QStringLiteral(";Card");
+    //: The analyzer grid's first column heading; the ';' before it is markup, keep it.
+    format += tr(";Card");
     for (int j = 1; j <= kRanks; ++j)
         format += QLatin1Char('|') + RankName(j);
-    format += QStringLiteral("|Totals|Total");
+    //: The analyzer grid's last two row headings, after '|' each (markup, keep them).
+    format += tr("|Totals|Total");
 
     QFont font = grid_->font();
     const int largest = int(std::lround(kLargestGridFont * scale_));
@@ -184,7 +185,7 @@ void AIAnalyzer::FillGrid() {
         grid_->SetTextMatrix(kTotalsRow, i, text.View());
         total += suitSum;
     }
-    const QString totalText = QStringLiteral("Tricks Accounted For: ") + format_.FiveDecimals(total);
+    const QString totalText = tr("Tricks Accounted For: ") + format_.FiveDecimals(total);
     for (int i = 1; i <= kSuits; ++i)
         grid_->SetTextMatrix(kTotalRow, i, totalText);
 }
@@ -194,8 +195,8 @@ void AIAnalyzer::DrawGraph() {
 }
 
 void AIAnalyzer::cmdClearAI_Click() {
-    auto* question = new QMessageBox(QMessageBox::Critical, QStringLiteral("Clear ALL Artificial Intelligence?"),
-                                     QStringLiteral("Are you sure?"), QMessageBox::Yes | QMessageBox::No, this);
+    auto* question = new QMessageBox(QMessageBox::Critical, tr("Clear ALL Artificial Intelligence?"),
+                                     tr("Are you sure?"), QMessageBox::Yes | QMessageBox::No, this);
     question->setAttribute(Qt::WA_DeleteOnClose);
     question->setWindowModality(Qt::ApplicationModal);
     // A slip of the Enter key must not wipe what took hours of training to learn.

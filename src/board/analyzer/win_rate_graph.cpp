@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/analyzer/win_rate_graph.h"
 
+#include "board/words/words.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -23,7 +25,7 @@ const QColor kAxis(0, 0, 0);
 
 // The rank letter of rank position n (1 = ace).
 QString RankLetter(int n) {
-    return QString(QLatin1Char(RankAt(n).Letter));
+    return Words::RankLetter(n);
 }
 
 }  // namespace
@@ -49,7 +51,7 @@ void WinRateGraph::Draw(const WinRateTable& table, float roundsAnalyzed) {
 
 const QString& WinRateGraph::RoundsAnalyzedText() const {
     if (roundsTextStale_) {
-        roundsText_ = QStringLiteral("Rounds Analyzed: ") + format_.GroupedUpToThreeDecimals(rounds_);
+        roundsText_ = tr("Rounds Analyzed: ") + format_.GroupedUpToThreeDecimals(rounds_);
         roundsTextStale_ = false;
     }
     return roundsText_;
@@ -125,8 +127,7 @@ void WinRateGraph::DrawGraphFrame(GraphCanvas& box) const {
     box.Line(1, 0, kRanks, 0, kAxis);
 
     const auto titleSize = std::int16_t(std::nearbyint(kBoxFontPoints));
-    PrintRotated(QStringLiteral("Percentage of Tricks Taken"), box, QStringLiteral("Arial"), titleSize, 90,
-                 -0.8f, 10.0f);
+    PrintRotated(tr("Percentage of Tricks Taken"), box, QStringLiteral("Arial"), titleSize, 90, -0.8f, 10.0f);
 
     for (int v = 0; v <= 100; v += 10) {
         // The leading space is the place of a sign.
@@ -148,7 +149,7 @@ void WinRateGraph::DrawGraphFrame(GraphCanvas& box) const {
     box.CurrentY = box.ScaleTop() - box.TextHeight(title) / 2;
     box.Print(title);
 
-    const QString axisName = QStringLiteral("Cards");
+    const QString axisName = tr("Cards");
     box.CurrentX = box.ScaleLeft() + box.ScaleWidth() / 2 - box.TextWidth(axisName) / 2;
     box.CurrentY = -(box.TextHeight(RankLetter(1)) / 2 + box.TextHeight(axisName));
     box.Print(axisName);
@@ -156,8 +157,8 @@ void WinRateGraph::DrawGraphFrame(GraphCanvas& box) const {
 
 void WinRateGraph::DrawRoundsAnalyzed(GraphCanvas& box) const {
     box.CurrentX = box.ScaleLeft() + box.ScaleWidth() / 2 - box.TextWidth(RoundsAnalyzedText()) / 2;
-    box.CurrentY = -(box.TextHeight(RankLetter(1)) / 2 + box.TextHeight(QStringLiteral("Cards")) +
-                     box.TextHeight(QStringLiteral("Rounds Analyzed")));
+    box.CurrentY = -(box.TextHeight(RankLetter(1)) / 2 + box.TextHeight(tr("Cards")) +
+                     box.TextHeight(tr("Rounds Analyzed")));
     box.Print(RoundsAnalyzedText());
 }
 

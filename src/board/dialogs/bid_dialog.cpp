@@ -12,7 +12,7 @@ namespace trickmere {
 HumanBidDialog::HumanBidDialog(int suggestedBid, bool suggest, QWidget* parent, bool nil)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
     setObjectName("frmHumanBid");
-    setWindowTitle("Bid Your Hand");
+    setWindowTitle(tr("Bid Your Hand"));
     setFont(UiFont());
     setFixedSize(TwipsSize(6855, 615));
     for (int n = 0; n <= 13; ++n) {

@@ -26,7 +26,7 @@ constexpr char kWinnerStyle[] = "background-color: rgb(255, 215, 0);";
 
 HandReviewWindow::HandReviewWindow(CardArt& art, QWidget* parent) : QWidget(parent, Qt::Window), art_(art) {
     setObjectName("frmReviewHand");
-    setWindowTitle(QStringLiteral("Review Last Hand"));
+    setWindowTitle(tr("Review Last Hand"));
     auto* layout = new QVBoxLayout(this);
     heading_ = new QLabel(this);
     heading_->setObjectName("lblTrick");
@@ -55,8 +55,7 @@ HandReviewWindow::HandReviewWindow(CardArt& art, QWidget* parent) : QWidget(pare
 
     scores_ = new QTableWidget(kSeats, 3, this);
     scores_->setObjectName("tblBidsAndTricks");
-    scores_->setHorizontalHeaderLabels(
-        {QStringLiteral("Seat"), QStringLiteral("Bid"), QStringLiteral("Tricks")});
+    scores_->setHorizontalHeaderLabels({tr("Seat"), tr("Bid"), tr("Tricks")});
     scores_->verticalHeader()->hide();
     scores_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     scores_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -65,8 +64,8 @@ HandReviewWindow::HandReviewWindow(CardArt& art, QWidget* parent) : QWidget(pare
     layout->addWidget(scores_);
 
     auto* buttons = new QHBoxLayout;
-    previous_ = new QPushButton(QStringLiteral("< Previous"), this);
-    next_ = new QPushButton(QStringLiteral("Next >"), this);
+    previous_ = new QPushButton(tr("< Previous"), this);
+    next_ = new QPushButton(tr("Next >"), this);
     previous_->setObjectName("cmdPrevious");
     next_->setObjectName("cmdNext");
     // The arrow keys belong to the window, never to a focused button.
@@ -94,21 +93,18 @@ void HandReviewWindow::ShowTrick(int trick) {
     trick_ = std::clamp(trick, 1, last);
     const bool any = record_.TricksPlayed > 0;
     const TrickRecord& t = record_.Tricks[trick_];
-    heading_->setText(any ? QStringLiteral("Trick %1 of %2, led by %3")
-                                .arg(trick_)
-                                .arg(record_.TricksPlayed)
-                                .arg(names_[t.Leader])
-                          : QStringLiteral("No trick was played."));
+    //: The review window's heading: trick %1 of the %2 played, and the seat that led it.
+    heading_->setText(
+        any ? tr("Trick %1 of %2, led by %3").arg(trick_).arg(record_.TricksPlayed).arg(names_[t.Leader])
+            : tr("No trick was played."));
     for (int seat = 1; seat <= kSeats; ++seat) {
         const Card card = any ? t.Cards[seat] : Card();
         cards_[std::size_t(seat)]->SetPicture(card.IsBlank() ? QPixmap() : art_.Face(card.Code().View()));
         frames_[std::size_t(seat)]->setStyleSheet(any && seat == t.Winner ? kWinnerStyle : "");
-        frames_[std::size_t(seat)]->setToolTip(any && seat == t.Winner ? QStringLiteral("Won the trick")
-                                                                       : QString());
-        const QString cells[] = {
-            names_[seat] + (any && seat == t.Winner ? QStringLiteral(" (won)") : QString()),
-            record_.Bid ? QString::number(record_.Bids[seat]) : QStringLiteral("-"),
-            QString::number(TricksAfter(record_, seat, any ? trick_ : 0))};
+        frames_[std::size_t(seat)]->setToolTip(any && seat == t.Winner ? tr("Won the trick") : QString());
+        const QString cells[] = {names_[seat] + (any && seat == t.Winner ? tr(" (won)") : QString()),
+                                 record_.Bid ? QString::number(record_.Bids[seat]) : QStringLiteral("-"),
+                                 QString::number(TricksAfter(record_, seat, any ? trick_ : 0))};
         for (int col = 0; col < 3; ++col) {
             auto* item = new QTableWidgetItem(cells[col]);
             if (col > 0)

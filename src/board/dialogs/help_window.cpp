@@ -22,13 +22,13 @@ QTextBrowser* Page(const QString& html, QWidget* parent) {
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("frmHelp");
-    setWindowTitle(QStringLiteral("Trickmere Help"));
+    setWindowTitle(tr("Trickmere Help"));
     setModal(false);
     tabs_ = new QTabWidget(this);
-    tabs_->addTab(Page(HowToPlayPage(), tabs_), QStringLiteral("How to Play"));
-    tabs_->addTab(Page(KeysPage(), tabs_), QStringLiteral("Keys"));
+    tabs_->addTab(Page(HowToPlayPage(), tabs_), tr("How to Play"));
+    tabs_->addTab(Page(KeysPage(), tabs_), tr("Keys"));
     about_ = Page(QString(), tabs_);
-    tabs_->addTab(about_, QStringLiteral("About"));
+    tabs_->addTab(about_, tr("About"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(tabs_);

@@ -12,6 +12,7 @@
 
 #include "board/widgets/twips.h"
 #include "board/widgets/ui_font.h"
+#include "board/words/words.h"
 
 namespace trickmere {
 
@@ -72,47 +73,50 @@ QSettings HouseRuleSettings() {
 OptionsDialog::OptionsDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
     setObjectName("frmOptions");
-    setWindowTitle("Spades Options");
+    setWindowTitle(tr("Spades Options"));
     setFont(UiFont());
     // One row below the last box holds Cancel, out of the way of the boxes and of Start Game.
     setFixedSize(TwipsSize(4695, kHouseRulesTop + kHouseRulesHeight + 120));
     const GameOptions defaults = GameOptions::DialogDefaults();
 
-    SizedLabel(this, "lblEndingScore", "Ending Score:", 120, 180);
+    SizedLabel(this, "lblEndingScore", tr("Ending Score:"), 120, 180);
     cboEndingScore_ = Place(new QComboBox(this), "cboEndingScore", 1200, 120, 3375, 315);
     for (int score : kEndingScores)
         cboEndingScore_->addItem(QString::number(score), score);
     cboEndingScore_->setCurrentIndex(cboEndingScore_->findData(int(defaults.EndingScore)));
 
-    SizedLabel(this, "lblHumanPlayerName", "Your Name:", 120, 525);
+    SizedLabel(this, "lblHumanPlayerName", tr("Your Name:"), 120, 525);
     txtHumanPlayerName_ = Place(new NameBox(this), "txtHumanPlayerName", 1200, 480, 3375, 285);
     txtHumanPlayerName_->setMaxLength(kMaxHumanNameLength);
-    txtHumanPlayerName_->setText(QString::fromStdString(defaults.HumanName));
+    // The engine's default name is worded in the user's language; a name typed is kept as typed.
+    txtHumanPlayerName_->setText(Words::SeatName(1));
 
-    auto check = [this](const char* name, const char* text, int top, bool on) {
-        auto* box = Place(new QCheckBox(QString::fromLatin1(text), this), name, 120, top, 4455, 255);
+    auto check = [this](const char* name, const QString& text, int top, bool on) {
+        auto* box = Place(new QCheckBox(text, this), name, 120, top, 4455, 255);
         box->setChecked(on);
         return box;
     };
-    chkSuggestBid_ = check("chkSuggestBid", "Have Computer Suggest A Bid For You", 840, defaults.SuggestBid);
+    chkSuggestBid_ =
+        check("chkSuggestBid", tr("Have Computer Suggest A Bid For You"), 840, defaults.SuggestBid);
     chkSuggestMove_ =
-        check("chkSuggestMove", "Have Computer Suggest A Move For You", 1080, defaults.SuggestMove);
-    chkLowestClubFirst_ = check("chkLowestClubFirst", "Lowest Club First", 1320, defaults.LowestClubFirst);
+        check("chkSuggestMove", tr("Have Computer Suggest A Move For You"), 1080, defaults.SuggestMove);
+    chkLowestClubFirst_ =
+        check("chkLowestClubFirst", tr("Lowest Club First"), 1320, defaults.LowestClubFirst);
     chkFirstHandBidsItself_ =
-        check("chkFirstHandBidsItself", "First Hand Bids Itself", 1560, defaults.FirstHandBidsItself);
+        check("chkFirstHandBidsItself", tr("First Hand Bids Itself"), 1560, defaults.FirstHandBidsItself);
     chk10For2FirstHand_ =
-        check("chk10For2FirstHand", "10 For 2 First Hand Wins Game", 1800, defaults.TenForTwo);
+        check("chk10For2FirstHand", tr("10 For 2 First Hand Wins Game"), 1800, defaults.TenForTwo);
     chkPlayWithSandbags_ =
-        check("chkPlayWithSandbags", "Play Spades With Sandbags", 2040, defaults.PlayWithSandbags);
+        check("chkPlayWithSandbags", tr("Play Spades With Sandbags"), 2040, defaults.PlayWithSandbags);
 
-    cmdStart_ = Place(new QPushButton("Start Game", this), "cmdStart", 120, 2880, 4455, 375);
+    cmdStart_ = Place(new QPushButton(tr("Start Game"), this), "cmdStart", 120, 2880, 4455, 375);
     cmdStart_->setDefault(true);
     cmdStart_->setAutoDefault(true);
     connect(cmdStart_, &QPushButton::clicked, this, &QDialog::accept);
 
     chkBuildAI_ =
-        check("chkBuildAI", "Check this to allow computer to get smarter", 3360, !defaults.HumanPlays);
-    chkShowStats_ = check("chkShowStats", "Show statistics", 3600, defaults.ShowStatistics);
+        check("chkBuildAI", tr("Check this to allow computer to get smarter"), 3360, !defaults.HumanPlays);
+    chkShowStats_ = check("chkShowStats", tr("Show statistics"), 3600, defaults.ShowStatistics);
     cmdCancel_ = Place(new QPushButton(tr("Cancel"), this), "cmdCancel", 4575 - kCancelWidth, kCancelTop,
                        kCancelWidth, kButtonHeight);
     cmdCancel_->setAutoDefault(false);

@@ -21,10 +21,20 @@ namespace trickmere {
 
 namespace {
 
+// The English names stay the figures' keys (and the labels' object names); the labels read
+// them in the user's language.
 const char* const kFigures[] = {
-    "Games played",      "Games won",           "Games lost",         "Win rate",
-    "Hands played",      "Bids made",           "Bids set",           "Bid as suggested",
-    "Sandbags per hand", "Highest final total", "Lowest final total",
+    QT_TRANSLATE_NOOP("trickmere::StatisticsDialog", "Games played"),
+    QT_TRANSLATE_NOOP("trickmere::StatisticsDialog", "Games won"),
+    QT_TRANSLATE_NOOP("trickmere::StatisticsDialog", "Games lost"),
+    QT_TRANSLATE_NOOP("trickmere::StatisticsDialog", "Win rate"),
+    QT_TRANSLATE_NOOP("trickmere::StatisticsDialog", "Hands played"),
+    QT_TRANSLATE_NOOP("trickmere::StatisticsDialog", "Bids made"),
+    QT_TRANSLATE_NOOP("trickmere::StatisticsDialog", "Bids set"),
+    QT_TRANSLATE_NOOP("trickmere::StatisticsDialog", "Bid as suggested"),
+    QT_TRANSLATE_NOOP("trickmere::StatisticsDialog", "Sandbags per hand"),
+    QT_TRANSLATE_NOOP("trickmere::StatisticsDialog", "Highest final total"),
+    QT_TRANSLATE_NOOP("trickmere::StatisticsDialog", "Lowest final total"),
 };
 
 QString Percent(std::optional<double> ratio) {
@@ -40,13 +50,14 @@ QString Number(std::optional<int> value) {
 StatisticsDialog::StatisticsDialog(StatisticsKeeper& keeper, QWidget* parent)
     : QDialog(parent), keeper_(keeper) {
     setObjectName("frmStatistics");
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Statistics"));
     auto* layout = new QVBoxLayout(this);
     auto* figures = new QFormLayout;
     for (const char* name : kFigures) {
         auto* value = new QLabel(this);
         value->setObjectName(QString::fromLatin1(name));
-        figures->addRow(QString::fromLatin1(name) + QStringLiteral(":"), value);
+        //: A figure's label in the statistics: its name, then a colon.
+        figures->addRow(tr("%1:").arg(tr(name)), value);
         values_.emplace_back(QString::fromLatin1(name), value);
     }
     layout->addLayout(figures);
@@ -57,12 +68,11 @@ StatisticsDialog::StatisticsDialog(StatisticsKeeper& keeper, QWidget* parent)
                    this);
     note->setWordWrap(true);
     layout->addWidget(note);
-    auto* caption = new QLabel(QStringLiteral("The last 100 games, newest first:"), this);
+    auto* caption = new QLabel(tr("The last 100 games, newest first:"), this);
     layout->addWidget(caption);
     games_ = new QTableWidget(0, 4, this);
     games_->setObjectName("tblLastGames");
-    games_->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Team One"),
-                                       QStringLiteral("Team Two"), QStringLiteral("Hands")});
+    games_->setHorizontalHeaderLabels({tr("Date"), tr("Team One"), tr("Team Two"), tr("Hands")});
     games_->verticalHeader()->hide();
     games_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     games_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -75,7 +85,7 @@ StatisticsDialog::StatisticsDialog(StatisticsKeeper& keeper, QWidget* parent)
     layout->addWidget(games_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    reset_ = buttons->addButton(QStringLiteral("Reset"), QDialogButtonBox::ResetRole);
+    reset_ = buttons->addButton(tr("Reset"), QDialogButtonBox::ResetRole);
     reset_->setObjectName("cmdReset");
     connect(reset_, &QPushButton::clicked, this, &StatisticsDialog::AskReset);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
@@ -146,8 +156,8 @@ void StatisticsDialog::AskReset() {
     if (question_)
         return;
     // Asked without a nested wait: the game goes on underneath, and closing the table ends it.
-    question_ = new QMessageBox(QMessageBox::Question, QStringLiteral("Reset Statistics?"),
-                                QStringLiteral("Forget every game and hand counted so far?"),
+    question_ = new QMessageBox(QMessageBox::Question, tr("Reset Statistics?"),
+                                tr("Forget every game and hand counted so far?"),
                                 QMessageBox::Yes | QMessageBox::No, this);
     question_->setDefaultButton(QMessageBox::No);
     question_->setEscapeButton(QMessageBox::No);

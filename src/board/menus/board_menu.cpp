@@ -44,25 +44,25 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
     QMenuBar* bar = window.menuBar();
     bar->setObjectName("menuBar");
 
-    QMenu* game = bar->addMenu(QStringLiteral("&Game"));
-    startGame = game->addAction(QStringLiteral("&Start Game"));
+    QMenu* game = bar->addMenu(tr("&Game"));
+    startGame = game->addAction(tr("&Start Game"));
     startGame->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
     // A menu shows an item's first shortcut only, unless its text carries the keys after a tab.
     startGame->setText(startGame->text() + u'\t' + ShortcutsText(*startGame));
-    endGame = game->addAction(QStringLiteral("&End Game"));
+    endGame = game->addAction(tr("&End Game"));
     endGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    undo = game->addAction(QStringLiteral("&Undo"));
+    undo = game->addAction(tr("&Undo"));
     undo->setObjectName("mnuUndo");
     undo->setShortcut(QKeySequence::Undo);
     undo->setEnabled(false);
-    viewAI = game->addAction(QStringLiteral("&View AI"));
+    viewAI = game->addAction(tr("&View AI"));
     game->addSeparator();
     // Chosen between games; a game in play keeps the players it was started with.
-    QMenu* players = game->addMenu(QStringLiteral("&Computer Players"));
+    QMenu* players = game->addMenu(tr("&Computer Players"));
     players->setObjectName("menuComputerPlayers");
     auto* levels = new QActionGroup(this);
-    learnerPlayers = players->addAction(QStringLiteral("&Learner"));
-    expertPlayers = players->addAction(QStringLiteral("&Expert"));
+    learnerPlayers = players->addAction(tr("&Learner"));
+    expertPlayers = players->addAction(tr("&Expert"));
     for (QAction* level : {learnerPlayers, expertPlayers}) {
         level->setCheckable(true);
         levels->addAction(level);
@@ -75,12 +75,12 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
     });
     game->addSeparator();
     // What the program keeps of the games played (RecordsMenu enables and answers them).
-    statistics = game->addAction(QStringLiteral("S&tatistics"));
-    saveHandAs = game->addAction(QStringLiteral("Save &Hand As..."));
-    reviewLastHand = game->addAction(QStringLiteral("&Review Last Hand"));
+    statistics = game->addAction(tr("S&tatistics"));
+    saveHandAs = game->addAction(tr("Save &Hand As..."));
+    reviewLastHand = game->addAction(tr("&Review Last Hand"));
     reviewLastHand->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     game->addSeparator();
-    quit = game->addAction(QStringLiteral("&Quit"));
+    quit = game->addAction(tr("&Quit"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(startGame, &QAction::triggered, this, &BoardMenu::StartGameChosen);
     connect(endGame, &QAction::triggered, this, &BoardMenu::EndGameChosen);
@@ -88,8 +88,8 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
     connect(quit, &QAction::triggered, this, &BoardMenu::QuitChosen);
     connect(undo, &QAction::triggered, this, &BoardMenu::UndoChosen);
 
-    QMenu* view = bar->addMenu(QStringLiteral("&View"));
-    showLegalCards = view->addAction(QStringLiteral("Show &Legal Cards"));
+    QMenu* view = bar->addMenu(tr("&View"));
+    showLegalCards = view->addAction(tr("Show &Legal Cards"));
     showLegalCards->setCheckable(true);
     showLegalCards->setChecked(ViewSettings().value(kShowLegalCardsKey, true).toBool());
     connect(showLegalCards, &QAction::toggled, this, [this](bool show) {
@@ -135,12 +135,12 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
     connect(zoomOut, &QAction::triggered, this, [this] { Zoom(&TableFrame::ZoomOutFrom); });
     connect(actualSize, &QAction::triggered, this, [this] { Zoom([](qreal) { return qreal(1); }); });
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    howToPlay = help->addAction(QStringLiteral("&How to Play"));
+    QMenu* help = bar->addMenu(tr("&Help"));
+    howToPlay = help->addAction(tr("&How to Play"));
     howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
-    keys = help->addAction(QStringLiteral("&Keys"));
+    keys = help->addAction(tr("&Keys"));
     help->addSeparator();
-    about = help->addAction(QStringLiteral("&About Trickmere"));
+    about = help->addAction(tr("&About Trickmere"));
     connect(howToPlay, &QAction::triggered, this, [this] { ShowHelp(kHowToPlayPage); });
     connect(keys, &QAction::triggered, this, [this] { ShowHelp(kKeysPage); });
     connect(about, &QAction::triggered, this, [this] { ShowHelp(kAboutPage); });

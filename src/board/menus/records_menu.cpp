@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/menus/records_menu.h"
+#include "board/words/words.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,8 +30,8 @@ RecordsMenu::RecordsMenu(QWidget& window, Items items, SeatNames names)
     connect(items_.ReviewLastHand, &QAction::triggered, this, &RecordsMenu::ReviewLastHand,
             Qt::QueuedConnection);
     choosePath_ = [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Hand As"), suggested,
-                                            QStringLiteral("Replay files (*.txt);;All files (*)"));
+        return QFileDialog::getSaveFileName(parent, tr("Save Hand As"), suggested,
+                                            tr("Replay files (*.txt);;All files (*)"));
     };
     Sync();
 }
@@ -116,11 +117,10 @@ bool RecordsMenu::SaveLastHand(const QString& path) {
                             std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
     if (!error)
         return true;
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, QStringLiteral("Save Hand As"),
-                        QStringLiteral("The hand could not be saved to \"%1\" (%2).")
-                            .arg(QDir::toNativeSeparators(path), QString::fromStdString(error->Reason)),
-                        QMessageBox::Ok, &window_);
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Save Hand As"),
+                                tr("The hand could not be saved to \"%1\" (%2).")
+                                    .arg(QDir::toNativeSeparators(path), Words::ReasonText(*error)),
+                                QMessageBox::Ok, &window_);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
     return false;

@@ -15,6 +15,7 @@
 #include "board/widgets/image_widget.h"
 #include "board/widgets/shape_widget.h"
 #include "core/cards.h"
+#include "board/words/words.h"
 #include "core/player.h"
 
 namespace trickmere {
@@ -148,7 +149,8 @@ BoardControls::BoardControls(QWidget* content_) : content(content_) {
     KeepLookWhenDisabled(flexScoreCard);
     all.push_back(flexScoreCard);
     constexpr TwipsRect scoreLabel = Place("lblScoreCard");
-    lblScoreCard = AddLabel("lblScoreCard", "Current Scores:", scoreLabel.Left, scoreLabel.Top, false);
+    lblScoreCard =
+        AddLabel("lblScoreCard", Words::tr("Current Scores:"), scoreLabel.Left, scoreLabel.Top, false);
     rtfInfo = Named(new InfoLog(content), "rtfInfo");
     rtfInfo->setGeometry(Place("rtfInfo").ToPixels());
     scaled_.push_back({rtfInfo, Place("rtfInfo")});
@@ -156,9 +158,9 @@ BoardControls::BoardControls(QWidget* content_) : content(content_) {
     KeepLookWhenDisabled(rtfInfo);
     all.push_back(rtfInfo);
 
-    cmdStartGame = Named(new QPushButton(QStringLiteral("Start Game"), content), "cmdStartGame");
+    cmdStartGame = Named(new QPushButton(Words::StartGameCaption(), content), "cmdStartGame");
     cmdStartGame->setGeometry(Place("cmdStartGame").ToPixels());
-    cmdViewAI = Named(new QPushButton(QStringLiteral("View AI"), content), "cmdViewAI");
+    cmdViewAI = Named(new QPushButton(Words::tr("View AI"), content), "cmdViewAI");
     cmdViewAI->setGeometry(Place("cmdViewAI").ToPixels());
     scaled_.push_back({cmdStartGame, Place("cmdStartGame")});
     scaled_.push_back({cmdViewAI, Place("cmdViewAI")});
@@ -171,17 +173,18 @@ BoardControls::BoardControls(QWidget* content_) : content(content_) {
 
     // "Last Hand:" with its legend.
     constexpr TwipsRect lastLabel = Place("lblLastHand");
-    lblLastHand = AddLabel("lblLastHand", "Last Hand:", lastLabel.Left, lastLabel.Top, false);
+    lblLastHand = AddLabel("lblLastHand", Words::tr("Last Hand:"), lastLabel.Left, lastLabel.Top, false);
     shpLastHandWonLegend = Named(new ShapeWidget(content), "shpLastHandWonLegend");
     shpLastHandWonLegend->SetPlace(Place("shpLastHandWonLegend"));
     shpLastHandWonLegend->SetBorderColor(kRed);
     shpLastHandWonLegend->SetBorderWidth(2);
     constexpr TwipsRect legend = Place("lblLastHandWonLegend");
-    lblLastHandWonLegend = AddLabel("lblLastHandWonLegend", " = Who Won", legend.Left, legend.Top, true);
+    lblLastHandWonLegend =
+        AddLabel("lblLastHandWonLegend", Words::tr(" = Who Won"), legend.Left, legend.Top, true);
 
     constexpr TwipsRect should = Place("lblShouldHavePlayed");
     lblShouldHavePlayed =
-        AddLabel("lblShouldHavePlayed", "Should Have Played:", should.Left, should.Top, false);
+        AddLabel("lblShouldHavePlayed", Words::tr("Should Have Played:"), should.Left, should.Top, false);
     lblShouldHavePlayed->setWordWrap(true);
     lblShouldHavePlayed->setFixedWidth(TwipsToPixels(should.Width));
     lblShouldHavePlayed->adjustSize();
@@ -200,12 +203,10 @@ BoardControls::BoardControls(QWidget* content_) : content(content_) {
         all.push_back(arrow);
     }
 
-    static constexpr const char* kSeatNames[] = {"", "Player One", "Player Two", "Player Three",
-                                                 "Player Four"};
     for (int s = 1; s <= kSeats; ++s) {
         const auto i = std::size_t(s);
-        lblPlayerInfo[i] = AddLabel(Indexed("lblPlayerInfo", s), QString::fromLatin1(kSeatNames[s]),
-                                    kPlayerNames[i].Left, kPlayerNames[i].Top, true);
+        lblPlayerInfo[i] = AddLabel(Indexed("lblPlayerInfo", s), Words::SeatName(s), kPlayerNames[i].Left,
+                                    kPlayerNames[i].Top, true);
         lblPlayerInfo[i]->setProperty("index", s);
         lblSeatFigures[i] = AddLabel(Indexed("lblSeatFigures", s), QString(), kSeatFigures[i].Left,
                                      kSeatFigures[i].Top, true);

@@ -32,6 +32,7 @@
 #include "board/widgets/image_widget.h"
 #include "board/widgets/shape_widget.h"
 #include "board/widgets/ui_font.h"
+#include "board/words/words.h"
 #include "core/scoring.h"
 #include "core/trick.h"
 #include "learning/win_rate_table.h"
@@ -43,8 +44,6 @@ namespace trickmere {
 
 namespace {
 
-const QString kStartCaption = QStringLiteral("Start Game");
-const QString kEndCaption = QStringLiteral("End Game");
 // The trick moves to its winner card after card, each in this many steps.
 constexpr int kCollectSteps = 10;
 
@@ -54,15 +53,6 @@ QString FromUtf8(std::string_view text) {
 
 }  // namespace
 
-// The log's entries in the board's words; the top spade reads as it always has.
-std::string GameBoard::LogNote(const Game& game, const GameEvent& entry) {
-    if (entry.Kind != EventKind::NilEnded)
-        return trickmere::LogNote(game, entry);
-    const QString name = FromUtf8(game.Names[entry.Seat]);
-    const QString note = entry.Index ? (entry.Flag ? tr("%1 made Blind Nil") : tr("%1 broke Blind Nil"))
-                                     : (entry.Flag ? tr("%1 made Nil") : tr("%1 broke Nil"));
-    return note.arg(name).toStdString();
-}
 
 // ---------------------------------------------------------------------------------------------
 // Building the table
@@ -78,7 +68,7 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     setObjectName("frmGameBoard");
     setFont(UiFont());
     setWindowTitle(
-        QStringLiteral("Trickmere v. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+        tr("Trickmere v. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
 
     // The table is laid out at its own size; the window is the table and the menu bar above it,
     // and opens at that size.
@@ -98,7 +88,7 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     records_ = new RecordsMenu(*this, {menu_->statistics, menu_->saveHandAs, menu_->reviewLastHand}, [this] {
         SeatArray<QString> names;
         for (int seat = 1; seat <= kSeats; ++seat)
-            names[seat] = QString::fromStdString(GameState().Names[seat]);
+            names[seat] = Words::SeatName(GameState(), seat);
         return names;
     });
     resize(sizeHint());
@@ -141,7 +131,7 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     menu_->SetAboutPage([this] {
         const bool expert = menu_->ComputerPlayers() == ComputerLevel::Expert;
         return AboutPage(tableLocation_, HandsLearned(table_),
-                         expert ? QStringLiteral("Expert") : QStringLiteral("Learner"));
+                         expert ? tr("Expert") : tr("Learner"));
     });
 
     connect(turn_, &HumanTurn::Played, this, [this](Card card) {
@@ -171,7 +161,9 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     });
 
     // The log's entries are worded here, in the words the board shows.
-    controller_.SetLogWording(&GameBoard::LogNote);
+    // The log is worded in the user's language, also the copy the kept game carries.
+    controller_.SetLogWording(
+        [](const Game& game, const GameEvent& entry) { return Words::LogText(entry, game).toStdString(); });
 
     // Nothing the first picture of the table does not show is drawn before it: the icon and
     // the flow arrows (hidden until the first card is played) are painted once it is up.
@@ -331,7 +323,7 @@ void GameBoard::Draw(const GameEvent& e) {
             break;
         case EventKind::TopSpadeLed:
         case EventKind::NilEnded:
-            LogInfo(LogNote(GameState(), e));
+            LogInfo(Words::LogText(e, GameState()).toStdString());
             break;
         case EventKind::ControlsEnabled:
             EnableControls(e.Flag);
@@ -457,7 +449,7 @@ void GameBoard::AskBlindNil() {
             return;  // asked already
     for (int k = 1; k <= kHandSize; ++k)
         c_->imgCard[std::size_t(k)]->SetPicture(art_.Back());
-    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Blind Nil"), QStringLiteral("Bid Blind Nil?"),
+    auto* box = new QMessageBox(QMessageBox::Question, tr("Blind Nil"), tr("Bid Blind Nil?"),
                                 QMessageBox::Yes | QMessageBox::No);
     box->setObjectName("msgBlindNil");
     box->setDefaultButton(QMessageBox::No);
@@ -561,8 +553,10 @@ void GameBoard::ShowSeatFigures(const Game& game) {
         const QString bid = p.Nil == NilBid::Blind ? tr("Blind Nil")
                             : p.Nil == NilBid::Nil ? tr("Nil")
                                                    : QString::number(p.Bid);
-        label->setText(unbid ? QStringLiteral("Tricks %1").arg(tricks)
-                             : QStringLiteral("Bid %1 \u00b7 %2").arg(bid).arg(tricks));
+        //: Beside a seat's name in a first hand played without bids: the tricks it took.
+        label->setText(unbid ? tr("Tricks %1").arg(tricks)
+                             //: Beside a seat's name: its bid (a number, Nil or Blind Nil), then the tricks it took.
+                             : tr("Bid %1 \u00b7 %2").arg(bid).arg(tricks));
         label->adjustSize();
         label->setAccessibleName(DescribeSeatFigures(unbid ? std::nullopt : std::optional<int>(p.Bid), tricks));
     }
@@ -709,19 +703,15 @@ void GameBoard::ShowShouldHavePlayed(Card card) {
     c_->imgShouldHavePlayed->SetPicture(art_.Face(card.Code().View()));
 }
 
-// Team One is the user's: its message speaks to the user by name. Team Two's message is read by
-// the same user, who has just lost, so it says who won rather than "YOU WON!".
+// Team One is the user's: its message speaks to the user by name (board/words).
 void GameBoard::ShowVictory(const GameEvent& victory) {
-    const bool one = victory.Seat == 1;
-    const QString title = one ? QStringLiteral("CONGRATULATIONS TEAM ONE!") : QStringLiteral("CONGRATULATIONS TEAM TWO!");
-    const QString message = one ? FromUtf8(GameState().HumanName) + QStringLiteral(" \n\nYOU WON!")
-                                : QStringLiteral("Team Two won the game.");
-    auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok);
+    const Words::Message message = Words::VictoryMessage(victory.Seat, FromUtf8(GameState().HumanName));
+    auto* box = new QMessageBox(QMessageBox::Warning, message.Title, message.Text, QMessageBox::Ok);
     // The name in Team One's message is shown as typed, never as markup.
     box->setTextFormat(Qt::PlainText);
     // The score card is reset as soon as the box is closed: the box keeps the result.
     box->setInformativeText(
-        QStringLiteral("Final score: Team One %1, Team Two %2.").arg(victory.Totals[0]).arg(victory.Totals[1]));
+        tr("Final score: Team One %1, Team Two %2.").arg(victory.Totals[0]).arg(victory.Totals[1]));
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
     OpenOver(box, [this](int) { Pump(); });
 }
@@ -757,7 +747,7 @@ void GameBoard::GameFinished() {
 }
 
 void GameBoard::SetStartCaption() {
-    c_->cmdStartGame->setText(controller_.Running() ? kEndCaption : kStartCaption);
+    c_->cmdStartGame->setText(controller_.Running() ? Words::EndGameCaption() : Words::StartGameCaption());
     menu_->Sync();
 }
 
@@ -799,7 +789,7 @@ void GameBoard::BeginGame(const GameOptions& options) {
 }
 
 void GameBoard::AskEndGame() {
-    auto* box = new QMessageBox(QMessageBox::Question, "End Game?", "Are you sure?",
+    auto* box = new QMessageBox(QMessageBox::Question, tr("End Game?"), tr("Are you sure?"),
                                 QMessageBox::Yes | QMessageBox::No);
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
     OpenOver(box, [this, box](int) {

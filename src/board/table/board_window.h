@@ -157,7 +157,6 @@ class GameBoard : public QMainWindow {
     void ShowShouldHavePlayed(Card card);
     void ShowVictory(const GameEvent& victory);
     void LogInfo(std::string_view text);
-    static std::string LogNote(const Game& game, const GameEvent& entry);
     void EnableControls(bool enabled);
     void TrainingStarted(const Game& game);
     void GameFinished();

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "board/words/words.h"
 #include "core/score_card.h"
 
 namespace trickmere {
@@ -44,7 +45,8 @@ void ScoreGrid::Show(const ScoreCard& card) {
             heading = new QTableWidgetItem;
             setHorizontalHeaderItem(col, heading);
         }
-        heading->setText(QString::fromStdString(cell.Text));
+        // The heading row names the teams in the user's language, whatever the model holds there.
+        heading->setText(Words::TeamName(col + 1));
         QFont f = font();
         f.setUnderline(cell.Underlined);
         heading->setFont(f);
