@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -66,8 +67,20 @@ inline void ShowForAGame(GameBoard& board) {
 }
 
 // Waits until done() holds, handling the window's events meanwhile; false after timeoutMs.
+// It sleeps only while no event is due, so that a game of a thousand answers, each passed on
+// through the event loop, is not slowed by a polling interval at every one of them; the
+// ticking timer makes sure the deadline is looked at.
 inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 20000) {
-    return QTest::qWaitFor(done, timeoutMs);
+    QDeadlineTimer deadline(timeoutMs);
+    QTimer tick;
+    tick.start(50);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
 }
 
 // A game at the user's lead of a hand's first trick, seat 1 holding hand (card codes), the
