@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -69,13 +68,13 @@ inline void ShowForAGame(GameBoard& board) {
 // Waits until done() holds, handling the window's events meanwhile; false after timeoutMs.
 // It sleeps only while no event is due, so that a game of a thousand answers, each passed on
 // through the event loop, is not slowed by a polling interval at every one of them; the
-// ticking timer makes sure the deadline is looked at.
+// deadline is a timer of its own, whose firing wakes the loop.
 inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 20000) {
-    QDeadlineTimer deadline(timeoutMs);
-    QTimer tick;
-    tick.start(50);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(timeoutMs);
     while (!done()) {
-        if (deadline.hasExpired())
+        if (!deadline.isActive())
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
