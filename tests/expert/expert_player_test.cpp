@@ -16,7 +16,7 @@
 #include "expert/hint.h"
 #include "expert/seat_sight.h"
 #include "learning/table_learner.h"
-#include "learning/training.h"
+#include "support/trained_table.h"
 #include "learning/win_rate_table.h"
 #include "play/choosers.h"
 #include "play/computer_player.h"
@@ -29,13 +29,20 @@ namespace {
 constexpr ExpertStrength kQuick{24, 40};
 
 const WinRateTable& Trained() {
-    static const WinRateTable table = [] {
-        WinRateTable t;
-        TrainingRun run(t, 5);
-        run.Play(3000);
-        return t;
-    }();
+    static const WinRateTable table = TrainedTable(5);
     return table;
+}
+
+// The table as it was bid: every card back in its hand, nothing played.
+TableState AsBid(TableState state) {
+    for (int s = 1; s <= kSeats; ++s) {
+        state.Players[s].Hand = state.Players[s].Dealt;
+        state.Players[s].ShownOut = SuitList();
+    }
+    state.Trick.Fill(Card());
+    state.LedSuit.reset();
+    state.Gone = 0;
+    return state;
 }
 
 // The choosers at every seat, with a look at the table at one seat's turn in one trick.
@@ -202,15 +209,8 @@ TEST(ExpertHint, IsTheExpertsCardAndBid) {
             const Card card = HintCard(state, 1, Trained(), 7, kQuick);
             EXPECT_EQ(card, expert.ChooseCard(state, 1, position));
             EXPECT_TRUE(Contains(LegalCards(state, 1, position, ChooseForPosition(state, 1, position)), card));
-            // The bid asked of the table as it was bid: every card back in its hand.
-            TableState bidding = state;
-            for (int s = 1; s <= kSeats; ++s) {
-                bidding.Players[s].Hand = bidding.Players[s].Dealt;
-                bidding.Players[s].ShownOut = SuitList();
-            }
-            bidding.Trick.Fill(Card());
-            bidding.LedSuit.reset();
-            bidding.Gone = 0;
+            // The bid asked of the table as it was bid.
+            const TableState bidding = AsBid(state);
             const int bid = expert.ChooseBid(bidding, 1);
             EXPECT_EQ(HintBid(bidding, 1, Trained(), 7, kQuick), bid);
             // Asked in the middle of the hand, the bid is the one made before its first card.
@@ -251,15 +251,7 @@ TEST(ExpertPlayer, DealsFromARealTableFitWhatTheSeatHasSeen) {
 TEST(ExpertPlayer, TheBidDependsOnTheSeatsOwnCardsAlone) {
     for (std::uint64_t seed : {21u, 22u, 23u}) {
         AtTurn(seed, 1, 1, [&](const TableState& state, int) {
-            // The table as it was bid: every card back in its hand.
-            TableState bidding = state;
-            for (int s = 1; s <= kSeats; ++s) {
-                bidding.Players[s].Hand = bidding.Players[s].Dealt;
-                bidding.Players[s].ShownOut = SuitList();
-            }
-            bidding.Trick.Fill(Card());
-            bidding.LedSuit.reset();
-            bidding.Gone = 0;
+            const TableState bidding = AsBid(state);
             ExpertPlayer real(Trained(), 5, kQuick);
             const int bid = real.ChooseBid(bidding, 2);
             EXPECT_GE(bid, 0);

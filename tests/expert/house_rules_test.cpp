@@ -10,19 +10,14 @@
 #include "core/scoring.h"
 #include "expert/expert_player.h"
 #include "expert/house_rules.h"
-#include "learning/training.h"
+#include "support/trained_table.h"
 #include "learning/win_rate_table.h"
 
 namespace trickmere::tests {
 namespace {
 
 const WinRateTable& Trained() {
-    static const WinRateTable table = [] {
-        WinRateTable t;
-        TrainingRun run(t, 7);
-        run.Play(3000);
-        return t;
-    }();
+    static const WinRateTable table = TrainedTable(7);
     return table;
 }
 

@@ -8,19 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "learning/training.h"
+#include "support/trained_table.h"
 #include "sim/match.h"
 
 namespace trickmere::sim {
 namespace {
 
 const WinRateTable& Trained() {
-    static const WinRateTable table = [] {
-        WinRateTable t;
-        TrainingRun run(t, 3);
-        run.Play(3000);
-        return t;
-    }();
+    static const WinRateTable table = tests::TrainedTable(3);
     return table;
 }
 
