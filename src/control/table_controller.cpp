@@ -189,8 +189,8 @@ void TableController::Step(Input input) {
 // The log's entries of the step, as the board shows them.
 void TableController::Note(std::size_t firstNewEvent) {
     for (std::size_t i = firstNewEvent; i < events_.Events.size(); ++i)
-        if (std::string note = wording_(game_, events_.Events[i]); !note.empty())
-            log_.Append(note);
+        if (NotedInLog(events_.Events[i].Kind))
+            log_.Append(wording_(game_, events_.Events[i]));
 }
 
 // The game waits for the user, in the pause after a trick, or between hands: it is kept as it

@@ -35,6 +35,11 @@ enum class EventKind : std::uint8_t {
     BoardCleared,         // "End Game": played cards, hands, backs and turn frame gone
 };
 
+// The events the information log has an entry for.
+constexpr bool NotedInLog(EventKind kind) {
+    return kind == EventKind::TopSpadeLed || kind == EventKind::NilEnded;
+}
+
 struct GameEvent {
     EventKind Kind = EventKind::GameFinished;
     std::uint8_t Seat = 0;
