@@ -114,21 +114,6 @@ wäre:“ die Karte, die der Computer an deiner Stelle gewählt hätte.&lt;/p&gt
         <translation>&lt;h3&gt;Gebote&lt;/h3&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The computer&apos;s players bid from what they have learned. For every card of the pack the game
-keeps how often it was played to a trick and how often it won that trick; a player&apos;s bid is the
-sum of those winning rates over the thirteen cards in hand, rounded. The same figure is offered
-to you as a suggestion in the bid box; you may bid anything from 0 to 13. The more hands are
-played, the better the rates, and the better the computer bids. There are no nil bids here: a bid
-of 0 is scored like any other bid.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Die Spieler des Computers bieten nach dem, was sie gelernt haben. Für jede Karte des Blatts
-merkt sich das Spiel, wie oft sie in einen Stich gespielt wurde und wie oft sie diesen Stich
-gewann; das Gebot eines Spielers ist die Summe dieser Gewinnquoten über die dreizehn Karten
-seiner Hand, gerundet. Dieselbe Zahl wird dir im Gebotsfenster als Vorschlag angeboten; du
-darfst alles von 0 bis 13 bieten. Je mehr Runden gespielt werden, desto besser die Quoten und
-desto besser bietet der Computer. Null-Gebote gibt es hier nicht: Ein Gebot von 0 wird wie jedes
-andere Gebot gewertet.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;Scoring&lt;/h3&gt;</source>
         <translation>&lt;h3&gt;Wertung&lt;/h3&gt;</translation>
     </message>
@@ -334,6 +319,46 @@ hinter dem anderen liegt, gewinnt das Spiel.&lt;/p&gt;</translation>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Actual Size: the table at its own size&lt;/td&gt;&lt;/tr&gt;</source>
         <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Strg+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Originalgröße: der Tisch in seiner eigenen Größe&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The computer&apos;s players bid from what they have learned. For every card of the pack the game
+keeps how often it was played to a trick and how often it won that trick; a player&apos;s bid is the
+sum of those winning rates over the thirteen cards in hand, rounded. The same figure is offered
+to you as a suggestion in the bid box; you may bid anything from 0 to 13. The more hands are
+played, the better the rates, and the better the computer bids. Unless the Nil house rule is on,
+a bid of 0 is scored like any other bid.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Spieler des Computers bieten nach dem, was sie gelernt haben. Für jede Karte des Blatts
+merkt sich das Spiel, wie oft sie in einen Stich gespielt wurde und wie oft sie diesen Stich
+gewann; das Gebot eines Spielers ist die Summe dieser Gewinnquoten über die dreizehn Karten
+seiner Hand, gerundet. Dieselbe Zahl wird dir im Gebotsfenster als Vorschlag angeboten; du
+darfst alles von 0 bis 13 bieten. Je mehr Runden gespielt werden, desto besser die Quoten und
+desto besser bietet der Computer. Solange die Hausregel Null-Gebote aus ist, wird ein Gebot von 0
+wie jedes andere Gebot gewertet.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;You bid first and the others follow, Player Two, Three and Four, whoever leads the hand. With
+the house rule &lt;b&gt;Bidding starts at the leader&lt;/b&gt; the player who leads the first trick bids
+first and the bids go round the table clockwise: each bid appears beside its player as it is
+made, the bid box tells you what was bid before you (&quot;Player Three bid 3, Player Four bid 2&quot;),
+and the computer&apos;s players, too, bid knowing the bids made before theirs.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Du bietest zuerst, dann folgen Spieler Zwei, Drei und Vier, gleich wer die Runde eröffnet. Mit
+der Hausregel &lt;b&gt;Gebote beginnen beim Ausspieler&lt;/b&gt; bietet der Spieler zuerst, der den ersten
+Stich ausspielt, und die Gebote gehen im Uhrzeigersinn um den Tisch: Jedes Gebot erscheint neben
+seinem Spieler, sobald es abgegeben ist, das Gebotsfenster sagt dir, was vor dir geboten wurde
+(„Spieler Drei bot 3, Spieler Vier bot 2“), und auch die Spieler des Computers bieten in Kenntnis
+der Gebote vor ihnen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Below them, the &lt;b&gt;House Rules&lt;/b&gt; are set once and remembered from game to game, each off
+until ticked: &lt;b&gt;Nil bids&lt;/b&gt; (a bid of 0 is Nil, +100 when that player takes no trick, -100
+when it takes any), &lt;b&gt;Blind nil&lt;/b&gt; (a team 100 points behind may bid Nil before looking at the
+cards, for 200), &lt;b&gt;Bag penalty&lt;/b&gt; (every 10 tricks over the bid cost 100 points) and
+&lt;b&gt;Bidding starts at the leader&lt;/b&gt; (see Bids above).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Darunter werden die &lt;b&gt;Hausregeln&lt;/b&gt; einmal gesetzt und von Spiel zu Spiel behalten, jede aus,
+bis sie angekreuzt wird: &lt;b&gt;Null-Gebote&lt;/b&gt; (ein Gebot von 0 ist Null: +100, wenn der Spieler keinen
+Stich macht, -100, wenn er einen macht), &lt;b&gt;Blind Null&lt;/b&gt; (ein Team, das 100 Punkte zurückliegt,
+darf Null bieten, bevor es die Karten ansieht, um 200), &lt;b&gt;Überstich-Strafe&lt;/b&gt; (je 10 Stiche über
+dem Gebot kosten 100 Punkte) und &lt;b&gt;Gebote beginnen beim Ausspieler&lt;/b&gt; (siehe Gebote oben).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1008,24 @@ hinter dem anderen liegt, gewinnt das Spiel.&lt;/p&gt;</translation>
         <source>%1 broke Nil</source>
         <translation>%1 hat Null verfehlt</translation>
     </message>
+    <message>
+        <source>Blind Nil</source>
+        <translation>Blind Null</translation>
+    </message>
+    <message>
+        <source>Nil</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>%1 bid %2</source>
+        <extracomment>In the bid box, one bid made before the user&apos;s: a seat&apos;s name, then its bid (a number, Nil or Blind Nil).</extracomment>
+        <translation>%1 bot %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>In the bid box, between the bids made before the user&apos;s (&quot;Player Three bid 3, Player Four bid 2&quot;).</extracomment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>trickmere::AIAnalyzer</name>
@@ -1315,6 +1358,10 @@ hinter dem anderen liegt, gewinnt das Spiel.&lt;/p&gt;</translation>
     <message>
         <source>Bag penalty (10 bags = -100)</source>
         <translation>Überstich-Strafe (10 Überstiche = -100)</translation>
+    </message>
+    <message>
+        <source>Bidding starts at the leader</source>
+        <translation>Gebote beginnen beim Ausspieler</translation>
     </message>
 </context>
 <context>

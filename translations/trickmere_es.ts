@@ -114,20 +114,6 @@ lugar.&lt;/p&gt;</translation>
         <translation>&lt;h3&gt;Apuestas&lt;/h3&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The computer&apos;s players bid from what they have learned. For every card of the pack the game
-keeps how often it was played to a trick and how often it won that trick; a player&apos;s bid is the
-sum of those winning rates over the thirteen cards in hand, rounded. The same figure is offered
-to you as a suggestion in the bid box; you may bid anything from 0 to 13. The more hands are
-played, the better the rates, and the better the computer bids. There are no nil bids here: a bid
-of 0 is scored like any other bid.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Los jugadores del ordenador apuestan según lo que han aprendido. Para cada carta de la baraja
-el juego guarda cuántas veces se jugó en una baza y cuántas veces ganó esa baza; la apuesta de un
-jugador es la suma de esos porcentajes de victoria de las trece cartas de su mano, redondeada.
-La misma cifra se te ofrece como sugerencia en el cuadro de apuesta; puedes apostar cualquier
-cosa de 0 a 13. Cuantas más manos se juegan, mejores son los porcentajes y mejor apuesta el
-ordenador. Aquí no hay apuestas nulas: una apuesta de 0 se puntúa como cualquier otra.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;Scoring&lt;/h3&gt;</source>
         <translation>&lt;h3&gt;Puntuación&lt;/h3&gt;</translation>
     </message>
@@ -333,6 +319,47 @@ final, sin ir por detrás del otro, gana la partida.&lt;/p&gt;</translation>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Actual Size: the table at its own size&lt;/td&gt;&lt;/tr&gt;</source>
         <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tamaño real: la mesa a su propio tamaño&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The computer&apos;s players bid from what they have learned. For every card of the pack the game
+keeps how often it was played to a trick and how often it won that trick; a player&apos;s bid is the
+sum of those winning rates over the thirteen cards in hand, rounded. The same figure is offered
+to you as a suggestion in the bid box; you may bid anything from 0 to 13. The more hands are
+played, the better the rates, and the better the computer bids. Unless the Nil house rule is on,
+a bid of 0 is scored like any other bid.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Los jugadores del ordenador apuestan según lo que han aprendido. Para cada carta de la baraja
+el juego guarda cuántas veces se jugó en una baza y cuántas veces ganó esa baza; la apuesta de un
+jugador es la suma de esos porcentajes de victoria de las trece cartas de su mano, redondeada.
+La misma cifra se te ofrece como sugerencia en el cuadro de apuesta; puedes apostar cualquier
+cosa de 0 a 13. Cuantas más manos se juegan, mejores son los porcentajes y mejor apuesta el
+ordenador. Salvo con la regla de la casa de apuestas nulas, una apuesta de 0 se puntúa como
+cualquier otra.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;You bid first and the others follow, Player Two, Three and Four, whoever leads the hand. With
+the house rule &lt;b&gt;Bidding starts at the leader&lt;/b&gt; the player who leads the first trick bids
+first and the bids go round the table clockwise: each bid appears beside its player as it is
+made, the bid box tells you what was bid before you (&quot;Player Three bid 3, Player Four bid 2&quot;),
+and the computer&apos;s players, too, bid knowing the bids made before theirs.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tú apuestas primero y los demás te siguen, Jugador Dos, Tres y Cuatro, salga quien salga en la
+mano. Con la regla de la casa &lt;b&gt;Las apuestas empiezan por quien sale&lt;/b&gt; apuesta primero quien sale
+en la primera baza y las apuestas dan la vuelta a la mesa en el sentido de las agujas del reloj:
+cada apuesta aparece junto a su jugador en cuanto se hace, el cuadro de apuesta te dice lo que se
+apostó antes que tú («Jugador Tres apostó 3, Jugador Cuatro apostó 2») y también los jugadores del
+ordenador apuestan sabiendo las apuestas hechas antes que las suyas.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Below them, the &lt;b&gt;House Rules&lt;/b&gt; are set once and remembered from game to game, each off
+until ticked: &lt;b&gt;Nil bids&lt;/b&gt; (a bid of 0 is Nil, +100 when that player takes no trick, -100
+when it takes any), &lt;b&gt;Blind nil&lt;/b&gt; (a team 100 points behind may bid Nil before looking at the
+cards, for 200), &lt;b&gt;Bag penalty&lt;/b&gt; (every 10 tricks over the bid cost 100 points) and
+&lt;b&gt;Bidding starts at the leader&lt;/b&gt; (see Bids above).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Debajo, las &lt;b&gt;Reglas de la casa&lt;/b&gt; se eligen una vez y se recuerdan de una partida a otra;
+cada una está desactivada hasta que se marca: &lt;b&gt;Apuestas nulas&lt;/b&gt; (una apuesta de 0 es nula:
++100 si ese jugador no gana ninguna baza, -100 si gana alguna), &lt;b&gt;Nulo a ciegas&lt;/b&gt; (un equipo 100
+puntos por detrás puede apostar nulo antes de mirar sus cartas, por 200), &lt;b&gt;Penalización por bazas
+extra&lt;/b&gt; (cada 10 bazas por encima de la apuesta cuestan 100 puntos) y &lt;b&gt;Las apuestas empiezan por
+quien sale&lt;/b&gt; (véase Apuestas más arriba).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1009,24 @@ final, sin ir por detrás del otro, gana la partida.&lt;/p&gt;</translation>
         <source>%1 broke Nil</source>
         <translation>%1 falló nulo</translation>
     </message>
+    <message>
+        <source>Blind Nil</source>
+        <translation>Nulo a ciegas</translation>
+    </message>
+    <message>
+        <source>Nil</source>
+        <translation>Nulo</translation>
+    </message>
+    <message>
+        <source>%1 bid %2</source>
+        <extracomment>In the bid box, one bid made before the user&apos;s: a seat&apos;s name, then its bid (a number, Nil or Blind Nil).</extracomment>
+        <translation>%1 apostó %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>In the bid box, between the bids made before the user&apos;s (&quot;Player Three bid 3, Player Four bid 2&quot;).</extracomment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>trickmere::AIAnalyzer</name>
@@ -1314,6 +1359,10 @@ final, sin ir por detrás del otro, gana la partida.&lt;/p&gt;</translation>
     <message>
         <source>Bag penalty (10 bags = -100)</source>
         <translation>Penalización por bazas extra (10 = -100)</translation>
+    </message>
+    <message>
+        <source>Bidding starts at the leader</source>
+        <translation>Las apuestas empiezan por quien sale</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,7 @@ enum class EventKind : std::uint8_t {
     TrainingHandDone,     // a training hand is over
     GameFinished,         // the start button alone enabled, reading "Start Game"
     BoardCleared,         // "End Game": played cards, hands, backs and turn frame gone
+    BidShown,             // Seat has bid: its bid beside its name (when the bids go round in turn)
 };
 
 // The events the information log has an entry for.

@@ -18,11 +18,14 @@ struct RuleOptions {
     bool FirstHandBidsItself = false;
     bool TenForTwo = false;
     bool ShowStatistics = false;
-    // House rules, each off unless chosen: with all three off the game scores and plays
+    // House rules, each off unless chosen: with all of them off the game scores and plays
     // exactly as without them.
     bool Nil = false;         // a bid of 0 is Nil: +100 taking no trick, -100 taking any
     bool BlindNil = false;    // a seat whose team trails by 100 may bid Blind Nil unseen: +-200
     bool BagPenalty = false;  // every 10 overtricks carried cost the team 100 points
+    // The bids go round from the hand's first leader instead of from seat 1, so a seat may bid
+    // knowing the bids made before its own.
+    bool BidFromLeader = false;
 
     bool operator==(const RuleOptions&) const = default;
 };

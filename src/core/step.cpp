@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/step.h"
 
+#include "core/bid_order.h"
 #include "core/deal.h"
 #include "core/game_observer.h"
 #include "core/learner.h"
@@ -50,8 +51,10 @@ class Stepper {
     void StartTrick();
     void PlayTrick();
     void StartBidding();
-    void EnterBlindNil(int seat);
-    void EnterBid(int seat);
+    // From the seat at turn 0..3 of the bidding on.
+    void EnterBlindNil(int turn);
+    void EnterBid(int turn);
+    void ShowBid(int seat);
     void BiddingDone();
     void EnterCard(int seat, int position);
     void Suggest();
@@ -218,21 +221,23 @@ void Stepper::PlayTrick() {
     EnterCard(s_.Leader, 1);
 }
 
-// Before the bidding, each seat that may bid Blind Nil is asked whether it does, in seat order,
-// before it sees its cards; no nil of an earlier hand stands.
+// Before the bidding, each seat that may bid Blind Nil is asked whether it does, in the order
+// of the bidding, before it sees its cards; no nil of an earlier hand stands.
 void Stepper::StartBidding() {
     for (Player& p : s_.Players)
         p.Nil = NilBid::None;
-    EnterBlindNil(1);
+    EnterBlindNil(0);
 }
 
-void Stepper::EnterBlindNil(int seat) {
-    for (; seat <= kSeats; ++seat)
+void Stepper::EnterBlindNil(int turn) {
+    for (; turn < kSeats; ++turn) {
+        const int seat = BidderAt(s_, turn);
         if (BlindNilAllowed(s_, seat)) {
             Enter(Stage::BlindNil, seat);
             return;
         }
-    EnterBid(1);
+    }
+    EnterBid(0);
 }
 
 bool Stepper::TakeBlindNil(bool blind) {
@@ -241,13 +246,14 @@ bool Stepper::TakeBlindNil(bool blind) {
         s_.Players[seat].Nil = NilBid::Blind;
         s_.Players[seat].Bid = 0;
     }
-    EnterBlindNil(seat + 1);
+    EnterBlindNil(BidTurnOf(s_, seat) + 1);
     return true;
 }
 
 // A seat that bid Blind Nil is not asked its bid: its bid of 0 is made as the bidding reaches it.
-void Stepper::EnterBid(int seat) {
-    for (; seat <= kSeats; ++seat) {
+void Stepper::EnterBid(int turn) {
+    for (; turn < kSeats; ++turn) {
+        const int seat = BidderAt(s_, turn);
         const int rated = cx_.Learning.RateHand(s_, seat);
         if (s_.Players[seat].Nil != NilBid::Blind) {
             Enter(Stage::Bid, seat, 0, rated);
@@ -255,6 +261,7 @@ void Stepper::EnterBid(int seat) {
         }
         if (cx_.Observer)
             cx_.Observer->BidMade(game_, seat, rated, 0);
+        ShowBid(seat);
     }
     BiddingDone();
 }
@@ -272,8 +279,16 @@ bool Stepper::TakeBid(int bid) {
         game_.HumanBid = std::uint8_t(bid);
     if (cx_.Observer)
         cx_.Observer->BidMade(game_, seat, at_.RatedBid, bid);
-    EnterBid(seat + 1);
+    ShowBid(seat);
+    EnterBid(BidTurnOf(s_, seat) + 1);
     return true;
+}
+
+// Bidding in turn, the table shows each bid as it is made, for the seats still to bid to read;
+// otherwise the bids appear together with the first card's turn, as they always did.
+void Stepper::ShowBid(int seat) {
+    if (s_.Options.BidFromLeader)
+        Show(EventKind::BidShown, seat);
 }
 
 void Stepper::BiddingDone() {

@@ -207,6 +207,7 @@ Card ExpertPlayer::ChooseCard(const TableState& state, int seat, int position) {
 
 int ExpertPlayer::ChooseBid(const TableState& state, int seat) {
     TableState seen = AsSeenBy(state, seat);
+    ForgetLaterBids(seen, seat);
     // The hand as it will start: nothing played, nothing taken, the first leader to lead.
     StartTrick(seen);
     seen.TrickNumber = 1;

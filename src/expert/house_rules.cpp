@@ -7,6 +7,7 @@
 
 #include "core/scoring.h"
 #include "core/trick.h"
+#include "expert/seat_sight.h"
 #include "learning/bidding.h"
 #include "play/nil_play.h"
 #include "play/playout.h"
@@ -15,9 +16,9 @@ namespace trickmere {
 
 namespace {
 
-// A seat has bid by the time seat bids: the bids go round from seat 1, blind nils first.
+// A seat has bid by the time seat bids: before it in the bidding, or blind.
 bool HasBid(const TableState& state, int other, int seat) {
-    return other < seat || state.Players[other].Nil == NilBid::Blind;
+    return BidKnownTo(state, other, seat);
 }
 
 void BidAs(Player& p, int bid, bool nilAllowed) {

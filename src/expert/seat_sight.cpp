@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/bid_order.h"
 #include "learning/bidding.h"
 
 namespace trickmere {
@@ -41,6 +42,19 @@ TableState AsSeenBy(const TableState& state, int seat) {
         p.SpadeHeavy = false;
     }
     return seen;
+}
+
+bool BidKnownTo(const TableState& state, int other, int seat) {
+    return BidsBefore(state, other, seat) || state.Players[other].Nil == NilBid::Blind;
+}
+
+void ForgetLaterBids(TableState& seen, int seat) {
+    for (int s = 1; s <= kSeats; ++s) {
+        if (s == seat || BidKnownTo(seen, s, seat))
+            continue;
+        seen.Players[s].Bid = 0;
+        seen.Players[s].Nil = NilBid::None;
+    }
 }
 
 void FillOtherHands(TableState& state, int seat, const SampledDeal& deal, const WinRateTable& rates,

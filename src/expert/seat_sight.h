@@ -22,6 +22,14 @@ TableSight SightOf(const TableState& state, int seat);
 // The table as seat sees it: every other seat keeps the cards it has played and nothing else.
 TableState AsSeenBy(const TableState& state, int seat);
 
+// Other's bid is known to seat when seat bids: it was made before seat's in the hand's
+// bidding, or it is a blind nil, which is said before any bid.
+bool BidKnownTo(const TableState& state, int other, int seat);
+
+// The table seen by seat as it bids: every bid it cannot know yet (one made after its own,
+// when it is asked in the middle of a hand) is taken out, as if not made.
+void ForgetLaterBids(TableState& seen, int seat);
+
 // Gives each other seat of a table seen by seat its unplayed cards from deal, shown in a block
 // order of side suits drawn from rng as a deal draws it, and runs the spade-strength test on
 // the hand it was dealt.

@@ -32,12 +32,13 @@ void RecordTrick(HandRecord& record, const Game& game) {
         record.LowestClubFirst = state.Options.LowestClubFirst;
         // Kept only under the house rules: without them a record is what it always was.
         const RuleOptions& o = state.Options;
-        record.HouseRules = o.Nil || o.BlindNil || o.BagPenalty;
+        record.HouseRules = o.Nil || o.BlindNil || o.BagPenalty || o.BidFromLeader;
         if (record.HouseRules) {
             record.Sandbags = o.PlayWithSandbags;
             record.Nil = o.Nil;
             record.BlindNil = o.BlindNil;
             record.BagPenalty = o.BagPenalty;
+            record.BidFromLeader = o.BidFromLeader;
             for (int seat = 1; seat <= kSeats; ++seat)
                 record.Nils[seat] = state.Players[seat].Nil;
             for (int t = 1; t <= 2; ++t) {
@@ -96,7 +97,8 @@ std::string ReplayText(const HandRecord& record) {
         text += "\nrules";
         for (const auto& [on, word] : {std::pair{record.Sandbags, "sandbags"}, std::pair{record.Nil, "nil"},
                                        std::pair{record.BlindNil, "blind-nil"},
-                                       std::pair{record.BagPenalty, "bag-penalty"}})
+                                       std::pair{record.BagPenalty, "bag-penalty"},
+                                       std::pair{record.BidFromLeader, "bid-from-leader"}})
             if (on)
                 text += std::string(" ") + word;
         text += "\ntotals " + std::to_string(record.Totals[1]) + ' ' + std::to_string(record.Totals[2]) + ' ' +

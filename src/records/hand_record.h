@@ -55,6 +55,7 @@ struct HandRecord {
     // hand started from, and prints the hand's scores when replayed.
     bool HouseRules = false;
     bool Sandbags = false, Nil = false, BlindNil = false, BagPenalty = false;
+    bool BidFromLeader = false;
     TeamArray<int> Totals{};
     TeamArray<int> Bags{};
 

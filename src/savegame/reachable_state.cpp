@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savegame/reachable_state.h"
 
+#include "core/bid_order.h"
 #include "core/trick.h"
 #include "savegame/undo_history.h"
 
@@ -66,11 +67,14 @@ void CheckLoop(Findings& f, const Game& game) {
 void CheckBidWait(Findings& f, const Game& game) {
     const TableState& s = game.State;
     const StepPosition& at = game.Step;
+    // Bidding in turn, the seats before the user's turn have bid when it is asked.
+    auto hasBid = [&](int seat) { return at.At == Stage::Bid && IsSeat(at.Seat) && BidsBefore(s, seat, at.Seat); };
     for (int seat = 1; seat <= kSeats; ++seat) {
         const Player& p = s.Players[seat];
         f.Need(p.Hand == p.Dealt, SeatText(seat) + " played before the bidding");
-        f.Need(p.Bid == 0 && p.Tricks == 0 && p.ShownOut.Size() == 0,
+        f.Need((p.Bid == 0 || hasBid(seat)) && p.Tricks == 0 && p.ShownOut.Size() == 0,
                SeatText(seat) + " bid or took tricks before the bidding");
+        f.Need(p.Nil != NilBid::Nil || hasBid(seat), SeatText(seat) + " bid nil before its turn");
     }
     f.Need(s.Gone == 0, "cards are gone before the bidding");
     f.Need(at.Due == SetUp::NewGame || at.Due == SetUp::NewHand, "a hand is dealt with no set-up due");
@@ -81,7 +85,8 @@ void CheckBidWait(Findings& f, const Game& game) {
     if (at.At == Stage::HandOver)
         f.Need(!newGame, "a new game is due between hands");
     if (at.At == Stage::Bid || at.At == Stage::BlindNil) {
-        // The set-up has run: the first lead is drawn, and the user is asked first.
+        // The set-up has run: the first lead is drawn, and the user is asked (first, unless
+        // the bidding starts at the leader).
         f.Need(at.Seat == 1, "a bid is waited for from " + SeatText(at.Seat));
         f.Need(IsSeat(s.Leader) && s.Leader == s.FirstLeader, "the hand's first leader is no seat");
         f.Need(s.TrickNumber == 1, "a hand is bid at trick " + std::to_string(s.TrickNumber));
@@ -204,13 +209,22 @@ void CheckBids(Findings& f, const TableState& s) {
 }
 
 // The record of the hand in play says what the table says.
-void CheckRecord(Findings& f, const TableState& s, WaitKind kind, const HandInPlay& records) {
+void CheckRecord(Findings& f, const Game& game, WaitKind kind, const HandInPlay& records) {
+    const TableState& s = game.State;
     if (!records.Record)
         return;
     const HandRecord& r = *records.Record;
     f.Need(r.Suits == s.Suits, "the hand's record has another suit order");
     if (kind == WaitKind::Bid) {
-        f.Need(r.TricksPlayed == 0 && !r.Bid, "the hand's record is ahead of its bidding");
+        // It holds the bids made before the one waited for, and no other.
+        const StepPosition& at = game.Step;
+        bool anyBid = false;
+        for (int seat = 1; seat <= kSeats; ++seat) {
+            const bool made = at.At == Stage::Bid && IsSeat(at.Seat) && BidsBefore(s, seat, at.Seat);
+            anyBid = anyBid || made;
+            f.Need(r.Bids[seat] == (made ? s.Players[seat].Bid : 0), "the hand's record has other bids");
+        }
+        f.Need(r.TricksPlayed == 0 && r.Bid == anyBid, "the hand's record is ahead of its bidding");
         return;
     }
     const bool bid = !(s.FirstHand && s.Options.FirstHandBidsItself);
@@ -312,7 +326,7 @@ std::optional<std::string> UnreachableWait(const SavePoint& point) {
         }
     }
     if (f.Ok())
-        CheckRecord(f, s, kind, point.Records);
+        CheckRecord(f, game, kind, point.Records);
     return f.Take();
 }
 

@@ -18,6 +18,8 @@ namespace {
 constexpr std::uint8_t kNoSuit = 0xFF;
 // The first format with the house rules: the nil marks, the bags and the hand's nil results.
 constexpr std::uint16_t kHouseRulesVersion = 3;
+// The first format with the house rule that the bidding starts at the leader.
+constexpr std::uint16_t kBidFromLeaderVersion = 4;
 
 
 class Writer {
@@ -230,7 +232,7 @@ void WriteState(Writer& w, const TableState& s) {
     for (const bool flag : {o.SuggestBid, o.SuggestMove, o.PlayWithSandbags, o.HumanPlays, o.LowestClubFirst,
                             o.FirstHandBidsItself, o.TenForTwo, o.ShowStatistics})
         w.Flag(flag);
-    for (const bool flag : {o.Nil, o.BlindNil, o.BagPenalty})
+    for (const bool flag : {o.Nil, o.BlindNil, o.BagPenalty, o.BidFromLeader})
         w.Flag(flag);
 }
 
@@ -307,6 +309,8 @@ TableState ReadState(Reader& r, int version, LoopFlags& flags) {
     if (r.Has(kHouseRulesVersion))
         for (bool* flag : {&o.Nil, &o.BlindNil, &o.BagPenalty})
             *flag = r.Flag();
+    if (r.Has(kBidFromLeaderVersion))
+        o.BidFromLeader = r.Flag();
     return s;
 }
 
@@ -389,6 +393,7 @@ void WriteRecord(Writer& w, const HandRecord& record) {
         w.U16(std::uint16_t(std::int16_t(record.Totals[t])));
         w.U8(unsigned(record.Bags[t]));
     }
+    w.Flag(record.BidFromLeader);
 }
 
 // A record of the deal the game holds: every seat's cards are the ones it was dealt. Without a
@@ -455,6 +460,8 @@ HandRecord ReadRecord(Reader& r, const TableState* game) {
         record.Bags[t] = r.U8();
         r.Check(record.Bags[t] < 10);
     }
+    if (r.Has(kBidFromLeaderVersion))
+        record.BidFromLeader = r.Flag();
     return record;
 }
 

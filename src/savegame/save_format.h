@@ -15,7 +15,8 @@
 //                in a take-back point)
 //   text       = length (32 bits) and UTF-8 bytes
 //
-// Version 2 is read too: its state has the game loop's flags instead of the step, its cells
+// Versions 2 and 3 are read too (3 without the rule that the bidding starts at the leader).
+// Version 2: its state has the game loop's flags instead of the step, its cells
 // carry no bid, its records no last hand or house rules, and its log is in the board's record.
 // A file of any other version is refused: the version says how to read the rest.
 // Everything read is checked, so that a file that passes the CRC but holds what no game can
@@ -36,8 +37,9 @@ inline constexpr char kSaveMagic[8] = {'T', 'R', 'K', 'M', 'G', 'A', 'M', 'E'};
 // Version 3 keeps where the step function stands, the number of the hand's file in the hand's
 // record and the house rules (nil, blind nil, the bag penalty); a file of version 2 (the game
 // loop's flags) is still read, with every house rule off and its hand numbered when its record
-// is written, as that version did.
-inline constexpr std::uint16_t kSaveVersion = 3;
+// is written, as that version did. Version 4 adds the house rule that the bidding starts at the
+// leader, to the options and to the hand's record; a file of version 3 has it off.
+inline constexpr std::uint16_t kSaveVersion = 4;
 inline constexpr std::uint16_t kOldestSaveVersion = 2;
 inline constexpr std::size_t kSaveHeaderBytes = 8 + 2 + 4 + 4;
 // Far above any real game (a few kilobytes), far below what would hurt to read.

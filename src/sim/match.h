@@ -34,6 +34,7 @@ struct MatchSettings {
     // dialog's defaults.
     bool HasRules = false;
     bool Sandbags = false, Nil = false, BlindNil = false, BagPenalty = false;
+    bool BidFromLeader = false;
 };
 
 // The settings from the arguments after "match"; nothing when they do not parse, with the

@@ -33,8 +33,9 @@ constexpr char kUsage[] =
     "                    (default: one trained for the match, its seed printed)\n"
     "  --ending-score    250, 500, 750 or 1000 (default 500)\n"
     "  --jobs J          games played at once (default: every core)\n"
-    "  --rules W,...     the rules from sandbags,nil,blind-nil,bag-penalty (sandbags: \"Play\n"
-    "                    Spades With Sandbags\"); without it the options dialog's defaults\n"
+    "  --rules W,...     the rules from sandbags,nil,blind-nil,bag-penalty,bid-from-leader\n"
+    "                    (sandbags: \"Play Spades With Sandbags\"; bid-from-leader: the bids go\n"
+    "                    round from the hand's first leader); without it the dialog's defaults\n"
     "  --expert-deals N  deals the Expert samples for a card (default 200; twice as many for a\n"
     "                    bid, a fifth of them when it solves)\n"
     "  --expert-solve-from CARDS  the hand size from which it solves its deals (default 0, never)\n";

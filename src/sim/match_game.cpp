@@ -166,6 +166,7 @@ GameResult PlayMatchGame(const MatchSettings& settings, const WinRateTable& star
         g.State.Options.Nil = settings.Nil;
         g.State.Options.BlindNil = settings.BlindNil;
         g.State.Options.BagPenalty = settings.BagPenalty;
+        g.State.Options.BidFromLeader = settings.BidFromLeader;
     }
     g.HumanName = options.HumanName;
     g.State.Interactive = true;

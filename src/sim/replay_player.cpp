@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bid_order.h"
 #include "core/game.h"
 #include "core/game_observer.h"
 #include "core/scoring.h"
@@ -192,12 +193,13 @@ class GivenPlays final : public SeatPlayer {
     std::optional<ReplayFault>& fault_;
 };
 
-// The bidding as the game loop runs it, blind nils first, with each seat's given bid taking
+// The bidding as the game loop runs it, blind nils first, from seat 1 or the leader, with each seat's given bid taking
 // the place of its bidder's (which still runs, as a given card's chooser does).
 void BidAsGiven(Game& game, const SeatArray<SeatPlayer*>& players, const TableLearner& learner,
                 const ReplayDeal& deal) {
     TableState& state = game.State;
-    for (int seat = 1; seat <= kSeats; ++seat) {
+    for (int turn = 0; turn < kSeats; ++turn) {
+        const int seat = BidderAt(state, turn);
         Player& player = state.Players[seat];
         const bool given = deal.BidLine[std::size_t(seat)] != 0;
         bool blind = false;
@@ -207,7 +209,8 @@ void BidAsGiven(Game& game, const SeatArray<SeatPlayer*>& players, const TableLe
             blind = deal.Nils[std::size_t(seat)] == NilBid::Blind;
         player.Nil = blind ? NilBid::Blind : NilBid::None;
     }
-    for (int seat = 1; seat <= kSeats; ++seat) {
+    for (int turn = 0; turn < kSeats; ++turn) {
+        const int seat = BidderAt(state, turn);
         Player& player = state.Players[seat];
         if (player.Nil == NilBid::Blind)
             continue;
@@ -267,6 +270,7 @@ std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& 
         state.Options.Nil = deal.Nil;
         state.Options.BlindNil = deal.BlindNil;
         state.Options.BagPenalty = deal.BagPenalty;
+        state.Options.BidFromLeader = deal.BidFromLeader;
     }
     for (int team = 1; team <= 2; ++team) {
         state.TeamScores[team].Total = std::int16_t(deal.Totals[std::size_t(team)]);

@@ -304,14 +304,16 @@ ReplayReader::Result ReplayReader::Next(ReplayDeal& deal) {
                 return twice();
             for (std::size_t i = 1; i <= args; ++i) {
                 const std::string_view word = words[i];
-                bool* rule = word == "sandbags"      ? &deal.Sandbags
-                             : word == "nil"         ? &deal.Nil
-                             : word == "blind-nil"   ? &deal.BlindNil
-                             : word == "bag-penalty" ? &deal.BagPenalty
-                                                     : nullptr;
+                bool* rule = word == "sandbags"          ? &deal.Sandbags
+                             : word == "nil"             ? &deal.Nil
+                             : word == "blind-nil"       ? &deal.BlindNil
+                             : word == "bag-penalty"     ? &deal.BagPenalty
+                             : word == "bid-from-leader" ? &deal.BidFromLeader
+                                                         : nullptr;
                 if (!rule)
                     return Fail(line_, "'" + std::string(word) +
-                                           "' is not a rule: the rules are sandbags, nil, blind-nil and bag-penalty");
+                                           "' is not a rule: the rules are sandbags, nil, blind-nil, bag-penalty "
+                                           "and bid-from-leader");
                 *rule = true;
             }
             deal.HasRules = block.Rules = true;

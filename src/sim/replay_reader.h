@@ -37,6 +37,7 @@ struct ReplayDeal {
     // training and nothing new is printed.
     bool HasRules = false;
     bool Sandbags = false, Nil = false, BlindNil = false, BagPenalty = false;
+    bool BidFromLeader = false;  // the bids go round from the leader, not from seat 1
     // "totals": the teams' totals and carried bags before the deal, by team.
     std::array<int, 2 + 1> Totals{};
     std::array<int, 2 + 1> Bags{};

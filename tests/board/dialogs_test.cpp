@@ -42,7 +42,7 @@ TEST(OptionsDialog, OpensWithTheDefaultsEveryTime) {
         EXPECT_EQ(dialog.windowTitle(), "Spades Options");
         // The boxes as they always stood, a row below them for Cancel, and below that the
         // house rules.
-        EXPECT_EQ(dialog.size(), TwipsSize(4695, 4455 + 1140 + 120));
+        EXPECT_EQ(dialog.size(), TwipsSize(4695, 4455 + 1380 + 120));
         EXPECT_TRUE(dialog.windowFlags() & Qt::Tool);
         EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
         auto* score = dialog.findChild<QComboBox*>("cboEndingScore");
@@ -216,25 +216,29 @@ TEST(OptionsDialog, TheHouseRulesAreBelowTheOptionsAndRemembered) {
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->property("title").toString(), "House Rules");
         EXPECT_GE(group->geometry().top(), dialog.findChild<QWidget*>("cmdCancel")->geometry().bottom());
-        for (const char* name : {"chkNil", "chkBlindNil", "chkBagPenalty"}) {
+        for (const char* name : {"chkNil", "chkBlindNil", "chkBagPenalty", "chkBidFromLeader"}) {
             auto* box = dialog.findChild<QCheckBox*>(name);
             ASSERT_NE(box, nullptr) << name;
             EXPECT_FALSE(box->isChecked()) << name;
+            EXPECT_LE(box->geometry().bottom(), group->contentsRect().bottom()) << name;
         }
+        EXPECT_EQ(dialog.findChild<QCheckBox*>("chkBidFromLeader")->text(), "Bidding starts at the leader");
         const trickmere::GameOptions off = dialog.Result();
-        EXPECT_FALSE(off.Nil || off.BlindNil || off.BagPenalty);
+        EXPECT_FALSE(off.Nil || off.BlindNil || off.BagPenalty || off.BidFromLeader);
         dialog.findChild<QCheckBox*>("chkNil")->setChecked(true);
         dialog.findChild<QCheckBox*>("chkBagPenalty")->setChecked(true);
+        dialog.findChild<QCheckBox*>("chkBidFromLeader")->setChecked(true);
         const trickmere::GameOptions on = dialog.Result();
-        EXPECT_TRUE(on.Nil && on.BagPenalty && !on.BlindNil);
+        EXPECT_TRUE(on.Nil && on.BagPenalty && on.BidFromLeader && !on.BlindNil);
     }
     trickmere::OptionsDialog again;
     EXPECT_TRUE(again.findChild<QCheckBox*>("chkNil")->isChecked());
     EXPECT_FALSE(again.findChild<QCheckBox*>("chkBlindNil")->isChecked());
     EXPECT_TRUE(again.findChild<QCheckBox*>("chkBagPenalty")->isChecked());
+    EXPECT_TRUE(again.findChild<QCheckBox*>("chkBidFromLeader")->isChecked());
     // As the other tests expect them.
-    again.findChild<QCheckBox*>("chkNil")->setChecked(false);
-    again.findChild<QCheckBox*>("chkBagPenalty")->setChecked(false);
+    for (const char* name : {"chkNil", "chkBagPenalty", "chkBidFromLeader"})
+        again.findChild<QCheckBox*>(name)->setChecked(false);
 }
 
 // Under the nil rule the bid box's 0 is Nil; otherwise a 0.

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a player meets at the table beyond the cards: the score card showing its newest row
 // and each hand's bids, a save that stays small after a long training run, an options box that
-// can be cancelled, the menu's keys from every window, the last hand kept over a restart, and
-// the small texts and looks (About's count, the menu's keys, the review's place, the
-// statistics' dates).
+// can be cancelled, the menu's keys from every window, the last hand kept over a restart, the
+// bids taken in turn from the leader, and the small texts and looks (About's count, the menu's
+// keys, the review's place, the statistics' dates).
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -28,6 +30,7 @@
 #include "board/menus/records_menu.h"
 #include "board/table/info_log.h"
 #include "board/table/score_grid.h"
+#include "board/words/words.h"
 #include "control/information_log.h"
 #include "core/game_events.h"
 #include "core/deal.h"
@@ -327,6 +330,74 @@ TEST(OptionsBox, CancelledItStartsNoGameAndChangesNothing) {
             EXPECT_TRUE(t.Saves.empty());
             EXPECT_EQ(t.board.grab().toImage(), look);
         }
+}
+
+// --- Bids in turn ---------------------------------------------------------------------------
+
+// The house rule ticked in the options box (and unticked again, as the other tests expect it).
+struct BidsInTurn {
+    explicit BidsInTurn(Table& t, bool nil) {
+        t.driver.OnOptions = [nil](OptionsDialog& d) {
+            d.findChild<QCheckBox*>("chkBidFromLeader")->setChecked(true);
+            d.findChild<QCheckBox*>("chkNil")->setChecked(nil);
+            d.findChild<QCheckBox*>("chkFirstHandBidsItself")->setChecked(false);
+            QTest::mouseClick(d.findChild<QPushButton*>("cmdStart"), Qt::LeftButton);
+        };
+    }
+    ~BidsInTurn() {
+        OptionsDialog d;
+        d.findChild<QCheckBox*>("chkBidFromLeader")->setChecked(false);
+        d.findChild<QCheckBox*>("chkNil")->setChecked(false);
+    }
+};
+
+// Under "Bidding starts at the leader" the bid box says what the seats before the user bid, in
+// their order, and each of those bids already stands beside its seat; the seats still to bid
+// show nothing yet. The user who leads bids first and is told nothing.
+TEST(BidsInTurn, TheBidBoxSaysWhatWasBidBeforeAndEachBidStandsAsItIsMade) {
+    for (const bool nil : {false, true}) {
+        SCOPED_TRACE(nil ? "with nil" : "without nil");
+        Table t(nil ? 12 : 5);
+        const BidsInTurn rule(t, nil);
+        std::set<int> leaders;
+        int nilsTold = 0;
+        t.driver.OnBid = [&](HumanBidDialog& dialog) {
+            const TableState& s = t.board.GameState().State;
+            const int leader = s.FirstLeader;
+            leaders.insert(leader);
+            QStringList said;
+            for (int seat = leader; seat != 1; seat = NextSeatOf(seat)) {
+                const Player& p = s.Players[seat];
+                const QString bid = p.Nil == NilBid::Nil ? QStringLiteral("Nil") : QString::number(p.Bid);
+                nilsTold += p.Nil == NilBid::Nil;
+                said << QStringLiteral("%1 bid %2").arg(Words::SeatName(seat), bid);
+                EXPECT_EQ(t.board.findChild<QLabel*>(QStringLiteral("lblSeatFigures_%1").arg(seat))->text(),
+                          QStringLiteral("Bid %1 \u00b7 0").arg(bid));
+            }
+            for (int seat = 1; seat != leader; seat = NextSeatOf(seat))
+                EXPECT_TRUE(t.board.findChild<QLabel*>(QStringLiteral("lblSeatFigures_%1").arg(seat))->text().isEmpty())
+                    << "seat " << seat << " has not bid";
+            if (leader == 1) {
+                EXPECT_EQ(dialog.BidsBefore(), nullptr);
+            } else {
+                EXPECT_NE(dialog.BidsBefore(), nullptr);
+                if (dialog.BidsBefore()) {
+                    EXPECT_EQ(dialog.BidsBefore()->text(), said.join(QStringLiteral(", ")));
+                    EXPECT_TRUE(dialog.BidsBefore()->isVisible());
+                    EXPECT_GE(dialog.BidsBefore()->geometry().top(), dialog.Button(0)->geometry().bottom());
+                    EXPECT_LE(dialog.BidsBefore()->geometry().bottom(), dialog.height());
+                }
+            }
+            QTest::mouseClick(dialog.Button(2), Qt::LeftButton);
+            if (leaders.size() == 4 && (!nil || nilsTold > 0))
+                t.CloseSoon();
+        };
+        t.Start();
+        EXPECT_EQ(leaders.size(), 4u);
+        if (nil) {
+            EXPECT_GT(nilsTold, 0) << "a seat before the user bid Nil";
+        }
+    }
 }
 
 // --- The menu's keys from every window ---------------------------------------------------------

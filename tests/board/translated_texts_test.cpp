@@ -216,6 +216,17 @@ TEST_P(TranslatedTexts, NoTextOfTheWindowsIsClipped) {
     Check(options, GetParam(), "options");
     HumanBidDialog bid(4, true);
     Check(bid, GetParam(), "bid");
+    // Bidding in turn, the longest line of the bids before the user's.
+    Game bidding(Random(1));
+    LoadSeatNames(bidding);
+    bidding.State.Options.BidFromLeader = true;
+    bidding.State.FirstLeader = 2;
+    bidding.State.Players[2].Nil = NilBid::Blind;
+    bidding.State.Players[3].Bid = 13;
+    bidding.State.Players[4].Nil = NilBid::Nil;
+    HumanBidDialog inTurn(4, true, nullptr, true, Words::BidsBefore(bidding, 1));
+    ASSERT_NE(inTurn.BidsBefore(), nullptr);
+    Check(inTurn, GetParam(), "bid in turn");
     AIAnalyzer analyzer(table, nullptr);
     Check(analyzer, GetParam(), "analyzer");
     HelpWindow help;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <set>
 #include <utility>
@@ -496,6 +497,91 @@ TEST(Step, TheBiddingUnderTheNilRules) {
         EXPECT_TRUE(looked);
         EXPECT_EQ(asked, c.asked);
     }
+}
+
+}  // namespace
+}  // namespace trickmere
+
+namespace trickmere {
+namespace {
+
+// One hand bid with first leader leader (set up as the hand after one led by the seat before),
+// under the house rule or not; every seat bids its seat number plus 2, so a bid made shows.
+struct HandBidding {
+    std::vector<int> BidOrder;        // the seats asked their bid, in order
+    std::vector<int> BlindNilOrder;   // the seats asked whether they bid Blind Nil
+    std::vector<int> BidsShown;       // the seats whose BidShown came, in order
+    std::vector<std::vector<int>> Seen;  // at each bid wait, the seats whose bid stands
+};
+
+HandBidding BidHand(bool fromLeader, int leader, bool blindNilOpen = false) {
+    tests::ScriptedGame s;
+    TableState& state = s.game.State;
+    state.Options.FirstHandBidsItself = false;
+    state.Options.HumanPlays = false;
+    state.Options.BidFromLeader = fromLeader;
+    state.Interactive = true;  // shown, with the computer at seat 1 too
+    if (blindNilOpen) {
+        state.Options.Nil = state.Options.BlindNil = true;
+        state.TeamScores[2].Total = 200;  // team one far enough behind
+    }
+    NewDeal(s.game, s.context);
+    state.FirstLeader = std::uint8_t(PrevSeatOf(leader));
+    state.TrickNumber = kHandSize + 1;
+    s.game.Step = StepPosition{Stage::TrickStart, SetUp::NewHand};
+    HandBidding out;
+    s.OnWait = [&](const Awaiting& a) -> std::optional<Input> {
+        if (a.What == Awaiting::Kind::BlindNil)
+            out.BlindNilOrder.push_back(a.Seat);
+        if (a.What != Awaiting::Kind::Bid)
+            return std::nullopt;
+        out.BidOrder.push_back(a.Seat);
+        std::vector<int> standing;
+        for (int seat = 1; seat <= kSeats; ++seat)
+            if (state.Players[seat].Bid != 0)
+                standing.push_back(seat);
+        out.Seen.push_back(standing);
+        return Input::BidOf(a.Seat + 2);
+    };
+    s.Play(Input::Ask(), [](const Awaiting& a) { return a.What == Awaiting::Kind::Card; });
+    EXPECT_EQ(state.FirstLeader, leader);
+    for (const GameEvent& e : s.Shown)
+        if (e.Kind == EventKind::BidShown)
+            out.BidsShown.push_back(e.Seat);
+    return out;
+}
+
+// Seat 1 bids first whoever leads; under the house rule the leader does, and the bids go round
+// as play does. Each seat bids knowing the bids made before its own and none made after.
+TEST(Step, TheBidsGoRoundFromSeatOneOrUnderTheHouseRuleFromTheLeader) {
+    struct Case {
+        bool fromLeader;
+        int leader;
+        std::vector<int> order;
+    } cases[] = {
+        {false, 1, {1, 2, 3, 4}}, {false, 2, {1, 2, 3, 4}}, {false, 3, {1, 2, 3, 4}}, {false, 4, {1, 2, 3, 4}},
+        {true, 1, {1, 2, 3, 4}},  {true, 2, {2, 3, 4, 1}},  {true, 3, {3, 4, 1, 2}},  {true, 4, {4, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from leader " << c.fromLeader << ", leader " << c.leader);
+        const HandBidding b = BidHand(c.fromLeader, c.leader);
+        EXPECT_EQ(b.BidOrder, c.order);
+        // Bidding in turn shows each bid as it is made; otherwise nothing changes.
+        EXPECT_EQ(b.BidsShown, c.fromLeader ? c.order : std::vector<int>{});
+        ASSERT_EQ(b.Seen.size(), 4u);
+        for (std::size_t turn = 0; turn < 4; ++turn) {
+            std::vector<int> before(c.order.begin(), c.order.begin() + std::ptrdiff_t(turn));
+            std::sort(before.begin(), before.end());
+            EXPECT_EQ(b.Seen[turn], before) << "at seat " << c.order[turn] << "'s bid";
+        }
+    }
+}
+
+// The blind-nil question goes round in the order of the bidding too, before any bid.
+TEST(Step, BlindNilIsAskedInTheOrderOfTheBidding) {
+    EXPECT_EQ(BidHand(false, 3, true).BlindNilOrder, (std::vector<int>{1, 3}));
+    EXPECT_EQ(BidHand(true, 2, true).BlindNilOrder, (std::vector<int>{3, 1}));
+    EXPECT_EQ(BidHand(true, 4, true).BlindNilOrder, (std::vector<int>{1, 3}));
 }
 
 }  // namespace

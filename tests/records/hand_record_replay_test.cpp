@@ -132,11 +132,13 @@ TEST(HandRecordReplay, EveryHandOfAGameReplaysToTheSamePlaysAndRates) {
         bool firstHandBidsItself;
         std::uint64_t seed;
         bool houseRules = false;
+        bool fromLeader = false;
     } cases[] = {
         {"the dialog's defaults", true, true, 11},
         {"no club rule, every hand bid", false, false, 12},
         {"the club rule, every hand bid", true, false, 13},
         {"the house rules", true, true, 14, true},
+        {"the house rules, the bidding from the leader", true, false, 15, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,6 +147,7 @@ TEST(HandRecordReplay, EveryHandOfAGameReplaysToTheSamePlaysAndRates) {
         options.LowestClubFirst = c.lowestClubFirst;
         options.FirstHandBidsItself = c.firstHandBidsItself;
         options.Nil = options.BlindNil = options.BagPenalty = c.houseRules;
+        options.BidFromLeader = c.fromLeader;
         PlayedGame played(table, options, c.seed);
 
         const std::vector<KeptHand> hands = RecordedHands(played, table);
@@ -155,6 +158,9 @@ TEST(HandRecordReplay, EveryHandOfAGameReplaysToTheSamePlaysAndRates) {
             SCOPED_TRACE("hand " + std::to_string(h + 1));
             ExpectReplaysAsPlayed(hands[h]);
             EXPECT_EQ(hands[h].record.HandNumber, int(h + 1));
+            EXPECT_EQ(ReplayText(hands[h].record).find("\nrules sandbags nil blind-nil bag-penalty bid-from-leader\n") !=
+                          std::string::npos,
+                      c.fromLeader);
             for (const NilBid nil : hands[h].record.Nils)
                 nils += nil != NilBid::None ? 1 : 0;
         }

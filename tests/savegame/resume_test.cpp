@@ -29,6 +29,13 @@ const OptionCase kOptionCases[] = {
          o.TenForTwo = true;
          o.PlayWithSandbags = false;
      }},
+    // The user bids after the seats before it: its bid wait holds their bids.
+    {"bidding starts at the leader", 15, [](RuleOptions& o) { o.BidFromLeader = true; }},
+    {"bidding starts at the leader, with nil", 16,
+     [](RuleOptions& o) {
+         o.BidFromLeader = true;
+         o.Nil = true;
+     }},
 };
 
 // The point after a write and a read, as a new run of the program would find it.

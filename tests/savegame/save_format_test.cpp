@@ -161,7 +161,7 @@ const BadFile kBadFiles[] = {
          b[8] = kSaveVersion + 1;
          return b;
      },
-     ContentProblem::OtherVersion, 4},
+     ContentProblem::OtherVersion, kSaveVersion + 1},
     // Written before the records of the hand in play were kept.
     {"the first version",
      [](std::vector<unsigned char> b) {
@@ -436,6 +436,87 @@ TEST(SaveFormat, TheFormatBeforeTheHouseRulesStillReads) {
     const DecodedGame back = DecodeSavedGame(EncodeSavedGame(ruled));
     ASSERT_TRUE(back.Game) << int(back.Problem);
     EXPECT_EQ(*back.Game, ruled);
+}
+
+}  // namespace
+}  // namespace trickmere::tests
+
+namespace trickmere::tests {
+namespace {
+
+// Files the last game of format 3 wrote (KeptGame(31) with its default options, and with nil
+// and the bag penalty): each reads as the game had it, the bidding from seat 1, and plays on to
+// the very end of the game that was never stopped.
+TEST(SaveFormat, AFormat3FileStillReadsAndPlaysOn) {
+    RuleOptions nil = KeptGame::DefaultOptions();
+    nil.Nil = nil.BagPenalty = true;
+    const struct {
+        const char* Name;
+        RuleOptions Options;
+        std::size_t Point;
+        std::size_t TakeBack;
+    } files[] = {
+        {"format-3-bid.sav", KeptGame::DefaultOptions(), 27, 0},
+        {"format-3-card.sav", KeptGame::DefaultOptions(), 34, 3},
+        {"format-3-nil-card.sav", nil, 28, 0},
+    };
+    const std::filesystem::path data = std::filesystem::path(__FILE__).parent_path() / "data";
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.Name);
+        KeptGame never(31, file.Options);
+        never.Play();
+        const std::vector<unsigned char> bytes = ReadBytes(data / file.Name);
+        ASSERT_GT(bytes.size(), 8u);
+        ASSERT_EQ(bytes[8], 3) << "written in format 3";
+        const DecodedGame decoded = DecodeSavedGame(bytes);
+        ASSERT_TRUE(decoded.Game) << int(decoded.Problem) << ' ' << decoded.Detail;
+        EXPECT_EQ(decoded.Game->Format, 3);
+        EXPECT_EQ(decoded.Game->TakeBack.size(), file.TakeBack);
+        const SavePoint& point = decoded.Game->Now;
+        EXPECT_FALSE(point.GameAt.State.Options.BidFromLeader);
+        ASSERT_LT(file.Point, never.Points.size());
+        const KeptPoint& kept = never.Points[file.Point];
+        EXPECT_TRUE(point == kept.Point) << "the game at that wait, whole";
+
+        KeptGame resumed(999, file.Options, kept.Stats);
+        resumed.Resume(point);
+        EXPECT_TRUE(resumed.game == never.game);
+        EXPECT_EQ(resumed.Records,
+                  std::vector<std::string>(never.Records.begin() + kept.HandsKept, never.Records.end()));
+        EXPECT_EQ(resumed.statistics.Stats(), never.statistics.Stats());
+        // Written again, it is of this format, the rule off.
+        const DecodedGame again = DecodeSavedGame(EncodeSavedGame(*decoded.Game));
+        ASSERT_TRUE(again.Game);
+        EXPECT_EQ(again.Game->Format, kSaveVersion);
+        EXPECT_TRUE(again.Game->Now == point);
+    }
+}
+
+// The rule is kept with the game and with the hand's record, and a game waiting at the user's
+// bid keeps the bids made before it.
+TEST(SaveFormat, TheRuleThatTheBiddingStartsAtTheLeaderIsKept) {
+    RuleOptions options = KeptGame::DefaultOptions();
+    options.BidFromLeader = true;
+    KeptGame played(41, options);
+    played.Play();
+    bool bidAfterOthers = false;
+    for (const KeptPoint& kept : played.Points) {
+        const TableState& state = kept.Point.GameAt.State;
+        ASSERT_TRUE(state.Options.BidFromLeader);
+        const DecodedGame decoded = DecodeSavedGame(EncodeSavedGame(SavedGame(kept.Point)));
+        ASSERT_TRUE(decoded.Game) << WaitName(kept.Kind) << ": " << decoded.Detail;
+        ASSERT_TRUE(decoded.Game->Now == kept.Point);
+        if (kept.Kind == Wait::Bid && state.FirstLeader != 1) {
+            bidAfterOthers = true;
+            ASSERT_TRUE(kept.Point.Records.Record);
+            EXPECT_TRUE(kept.Point.Records.Record->Bid);
+            EXPECT_TRUE(decoded.Game->Now.Records.Record->Bid);
+        }
+        if (kept.Point.Records.LastHand) {
+            EXPECT_TRUE(decoded.Game->Now.Records.LastHand->BidFromLeader);
+        }
+    }
+    EXPECT_TRUE(bidAfterOthers);
 }
 
 }  // namespace

@@ -96,6 +96,8 @@ TEST(Match, ArgumentsAreCheckedBeforeAnyGame) {
         {{"--games", "10", "--seed", "1", "--rounds", "3"}, false},
         {{"--games", "2", "--seed", "1", "--rules", "sandbags,nil,blind-nil,bag-penalty"}, true},
         {{"--games", "2", "--seed", "1", "--rules", "nil,nils"}, false},
+        {{"--games", "2", "--seed", "1", "--rules", "nil,bid-from-leader"}, true},
+        {{"--games", "2", "--seed", "1", "--rules", "bid-from-the-leader"}, false},
         {{"--games", "10", "--seed", "1", "--team1", "expert", "--team2", "expert-v1"}, true},
         {{"--games", "10", "--seed", "1", "--expert-deals", "50"}, true},
         {{"--games", "10", "--seed", "1", "--expert-deals", "0"}, false},
@@ -110,6 +112,9 @@ TEST(Match, ArgumentsAreCheckedBeforeAnyGame) {
         const auto settings = ParseMatchArguments(int(argv.size()), argv.data(), error);
         EXPECT_EQ(settings.has_value(), c.ok) << c.args.size() << " arguments, " << error;
         EXPECT_EQ(error.empty(), c.ok) << error;
+        if (settings) {
+            EXPECT_EQ(settings->BidFromLeader, std::string(c.args.back()).find("bid-from-leader") != std::string::npos);
+        }
     }
 }
 

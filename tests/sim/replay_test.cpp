@@ -264,6 +264,31 @@ TEST(Replay, TheHouseRulesPrintTheBidsAndScores) {
     EXPECT_EQ(Replay(DealWith("go", "totals 0 0 0 0\ngo")).out, plain.out);
 }
 
+// Under "rules bid-from-leader" the bids go round from the leader, each bidder seeing the bids
+// before its own: led by seat 3, seat 4 (whose hand suits a nil) bids before its partner's
+// given nil and bids nil itself; from seat 1 it sees the nil and does not. The rule alone
+// changes no learner's bid and no card.
+TEST(Replay, TheBiddingFromTheLeaderIsARule) {
+    auto ledBy3 = [](const std::string& lines) {
+        std::string text = DealWith("go", lines + "go");
+        text.replace(text.find("leader 2"), 8, "leader 3");
+        return text;
+    };
+    const Outcome plain = Replay(ledBy3(""));
+    const Outcome nil = Replay(ledBy3("rules nil\nbid 2 nil\n"));
+    const Outcome nilInTurn = Replay(ledBy3("rules nil bid-from-leader\nbid 2 nil\n"));
+    const Outcome inTurn = Replay(ledBy3("rules bid-from-leader\n"));
+    for (const Outcome* run : {&plain, &nil, &nilInTurn, &inTurn})
+        ASSERT_EQ(run->status, 0) << run->err;
+    EXPECT_NE(nil.out.find("bid 2 nil\nbid 3 "), std::string::npos);
+    EXPECT_NE(nil.out.find("bid 4 1\n"), std::string::npos) << nil.out;
+    EXPECT_NE(nilInTurn.out.find("bid 4 nil\n"), std::string::npos) << nilInTurn.out;
+    // Bids and cards as without the rule; the scores close the deal, as under any house rule.
+    auto played = [](const std::string& out) { return out.substr(0, out.find("score 1 ")); };
+    EXPECT_EQ(played(inTurn.out), plain.out.substr(0, plain.out.find("end\n")));
+    EXPECT_EQ(Count(inTurn.out, "score "), 2);
+}
+
 // Every decimal number from 0 to 1, however small, rounded once to the table's single precision.
 TEST(Replay, RatesMayBeWrittenAsAnyDecimal) {
     const struct {

@@ -2,19 +2,32 @@
 #include "board/dialogs/bid_dialog.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "board/widgets/twips.h"
 #include "board/widgets/ui_font.h"
 
 namespace trickmere {
 
-HumanBidDialog::HumanBidDialog(int suggestedBid, bool suggest, QWidget* parent, bool nil)
+HumanBidDialog::HumanBidDialog(int suggestedBid, bool suggest, QWidget* parent, bool nil, const QString& bidsBefore)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
     setObjectName("frmHumanBid");
     setWindowTitle(tr("Bid Your Hand"));
     setFont(UiFont());
     setFixedSize(TwipsSize(6855, 615));
+    if (!bidsBefore.isEmpty()) {
+        // Under the buttons, as wide as their row; a long line (three bids, in German) wraps.
+        const QRect row = TwipsRect{120, 555, 6615, 255}.ToPixels();
+        lblBidsBefore_ = new QLabel(bidsBefore, this);
+        lblBidsBefore_->setObjectName("lblBidsBefore");
+        lblBidsBefore_->setTextFormat(Qt::PlainText);
+        lblBidsBefore_->setWordWrap(true);
+        const int height = std::max(row.height(), lblBidsBefore_->heightForWidth(row.width()));
+        lblBidsBefore_->setGeometry(row.x(), row.y(), row.width(), height);
+        setFixedSize(width(), row.y() + height + TwipsSize(0, 120).height());
+    }
     for (int n = 0; n <= 13; ++n) {
         auto* button = new QPushButton(n == 0 && nil ? tr("Nil") : QString::number(n), this);
         button->setObjectName(QStringLiteral("cmdBidAmount_%1").arg(n));

@@ -2,12 +2,14 @@
 #pragma once
 // "Bid Your Hand": fourteen buttons, "0" to "13". With the bid suggestion on, the computed bid's
 // button is bold, larger and has the focus. The arrows and Tab move among the buttons, a digit
-// goes to its bid, and Enter bids the button that has the focus.
+// goes to its bid, and Enter bids the button that has the focus. Bidding in turn, a line under
+// the buttons says what was bid before.
 
 #include <QDialog>
 #include <array>
 #include <optional>
 
+class QLabel;
 class QPushButton;
 
 namespace trickmere {
@@ -15,12 +17,16 @@ namespace trickmere {
 class HumanBidDialog : public QDialog {
     Q_OBJECT
   public:
-    // nil: a bid of 0 is Nil (the house rule), and its button says so.
-    HumanBidDialog(int suggestedBid, bool suggest, QWidget* parent = nullptr, bool nil = false);
+    // nil: a bid of 0 is Nil (the house rule), and its button says so. bidsBefore: the bids
+    // made before the user's, worded; the box grows by a line for them when there are some.
+    HumanBidDialog(int suggestedBid, bool suggest, QWidget* parent = nullptr, bool nil = false,
+                   const QString& bidsBefore = QString());
 
     // The pressed button's bid; nothing when the dialog was closed another way.
     std::optional<int> Bid() const { return bid_; }
     QPushButton* Button(int bid) const { return cmdBidAmount_[std::size_t(bid)]; }
+    // The line of the bids made before; none when the user bids first.
+    QLabel* BidsBefore() const { return lblBidsBefore_; }
 
   public slots:
     // A stray Escape must not bid: the dialog has no close box and ends with a bid button.
@@ -34,6 +40,7 @@ class HumanBidDialog : public QDialog {
   private:
     std::array<QPushButton*, 14> cmdBidAmount_{};
     std::optional<int> bid_;
+    QLabel* lblBidsBefore_ = nullptr;
 };
 
 }  // namespace trickmere

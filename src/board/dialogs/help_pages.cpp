@@ -54,8 +54,14 @@ QString HowToPlayPage() {
         "keeps how often it was played to a trick and how often it won that trick; a player's bid is the\n"
         "sum of those winning rates over the thirteen cards in hand, rounded. The same figure is offered\n"
         "to you as a suggestion in the bid box; you may bid anything from 0 to 13. The more hands are\n"
-        "played, the better the rates, and the better the computer bids. There are no nil bids here: a bid\n"
-        "of 0 is scored like any other bid.</p>");
+        "played, the better the rates, and the better the computer bids. Unless the Nil house rule is on,\n"
+        "a bid of 0 is scored like any other bid.</p>");
+    page += QLatin1Char('\n');
+    page += HelpPages::tr("<p>You bid first and the others follow, Player Two, Three and Four, whoever leads the hand. With\n"
+        "the house rule <b>Bidding starts at the leader</b> the player who leads the first trick bids\n"
+        "first and the bids go round the table clockwise: each bid appears beside its player as it is\n"
+        "made, the bid box tells you what was bid before you (\"Player Three bid 3, Player Four bid 2\"),\n"
+        "and the computer's players, too, bid knowing the bids made before theirs.</p>");
     page += QLatin1Char('\n');
     page += QLatin1Char('\n');
     page += HelpPages::tr("<h3>Scoring</h3>");
@@ -103,6 +109,12 @@ QString HowToPlayPage() {
         "<b>Show statistics</b> opens the AI Analyzer beside it.</li>");
     page += QLatin1Char('\n');
     page += QStringLiteral("</ul>" "\n");
+    page += HelpPages::tr("<p>Below them, the <b>House Rules</b> are set once and remembered from game to game, each off\n"
+        "until ticked: <b>Nil bids</b> (a bid of 0 is Nil, +100 when that player takes no trick, -100\n"
+        "when it takes any), <b>Blind nil</b> (a team 100 points behind may bid Nil before looking at the\n"
+        "cards, for 200), <b>Bag penalty</b> (every 10 tricks over the bid cost 100 points) and\n"
+        "<b>Bidding starts at the leader</b> (see Bids above).</p>");
+    page += QLatin1Char('\n');
     page += HelpPages::tr("<p>View AI shows what the computer has learned so far: every card's winning rate as a table and\n"
         "as a graph.</p>");
     page += QLatin1Char('\n');

@@ -60,7 +60,7 @@ constexpr int kCancelTop = 3960;
 constexpr int kCancelWidth = 1455;
 // Below Cancel: the house rules, which the game's own options leave where they were.
 constexpr int kHouseRulesTop = kCancelTop + kButtonHeight + 120;
-constexpr int kHouseRulesHeight = 1140;
+constexpr int kHouseRulesHeight = 1380;
 
 // House rules are set once and kept, unlike the options of each game.
 QSettings HouseRuleSettings() {
@@ -134,8 +134,10 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     chkNil_ = rule("chkNil", tr("Nil bids"), 300, "HouseRules/Nil");
     chkBlindNil_ = rule("chkBlindNil", tr("Blind nil"), 540, "HouseRules/BlindNil");
     chkBagPenalty_ = rule("chkBagPenalty", tr("Bag penalty (10 bags = -100)"), 780, "HouseRules/BagPenalty");
+    chkBidFromLeader_ =
+        rule("chkBidFromLeader", tr("Bidding starts at the leader"), 1020, "HouseRules/BidFromLeader");
     // Remembered as they are set.
-    for (QCheckBox* box : {chkNil_, chkBlindNil_, chkBagPenalty_})
+    for (QCheckBox* box : {chkNil_, chkBlindNil_, chkBagPenalty_, chkBidFromLeader_})
         connect(box, &QCheckBox::toggled, this, [box](bool on) {
             HouseRuleSettings().setValue(box->property("settingsKey").toString(), on);
         });
@@ -145,7 +147,8 @@ OptionsDialog::OptionsDialog(QWidget* parent)
                         chkSuggestMove_,     chkLowestClubFirst_,  chkFirstHandBidsItself_,
                         chk10For2FirstHand_, chkPlayWithSandbags_, cmdStart_,
                         chkBuildAI_,         chkShowStats_,        cmdCancel_,
-                        chkNil_,             chkBlindNil_,         chkBagPenalty_};
+                        chkNil_,             chkBlindNil_,         chkBagPenalty_,
+                        chkBidFromLeader_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     cboEndingScore_->setFocus();
@@ -166,6 +169,7 @@ GameOptions OptionsDialog::Result() const {
     o.Nil = chkNil_->isChecked();
     o.BlindNil = chkBlindNil_->isChecked();
     o.BagPenalty = chkBagPenalty_->isChecked();
+    o.BidFromLeader = chkBidFromLeader_->isChecked();
     return o;
 }
 

@@ -44,6 +44,7 @@ class OptionsDialog : public QDialog {
     QCheckBox* chkNil_;
     QCheckBox* chkBlindNil_;
     QCheckBox* chkBagPenalty_;
+    QCheckBox* chkBidFromLeader_;
 };
 
 }  // namespace trickmere

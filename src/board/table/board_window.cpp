@@ -33,6 +33,7 @@
 #include "board/widgets/shape_widget.h"
 #include "board/widgets/ui_font.h"
 #include "board/words/words.h"
+#include "core/bid_order.h"
 #include "core/scoring.h"
 #include "core/trick.h"
 #include "learning/win_rate_table.h"
@@ -340,6 +341,9 @@ void GameBoard::Draw(const GameEvent& e) {
         case EventKind::BoardCleared:
             ClearBoard();
             break;
+        case EventKind::BidShown:
+            ShowSeatFigure(GameState(), e.Seat);
+            break;
     }
 }
 
@@ -429,8 +433,10 @@ void GameBoard::AskBid(int ratedBid) {
     for (const QPointer<QDialog>& open : dialogs_)
         if (qobject_cast<HumanBidDialog*>(open.data()))
             return;  // asked already
-    auto* dialog = new HumanBidDialog(ratedBid, GameState().State.Options.SuggestBid, nullptr,
-                                      NilAllowed(GameState().State));
+    const Game& game = GameState();
+    // Bidding in turn, the user bids knowing the bids made before.
+    const QString before = game.State.Options.BidFromLeader ? Words::BidsBefore(game, 1) : QString();
+    auto* dialog = new HumanBidDialog(ratedBid, game.State.Options.SuggestBid, nullptr, NilAllowed(game.State), before);
     const std::uint64_t askedAt = controller_.Generation();
     OpenOver(dialog, [this, dialog, askedAt](int) {
         if (interrupting_)
@@ -544,22 +550,26 @@ void GameBoard::ClearBoard() {
 // Shown from the first card of a hand, when the bidding is over: "Bid 4 · 2", or the tricks
 // alone in a first hand that is played without bids.
 void GameBoard::ShowSeatFigures(const Game& game) {
+    for (int s = 1; s <= kSeats; ++s)
+        ShowSeatFigure(game, s);
+}
+
+// Bidding in turn, a seat's bid is shown as soon as it is made.
+void GameBoard::ShowSeatFigure(const Game& game, int s) {
     const bool unbid = game.State.FirstHand && game.State.Options.FirstHandBidsItself;
-    for (int s = 1; s <= kSeats; ++s) {
-        const Player& p = game.State.Players[s];
-        QLabel* label = c_->lblSeatFigures[std::size_t(s)];
-        const int tricks = CollectedTricks(game, s);
-        // A nil reads as what it is: "Bid Nil · 0", "Bid Blind Nil · 0".
-        const QString bid = p.Nil == NilBid::Blind ? tr("Blind Nil")
-                            : p.Nil == NilBid::Nil ? tr("Nil")
-                                                   : QString::number(p.Bid);
-        //: Beside a seat's name in a first hand played without bids: the tricks it took.
-        label->setText(unbid ? tr("Tricks %1").arg(tricks)
-                             //: Beside a seat's name: its bid (a number, Nil or Blind Nil), then the tricks it took.
-                             : tr("Bid %1 \u00b7 %2").arg(bid).arg(tricks));
-        label->adjustSize();
-        label->setAccessibleName(DescribeSeatFigures(unbid ? std::nullopt : std::optional<int>(p.Bid), tricks));
-    }
+    const Player& p = game.State.Players[s];
+    QLabel* label = c_->lblSeatFigures[std::size_t(s)];
+    const int tricks = CollectedTricks(game, s);
+    // A nil reads as what it is: "Bid Nil · 0", "Bid Blind Nil · 0".
+    const QString bid = p.Nil == NilBid::Blind ? tr("Blind Nil")
+                        : p.Nil == NilBid::Nil ? tr("Nil")
+                                               : QString::number(p.Bid);
+    //: Beside a seat's name in a first hand played without bids: the tricks it took.
+    label->setText(unbid ? tr("Tricks %1").arg(tricks)
+                         //: Beside a seat's name: its bid (a number, Nil or Blind Nil), then the tricks it took.
+                         : tr("Bid %1 \u00b7 %2").arg(bid).arg(tricks));
+    label->adjustSize();
+    label->setAccessibleName(DescribeSeatFigures(unbid ? std::nullopt : std::optional<int>(p.Bid), tricks));
 }
 
 // In the pause after a trick its winner has taken it, but it counts once it is collected.
@@ -990,10 +1000,16 @@ void GameBoard::DrawFromState() {
     c_->rtfInfo->SetText(QString::fromStdString(controller_.Log().Text()));
     c_->flexScoreCard->Show(game.Sheet);
     c_->SetHumanName(QString::fromStdString(game.HumanName));
-    if (inTrick)
+    if (inTrick) {
         ShowSeatFigures(game);
-    else
+    } else {
         ClearSeatFigures();
+        // Bidding in turn, the bids made so far stand beside their seats.
+        if (at == Stage::Bid && s.Options.BidFromLeader)
+            for (int seat = 1; seat <= kSeats; ++seat)
+                if (BidsBefore(s, seat, game.Step.Seat))
+                    ShowSeatFigure(game, seat);
+    }
     EnableControls(true);
     SetStartCaption();
     // The table holds the keyboard focus, as after any dialog of the game.

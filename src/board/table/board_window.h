@@ -162,6 +162,7 @@ class GameBoard : public QMainWindow {
     void GameFinished();
     void ClearBoard();
     void ShowSeatFigures(const Game& game);
+    void ShowSeatFigure(const Game& game, int seat);
     void ClearSeatFigures();
     // The tricks seat has collected, as its figures show them.
     int CollectedTricks(const Game& game, int seat) const;

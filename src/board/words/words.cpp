@@ -4,7 +4,9 @@
 #include <iterator>
 
 #include <QFile>
+#include <QStringList>
 
+#include "core/bid_order.h"
 #include "core/game.h"
 #include "core/tables.h"
 
@@ -120,6 +122,24 @@ QString Words::LogText(const GameEvent& entry, const Game& game) {
         return QString();
     //: The information log: a computer seat (%1) leads the highest spade still out, of rank %2.
     return tr("%1 %2 is highest spade").arg(SeatName(game, entry.Seat), RankName(entry.Card.RankIndex()));
+}
+
+QString Words::BidsBefore(const Game& game, int seat) {
+    const TableState& s = game.State;
+    QStringList bids;
+    for (int turn = 0; turn < kSeats; ++turn) {
+        const int other = BidderAt(s, turn);
+        const Player& p = s.Players[other];
+        if (other == seat || !(trickmere::BidsBefore(s, other, seat) || p.Nil == NilBid::Blind))
+            continue;
+        const QString bid = p.Nil == NilBid::Blind ? tr("Blind Nil")
+                            : p.Nil == NilBid::Nil ? tr("Nil")
+                                                   : QString::number(p.Bid);
+        //: In the bid box, one bid made before the user's: a seat's name, then its bid (a number, Nil or Blind Nil).
+        bids << tr("%1 bid %2").arg(SeatName(game, other), bid);
+    }
+    //: In the bid box, between the bids made before the user's ("Player Three bid 3, Player Four bid 2").
+    return bids.join(tr(", "));
 }
 
 Words::Message Words::VictoryMessage(int team, const QString& humanName) {

@@ -43,6 +43,10 @@ class Words {
     // named as in game; empty for an event the log does not note.
     static QString LogText(const GameEvent& entry, const Game& game);
 
+    // What was bid before seat's bid, in the order of the bidding: "Player Three bid 3, Player
+    // Four bid Nil"; a blind nil counts as bid before every other bid. Empty before the first bid.
+    static QString BidsBefore(const Game& game, int seat);
+
     struct Message {
         QString Title;
         QString Text;
