@@ -5,6 +5,7 @@
 #include "core/game_observer.h"
 #include "core/learner.h"
 #include "core/scoring.h"
+#include "core/seat_player.h"
 #include "core/tables.h"
 #include "core/trick.h"
 
@@ -19,6 +20,11 @@ class Stepper {
         : game_(game), s_(game.State), at_(game.Step), cx_(context) {}
 
     Awaiting Run(const Input& input);
+    // Run and the seats' answers, until the game ends (see PlayUnseenToEnd).
+    void RunUnseen(const SeatArray<SeatPlayer*>& players, const Input& input);
+    // The trick's cards still to come, each as TakeCard takes a computer's card when nothing is
+    // shown and no one plays by hand.
+    void PlayTrickOut(const SeatArray<SeatPlayer*>& players);
 
   private:
     bool Shown() const { return s_.Interactive && cx_.Events; }
@@ -138,6 +144,77 @@ Awaiting Stepper::Run(const Input& input) {
     }
     Suggest();
     return Waiting();
+}
+
+// Each wait is answered as Take takes the seat's answer, in the same order. What Advance adds
+// for its caller, the description of the wait and the user's legal cards, has no reader here.
+void Stepper::RunUnseen(const SeatArray<SeatPlayer*>& players, const Input& input) {
+    if (input.What == Input::Kind::EndGame) {
+        if (game_.Running())
+            EndGame();
+        return;
+    }
+    bool taken = Take(input);
+    for (;;) {
+        if (taken) {
+            while (at_.At == Stage::TrickStart)
+                StartTrick();
+        }
+        Suggest();
+        const int seat = at_.Seat;
+        switch (at_.At) {
+            case Stage::Idle:
+            case Stage::TrickStart:
+                return;
+            case Stage::Bid:
+                taken = TakeBid(players[seat]->ChooseBid(game_, seat, at_.RatedBid));
+                break;
+            case Stage::BlindNil:
+                taken = TakeBlindNil(players[seat]->ChooseBlindNil(game_, seat));
+                break;
+            case Stage::Card:
+                if (s_.Interactive) {
+                    taken = TakeCard(players[seat]->ChooseCard(game_, seat, at_.Position));
+                } else {
+                    PlayTrickOut(players);
+                    taken = true;
+                }
+                break;
+            case Stage::Pause:
+                AfterTrick();
+                taken = true;
+                break;
+            case Stage::HandOver:
+                Enter(Stage::TrickStart);
+                taken = true;
+                break;
+        }
+    }
+}
+
+// Between the cards of a training trick nothing is shown and nobody waits, so the seat and its
+// position are kept in locals from card to card rather than read back from the wait. The wait
+// is still written before each card is asked for, so that the seat and any observer see the
+// game as Advance leaves it; a card the seat does not hold is asked for again, as it would be
+// at the wait.
+void Stepper::PlayTrickOut(const SeatArray<SeatPlayer*>& players) {
+    int seat = at_.Seat;
+    int position = at_.Position;
+    for (;;) {
+        const Card card = players[seat]->ChooseCard(game_, seat, position).Card;
+        if (card.IsBlank() || !Contains(s_.Players[seat].Hand, card))
+            continue;
+        PlayCard(s_, seat, card);
+        if (cx_.Observer)
+            cx_.Observer->CardPlayed(game_, seat, card);
+        if (position == kSeats)
+            break;
+        seat = NextSeatOf(seat);
+        ++position;
+        at_.Seat = std::uint8_t(seat);
+        at_.Position = std::uint8_t(position);
+    }
+    TrickDone();
 }
 
 bool Stepper::Take(const Input& input) {
@@ -423,6 +500,10 @@ void Stepper::GameEnd() {
 
 Awaiting Advance(Game& game, const Input& input, StepContext& context) {
     return Stepper(game, context).Run(input);
+}
+
+void PlayUnseenToEnd(Game& game, StepContext& context, const SeatArray<SeatPlayer*>& players, const Input& input) {
+    Stepper(game, context).RunUnseen(players, input);
 }
 
 void NewDeal(Game& game, StepContext& context) {
