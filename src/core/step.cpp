@@ -22,9 +22,8 @@ class Stepper {
     Awaiting Run(const Input& input);
     // Run and the seats' answers, until the game ends (see PlayUnseenToEnd).
     void RunUnseen(const SeatArray<SeatPlayer*>& players, const Input& input);
-    // The trick's cards still to come, each as TakeCard takes a computer's card when nothing is
-    // shown and no one plays by hand.
-    void PlayTrickOut(const SeatArray<SeatPlayer*>& players);
+    // The tricks of a game that is not interactive, from a card wait to the hand's end.
+    void PlayTricksOut(const SeatArray<SeatPlayer*>& players);
 
   private:
     bool Shown() const { return s_.Interactive && cx_.Events; }
@@ -160,7 +159,6 @@ void Stepper::RunUnseen(const SeatArray<SeatPlayer*>& players, const Input& inpu
             while (at_.At == Stage::TrickStart)
                 StartTrick();
         }
-        Suggest();
         const int seat = at_.Seat;
         switch (at_.At) {
             case Stage::Idle:
@@ -174,9 +172,11 @@ void Stepper::RunUnseen(const SeatArray<SeatPlayer*>& players, const Input& inpu
                 break;
             case Stage::Card:
                 if (s_.Interactive) {
+                    // Only the user's card has a suggestion.
+                    Suggest();
                     taken = TakeCard(players[seat]->ChooseCard(game_, seat, at_.Position));
                 } else {
-                    PlayTrickOut(players);
+                    PlayTricksOut(players);
                     taken = true;
                 }
                 break;
@@ -192,12 +192,13 @@ void Stepper::RunUnseen(const SeatArray<SeatPlayer*>& players, const Input& inpu
     }
 }
 
-// Between the cards of a training trick nothing is shown and nobody waits, so the seat and its
-// position are kept in locals from card to card rather than read back from the wait. The wait
-// is still written before each card is asked for, so that the seat and any observer see the
-// game as Advance leaves it; a card the seat does not hold is asked for again, as it would be
-// at the wait.
-void Stepper::PlayTrickOut(const SeatArray<SeatPlayer*>& players) {
+// A training game shows nothing and waits for nobody between its cards, so its tricks are
+// played in one loop with the seat and its position kept in locals: the same steps as
+// TakeCard, TrickDone, AfterTrick and the next StartTrick, without returning to the wait after
+// every card. The wait is still written before each card is asked for, so that the seat and
+// any observer see the game as Advance leaves it; a card the seat does not hold is asked for
+// again, as it would be at the wait. The hand's end and any set-up go the usual way.
+void Stepper::PlayTricksOut(const SeatArray<SeatPlayer*>& players) {
     int seat = at_.Seat;
     int position = at_.Position;
     for (;;) {
@@ -207,14 +208,31 @@ void Stepper::PlayTrickOut(const SeatArray<SeatPlayer*>& players) {
         PlayCard(s_, seat, card);
         if (cx_.Observer)
             cx_.Observer->CardPlayed(game_, seat, card);
-        if (position == kSeats)
-            break;
-        seat = NextSeatOf(seat);
-        ++position;
-        at_.Seat = std::uint8_t(seat);
-        at_.Position = std::uint8_t(position);
+        if (position < kSeats) {
+            seat = NextSeatOf(seat);
+            ++position;
+            at_.Seat = std::uint8_t(seat);
+            at_.Position = std::uint8_t(position);
+            continue;
+        }
+        const int winner = FinishTrick(s_);
+        cx_.Learning.UpdateWinRates(s_);
+        if (cx_.Observer)
+            cx_.Observer->TrickWon(game_, winner);
+        if (s_.TrickNumber > kHandSize) {
+            HandDone();
+            return;
+        }
+        Enter(Stage::TrickStart);
+        if (at_.Due != SetUp::None)
+            return;
+        if (cx_.Observer)
+            cx_.Observer->TrickStarting(game_);
+        trickmere::StartTrick(s_);
+        seat = s_.Leader;
+        position = 1;
+        Enter(Stage::Card, seat, position);
     }
-    TrickDone();
 }
 
 bool Stepper::Take(const Input& input) {

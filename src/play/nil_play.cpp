@@ -197,8 +197,11 @@ std::optional<Card> SetOpponentsNil(const TableState& state, int seat, int posit
 }
 
 Choice ChooseCardWithNils(const TableState& state, int seat, int position) {
+    // Without a nil, as in nearly every hand of training, the rule lists' choice is the card.
+    if (!AnyNil(state))
+        return ChooseForPosition(state, seat, position);
     const Choice rule = ChooseForPosition(state, seat, position);
-    if (rule.Forced || !AnyNil(state))
+    if (rule.Forced)
         return rule;
     for (auto role : {DuckAsNil, CoverPartnersNil, SetOpponentsNil}) {
         if (const std::optional<Card> card = role(state, seat, position))
