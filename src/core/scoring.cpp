@@ -95,13 +95,6 @@ bool BlindNilAllowed(const TableState& state, int seat) {
     return state.TeamScores[3 - team].Total - state.TeamScores[team].Total >= kBlindNilDeficit;
 }
 
-bool AnyNil(const TableState& state) {
-    for (const Player& p : state.Players)
-        if (p.Nil != NilBid::None)
-            return true;
-    return false;
-}
-
 bool NilStanding(const TableState& state, int seat) {
     const Player& p = state.Players[seat];
     return p.Nil != NilBid::None && p.Tricks == 0;

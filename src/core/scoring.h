@@ -55,8 +55,14 @@ bool NilAllowed(const TableState& state);
 // other by at least 100.
 bool BlindNilAllowed(const TableState& state, int seat);
 inline constexpr int kBlindNilDeficit = 100;
-// Some seat bid nil or blind nil this hand.
-bool AnyNil(const TableState& state);
+// Some seat bid nil or blind nil this hand. Asked before every computer card, so it is seen
+// by the caller's optimiser.
+inline bool AnyNil(const TableState& state) {
+    for (const Player& p : state.Players)
+        if (p.Nil != NilBid::None)
+            return true;
+    return false;
+}
 // The seat bid nil or blind nil and has taken no trick yet.
 bool NilStanding(const TableState& state, int seat);
 

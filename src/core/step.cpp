@@ -6,6 +6,7 @@
 #include "core/game_observer.h"
 #include "core/learner.h"
 #include "core/scoring.h"
+#include "core/seat_player.h"
 #include "core/tables.h"
 #include "core/trick.h"
 
@@ -20,6 +21,10 @@ class Stepper {
         : game_(game), s_(game.State), at_(game.Step), cx_(context) {}
 
     Awaiting Run(const Input& input);
+    // Run and the seats' answers, until the game ends (see PlayUnseenToEnd).
+    void RunUnseen(const SeatArray<SeatPlayer*>& players, const Input& input);
+    // The tricks of a game that is not interactive, from a card wait to the hand's end.
+    void PlayTricksOut(const SeatArray<SeatPlayer*>& players);
 
   private:
     bool Shown() const { return s_.Interactive && cx_.Events; }
@@ -141,6 +146,96 @@ Awaiting Stepper::Run(const Input& input) {
     }
     Suggest();
     return Waiting();
+}
+
+// Each wait is answered as Take takes the seat's answer, in the same order. What Advance adds
+// for its caller, the description of the wait and the user's legal cards, has no reader here.
+void Stepper::RunUnseen(const SeatArray<SeatPlayer*>& players, const Input& input) {
+    if (input.What == Input::Kind::EndGame) {
+        if (game_.Running())
+            EndGame();
+        return;
+    }
+    bool taken = Take(input);
+    for (;;) {
+        if (taken) {
+            while (at_.At == Stage::TrickStart)
+                StartTrick();
+        }
+        const int seat = at_.Seat;
+        switch (at_.At) {
+            case Stage::Idle:
+            case Stage::TrickStart:
+                return;
+            case Stage::Bid:
+                taken = TakeBid(players[seat]->ChooseBid(game_, seat, at_.RatedBid));
+                break;
+            case Stage::BlindNil:
+                taken = TakeBlindNil(players[seat]->ChooseBlindNil(game_, seat));
+                break;
+            case Stage::Card:
+                if (s_.Interactive) {
+                    // Only the user's card has a suggestion.
+                    Suggest();
+                    taken = TakeCard(players[seat]->ChooseCard(game_, seat, at_.Position));
+                } else {
+                    PlayTricksOut(players);
+                    taken = true;
+                }
+                break;
+            case Stage::Pause:
+                AfterTrick();
+                taken = true;
+                break;
+            case Stage::HandOver:
+                Enter(Stage::TrickStart);
+                taken = true;
+                break;
+        }
+    }
+}
+
+// A training game shows nothing and waits for nobody between its cards, so its tricks are
+// played in one loop with the seat and its position kept in locals: the same steps as
+// TakeCard, TrickDone, AfterTrick and the next StartTrick, without returning to the wait after
+// every card. The wait is still written before each card is asked for, so that the seat and
+// any observer see the game as Advance leaves it; a card the seat does not hold is asked for
+// again, as it would be at the wait. The hand's end and any set-up go the usual way.
+void Stepper::PlayTricksOut(const SeatArray<SeatPlayer*>& players) {
+    int seat = at_.Seat;
+    int position = at_.Position;
+    for (;;) {
+        const Card card = players[seat]->ChooseCard(game_, seat, position).Card;
+        if (card.IsBlank() || !Contains(s_.Players[seat].Hand, card))
+            continue;
+        PlayCard(s_, seat, card);
+        if (cx_.Observer)
+            cx_.Observer->CardPlayed(game_, seat, card);
+        if (position < kSeats) {
+            seat = NextSeatOf(seat);
+            ++position;
+            at_.Seat = std::uint8_t(seat);
+            at_.Position = std::uint8_t(position);
+            continue;
+        }
+        const int winner = FinishTrick(s_);
+        cx_.Learning.UpdateWinRates(s_);
+        if (cx_.Observer)
+            cx_.Observer->TrickWon(game_, winner);
+        if (s_.TrickNumber > kHandSize) {
+            HandDone();
+            return;
+        }
+        Enter(Stage::TrickStart);
+        if (at_.Due != SetUp::None)
+            return;
+        if (cx_.Observer)
+            cx_.Observer->TrickStarting(game_);
+        trickmere::StartTrick(s_);
+        seat = s_.Leader;
+        position = 1;
+        Enter(Stage::Card, seat, position);
+    }
 }
 
 bool Stepper::Take(const Input& input) {
@@ -438,6 +533,10 @@ void Stepper::GameEnd() {
 
 Awaiting Advance(Game& game, const Input& input, StepContext& context) {
     return Stepper(game, context).Run(input);
+}
+
+void PlayUnseenToEnd(Game& game, StepContext& context, const SeatArray<SeatPlayer*>& players, const Input& input) {
+    Stepper(game, context).RunUnseen(players, input);
 }
 
 void NewDeal(Game& game, StepContext& context) {

@@ -112,6 +112,12 @@ void NewDeal(Game& game, StepContext& context);
 template <class OnStep>
 void PlayToEnd(Game& game, StepContext& context, const SeatArray<SeatPlayer*>& players, Input input, OnStep onStep);
 
+// PlayToEnd for a game no one watches (context.Events is none, so there is no step to show):
+// the same game, answer for answer, but the seats are asked at each wait as it is reached
+// instead of the wait being described and returned. Training spends a measurable share of
+// every card on that description.
+void PlayUnseenToEnd(Game& game, StepContext& context, const SeatArray<SeatPlayer*>& players, const Input& input);
+
 }  // namespace trickmere
 
 #include "core/seat_player.h"
@@ -120,6 +126,10 @@ namespace trickmere {
 
 template <class OnStep>
 void PlayToEnd(Game& game, StepContext& context, const SeatArray<SeatPlayer*>& players, Input input, OnStep onStep) {
+    if (!context.Events) {
+        PlayUnseenToEnd(game, context, players, input);
+        return;
+    }
     // The answer is written into input field by field: a whole Input copied from a temporary
     // just built stalls the processor on every card of a training run.
     for (;;) {

@@ -196,15 +196,30 @@ std::optional<Card> SetOpponentsNil(const TableState& state, int seat, int posit
     return std::nullopt;
 }
 
-Choice ChooseCardWithNils(const TableState& state, int seat, int position) {
+namespace {
+
+// The nil roles before the rule lists, for a hand with a nil. Kept out of line: inlined into
+// ChooseCardWithNils it makes every card, nil or not, save registers and repack the chosen
+// card, while out of line the way without a nil is a single jump to the rule lists (about a
+// twentieth of a training hand).
+[[gnu::noinline]] Choice ChooseWithNilRoles(const TableState& state, int seat, int position) {
     const Choice rule = ChooseForPosition(state, seat, position);
-    if (rule.Forced || !AnyNil(state))
+    if (rule.Forced)
         return rule;
     for (auto role : {DuckAsNil, CoverPartnersNil, SetOpponentsNil}) {
         if (const std::optional<Card> card = role(state, seat, position))
             return Choice{*card, false, false};
     }
     return rule;
+}
+
+}  // namespace
+
+Choice ChooseCardWithNils(const TableState& state, int seat, int position) {
+    // Without a nil, as in nearly every hand of training, the rule lists' choice is the card.
+    if (!AnyNil(state))
+        return ChooseForPosition(state, seat, position);
+    return ChooseWithNilRoles(state, seat, position);
 }
 
 }  // namespace trickmere

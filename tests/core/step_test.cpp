@@ -499,6 +499,103 @@ TEST(Step, TheBiddingUnderTheNilRules) {
     }
 }
 
+
+// What PlayToEnd gives an observer, each call with where the step function stood at it.
+struct Call {
+    char what;  // d(ealt), b(id), s(tarting), c(ard), w(on), h(and completed), r (scored)
+    int seat = 0, value = 0;
+    Card card;
+    StepPosition at;
+
+    bool operator==(const Call&) const = default;
+};
+
+class CallTrace final : public GameObserver {
+  public:
+    explicit CallTrace(int hands) : hands_(hands) {}
+
+    void HandDealt(const Game& g) override { Note(g, 'd'); }
+    void BidMade(const Game& g, int seat, int rated, int bid) override { Note(g, 'b', seat, rated * 100 + bid); }
+    void TrickStarting(const Game& g) override { Note(g, 's'); }
+    void CardPlayed(const Game& g, int seat, Card card) override { Note(g, 'c', seat, 0, card); }
+    void TrickWon(const Game& g, int winner) override { Note(g, 'w', winner); }
+    bool HandCompleted(const Game& g) override {
+        Note(g, 'h');
+        return ++played_ < hands_;
+    }
+    void HandScored(const Game& g, bool over) override { Note(g, 'r', over); }
+
+    std::vector<Call> Calls;
+
+  private:
+    void Note(const Game& g, char what, int seat = 0, int value = 0, Card card = Card()) {
+        Calls.push_back({what, seat, value, card, g.Step});
+    }
+    int hands_;
+    int played_ = 0;
+};
+
+// FirstCardPlayer that answers awkwardly: every fifth card it is asked for is one it does not
+// hold, which must be refused and asked again; its bids run 0, 3, 3 in turn and it bids Blind
+// Nil every other time it is asked.
+class WaywardPlayer final : public tests::FirstCardPlayer {
+  public:
+    Choice ChooseCard(const Game& game, int seat, int position) override {
+        if (++cards_ % 5 == 0)
+            return Choice{HeldBy(game, NextSeatOf(seat))};
+        return FirstCardPlayer::ChooseCard(game, seat, position);
+    }
+    int ChooseBid(const Game&, int, int) override { return ++bids_ % 3 == 1 ? 0 : 3; }
+    bool ChooseBlindNil(const Game&, int) override { return ++blind_ % 2 == 0; }
+
+  private:
+    int cards_ = 0, bids_ = 0, blind_ = 0;
+};
+
+// With no event list PlayToEnd takes a shorter way through the waits; it must play the same
+// game, ask the seats the same questions and show the observer the same calls, each with the
+// game standing where the step function leaves it.
+TEST(Step, PlayToEndWithoutEventsPlaysTheSameGame) {
+    struct Case {
+        const char* what;
+        bool human, nil, blindNil;
+        int hands;
+    } cases[] = {
+        {"training", false, false, false, 6},
+        {"training under the nil rules, team one behind", false, true, true, 6},
+        {"an interactive game of computers, to its end", true, false, false, 1000},
+        {"an interactive game under the nil rules", true, true, true, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto play = [&](bool withEvents) {
+            NoLearning learning;
+            WaywardPlayer player;
+            CallTrace trace(c.hands);
+            EventList events;
+            StepContext context{learning, nullptr, &trace, withEvents ? &events : nullptr};
+            Game game{Random(777)};
+            const GameOptions options = GameOptions::DialogDefaults();
+            game.State.Options = options;
+            game.State.Options.HumanPlays = c.human;
+            game.State.Options.Nil = c.nil;
+            game.State.Options.BlindNil = c.blindNil;
+            // Team one behind, but not by what "Ten For Two" ends the first hand at.
+            game.State.Options.TenForTwo = false;
+            game.State.TeamScores[2].Total = 150;
+            NewDeal(game, context);
+            PlayToEnd(game, context, {{&player, &player, &player, &player}}, Input::Begin(),
+                      [](const EventList&) {});
+            return std::pair(game, trace.Calls);
+        };
+        const auto stepped = play(true);
+        const auto unseen = play(false);
+        EXPECT_GT(stepped.second.size(), std::size_t(6 * kDeckSize));
+        EXPECT_TRUE(unseen.first == stepped.first);
+        EXPECT_TRUE(unseen.second == stepped.second);
+    }
+}
+
 }  // namespace
 }  // namespace trickmere
 
