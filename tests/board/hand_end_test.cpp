@@ -8,12 +8,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLayout>
 #include <QTableWidget>
 #include <map>
 
 #include "board/dialogs/hand_review.h"
 #include "board/menus/records_menu.h"
 #include "board/table/hand_summary_panel.h"
+#include "board/table/refusal_note.h"
 #include "board/table/score_grid.h"
 #include "core/game_observer.h"
 #include "core/hand_summary.h"
@@ -222,6 +224,47 @@ TEST(HandEndInTraining, NoSummaryIsShown) {
     afterHands.Done = {};
     EXPECT_GE(hands, 3);
     EXPECT_FALSE(board.SummaryPanel().isVisible());
+}
+
+// The panel and the note are drawn with the table, at any size: twice as large at twice the
+// size, their texts in fonts twice as large and still whole.
+TEST(HandEndOnAScaledTable, ThePanelAndTheNoteGrowWithTheTable) {
+    WinRateTable table;
+    GameBoard board(table, Random(4));
+    board.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
+    HandSummary summary;
+    summary.Nil = summary.BagPenalty = true;
+    summary.Scores[1].Nils[0] = {NilBid::Nil, true};
+    board.SummaryPanel().Show(summary);
+    board.Refusals().Show({CardRefusal::SpadesNotBroken, Suit::Spades, Card()}, DeckColours::Two);
+    std::vector<QWidget*> shown = {&board.SummaryPanel(), &board.Refusals()};
+    std::vector<QRect> natural;
+    std::vector<qreal> points;
+    for (QWidget* w : shown) {
+        natural.push_back(w->geometry());
+        points.push_back(w->findChildren<QLabel*>().front()->font().pointSizeF());
+    }
+    const QSize area = board.Table()->size();
+    board.resize(board.size() + area);
+    ASSERT_TRUE(WaitFor([&] { return board.Table()->size() == area * 2; }));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(shown[i]->objectName().toStdString());
+        EXPECT_NEAR(shown[i]->x(), natural[i].x() * 2, 1);
+        EXPECT_NEAR(shown[i]->width(), natural[i].width() * 2, 2);
+        EXPECT_NEAR(shown[i]->height(), natural[i].height() * 2, 2);
+        shown[i]->layout()->activate();
+        for (QLabel* label : shown[i]->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(shown[i]) || label->text().isEmpty())
+                continue;
+            EXPECT_DOUBLE_EQ(label->font().pointSizeF(), points[i] * 2) << label->objectName().toStdString();
+            EXPECT_TRUE(shown[i]->rect().contains(label->geometry())) << label->objectName().toStdString();
+            if (!label->wordWrap()) {
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                    << label->objectName().toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace
