@@ -418,6 +418,8 @@ void GameBoard::PlayTrainingSlice() {
 void GameBoard::Interrupt() {
     pause_.stop();
     HideHandSummary();
+    // The hand it summed up will not be kept now.
+    pendingSummary_.reset();
     refusal_->Dismiss();
     pacing_.stop();
     paced_ = false;
