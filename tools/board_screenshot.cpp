@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
             understood = false;
     }
     if (!understood) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [WIDTHxHEIGHT] [four-colour] [hand-end|refusal]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT.png [WIDTHxHEIGHT] [four-colour] [hand-end|refusal]\n",
+                     argv[0]);
         return 2;
     }
     return trickmere::tests::RenderBoard(QString::fromLocal8Bit(argv[1]), size, fourColour, moment) ? 0 : 1;

@@ -12,7 +12,8 @@ CardSet LegalCards(const TableState& state, int seat, int position, const Choice
 
 Refusal RefusalOf(const TableState& state, int seat, int position, const Choice& suggestion, Card card) {
     const CardSet hand = state.Players[seat].Hand;
-    if (card.IsBlank() || !Contains(hand, card) || Contains(LegalCards(state, seat, position, suggestion), card))
+    if (card.IsBlank() || !Contains(hand, card) ||
+        Contains(LegalCards(state, seat, position, suggestion), card))
         return {};
     // The club rule goes before following suit: under it a club answers whatever was led.
     if (suggestion.Forced)

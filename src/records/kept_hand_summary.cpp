@@ -24,7 +24,8 @@ std::optional<HandSummary> KeptHandSummary(const HandRecord& record, const Game&
     }
     const HandSummary summary = SummariseHand(state.Options, !record.Bid, hands);
     for (int t = 1; t <= 2; ++t)
-        if (summary.Scores[t].Total != state.TeamScores[t].Total || summary.Tricks[t] != state.TeamScores[t].Tricks)
+        if (summary.Scores[t].Total != state.TeamScores[t].Total ||
+            summary.Tricks[t] != state.TeamScores[t].Tricks)
             return std::nullopt;
     return summary;
 }

@@ -147,14 +147,15 @@ TEST_P(HandEnd, TheHandsScoreShowsInThePauseAfterItsLastTrickAndGoesWithIt) {
         EXPECT_TRUE(shown[1][col.at("Bid")].endsWith(" + Nil")) << shown[1][col.at("Bid")].toStdString();
         EXPECT_TRUE(shown[1][col.at("Nil")].startsWith(nil.Made ? "made +100" : "broken -100"));
         // On the table the house rules' figures take a line of their own under the team's.
-        EXPECT_EQ(panel.Shown(1).back(), QStringLiteral("Nil: %1 \u00b7 Bags: %2 \u00b7 Penalty: %3")
-                                             .arg(shown[1][col.at("Nil")], shown[1][col.at("Bags")],
-                                                  shown[1][col.at("Penalty")]));
+        EXPECT_EQ(panel.Shown(1).back(),
+                  QStringLiteral("Nil: %1 \u00b7 Bags: %2 \u00b7 Penalty: %3")
+                      .arg(shown[1][col.at("Nil")], shown[1][col.at("Bags")], shown[1][col.at("Penalty")]));
     } else {
         EXPECT_EQ(col.count("Nil") + col.count("Bags") + col.count("Penalty"), 0u);
         for (int t = 1; t <= 2; ++t) {
             EXPECT_EQ(shown[std::size_t(t)][col.at("Bid")], QString::number(scores[t].Bid));
-            EXPECT_EQ(panel.Shown(t), QStringList(shown[std::size_t(t)].begin(), shown[std::size_t(t)].end()));
+            EXPECT_EQ(panel.Shown(t),
+                      QStringList(shown[std::size_t(t)].begin(), shown[std::size_t(t)].end()));
         }
     }
     EXPECT_EQ(panel.accessibleName(), "The hand's score");
@@ -260,7 +261,8 @@ TEST(HandEndOnAScaledTable, ThePanelAndTheNoteGrowWithTheTable) {
             EXPECT_DOUBLE_EQ(label->font().pointSizeF(), points[i] * 2) << label->objectName().toStdString();
             EXPECT_TRUE(shown[i]->rect().contains(label->geometry())) << label->objectName().toStdString();
             if (!label->wordWrap()) {
-                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                          label->contentsRect().width())
                     << label->objectName().toStdString();
             }
         }

@@ -333,7 +333,8 @@ TEST_P(Refusals, ACardThatMayNotBePlayedSaysWhyThenTheNoteGoes) {
             // On the table, clear of the hand.
             EXPECT_TRUE(board.Table()->rect().contains(note.geometry()));
             for (int k = 1; k <= 13; ++k)
-                EXPECT_FALSE(HandImage(board, k)->isVisible() && HandImage(board, k)->geometry().intersects(note.geometry()))
+                EXPECT_FALSE(HandImage(board, k)->isVisible() &&
+                             HandImage(board, k)->geometry().intersects(note.geometry()))
                     << k;
             EXPECT_TRUE(WaitFor([&] { return !note.isVisible(); }));
             EXPECT_EQ(board.Table()->grab().toImage(), atRest);
@@ -358,9 +359,21 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"FollowHearts", {}, "H", false, "7H", "JD", "You must follow hearts", "\u2665"},
         RefusalCase{"FollowDiamonds", {}, "D", false, "8D", "AS", "You must follow diamonds", "\u2666"},
         RefusalCase{"FollowClubs", {}, "C", false, "4C", "2H", "You must follow clubs", "\u2663"},
-        RefusalCase{"SpadesNotBroken", {"KH"}, "", false, "QC", "AS",
-                    "Spades are not broken yet: lead another suit", "\u2660"},
-        RefusalCase{"LowestClubFirst", {}, "D", true, "4C", "JD", "The first trick takes your lowest club",
+        RefusalCase{"SpadesNotBroken",
+                    {"KH"},
+                    "",
+                    false,
+                    "QC",
+                    "AS",
+                    "Spades are not broken yet: lead another suit",
+                    "\u2660"},
+        RefusalCase{"LowestClubFirst",
+                    {},
+                    "D",
+                    true,
+                    "4C",
+                    "JD",
+                    "The first trick takes your lowest club",
                     "\u2663"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -18,7 +18,7 @@ struct RefusalCase {
     bool firstTrickClubRule;
     const char* card;  // clicked
     CardRefusal why;
-    Suit led;          // FollowSuit: the suit named
+    Suit led;            // FollowSuit: the suit named
     const char* forced;  // LowestClubFirst: the card that must go
 };
 
@@ -57,31 +57,30 @@ TEST_P(Refusals, TheReasonIsTheRuleThatLeavesTheCardOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     LegalCards, Refusals,
-    testing::Values(
-        RefusalCase{"FollowingTheLedSuitIsFine", "AS 5S KH 2H 9D", "QH", false, false, "2H", CardRefusal::None,
-                    Suit::Hearts, ""},
-        RefusalCase{"AnotherSuitWhileHoldingTheLedOne", "AS 5S KH 2H 9D", "QH", false, false, "9D",
-                    CardRefusal::FollowSuit, Suit::Hearts, ""},
-        RefusalCase{"ATrumpWhileHoldingTheLedSuit", "AS 5S KH 2H 9D", "QH", true, false, "AS",
-                    CardRefusal::FollowSuit, Suit::Hearts, ""},
-        RefusalCase{"VoidInTheLedSuitAnyCardGoes", "AS 5S KH 2H", "QD", false, false, "AS", CardRefusal::None,
-                    Suit::Diamonds, ""},
-        RefusalCase{"LeadingASpadeBeforeTheyAreBroken", "AS 5S KH 2H 9D", "", false, false, "5S",
-                    CardRefusal::SpadesNotBroken, Suit::Spades, ""},
-        RefusalCase{"LeadingASpadeOnceBroken", "AS 5S KH 2H 9D", "", true, false, "5S", CardRefusal::None,
-                    Suit::Spades, ""},
-        RefusalCase{"LeadingFromNothingButSpades", "AS 5S", "", false, false, "AS", CardRefusal::None, Suit::Spades,
-                    ""},
-        // Under the club rule a club answers whatever was led: following the led suit is no
-        // reason then, the club is.
-        RefusalCase{"TheFirstTrickTakesTheLowestClub", "AS KH 2H 9C 4C", "QH", false, true, "KH",
-                    CardRefusal::LowestClubFirst, Suit::Spades, "4C"},
-        RefusalCase{"AHigherClubOnTheFirstTrick", "AS KH 2H 9C 4C", "QH", false, true, "9C",
-                    CardRefusal::LowestClubFirst, Suit::Spades, "4C"},
-        RefusalCase{"TheLowestClubItself", "AS KH 2H 9C 4C", "QH", false, true, "4C", CardRefusal::None,
-                    Suit::Spades, ""},
-        RefusalCase{"ACardNotInTheHandIsNoneOfItsBusiness", "AS 5S KH 2H 9D", "QH", false, false, "3C",
-                    CardRefusal::None, Suit::Spades, ""}),
+    testing::Values(RefusalCase{"FollowingTheLedSuitIsFine", "AS 5S KH 2H 9D", "QH", false, false, "2H",
+                                CardRefusal::None, Suit::Hearts, ""},
+                    RefusalCase{"AnotherSuitWhileHoldingTheLedOne", "AS 5S KH 2H 9D", "QH", false, false,
+                                "9D", CardRefusal::FollowSuit, Suit::Hearts, ""},
+                    RefusalCase{"ATrumpWhileHoldingTheLedSuit", "AS 5S KH 2H 9D", "QH", true, false, "AS",
+                                CardRefusal::FollowSuit, Suit::Hearts, ""},
+                    RefusalCase{"VoidInTheLedSuitAnyCardGoes", "AS 5S KH 2H", "QD", false, false, "AS",
+                                CardRefusal::None, Suit::Diamonds, ""},
+                    RefusalCase{"LeadingASpadeBeforeTheyAreBroken", "AS 5S KH 2H 9D", "", false, false, "5S",
+                                CardRefusal::SpadesNotBroken, Suit::Spades, ""},
+                    RefusalCase{"LeadingASpadeOnceBroken", "AS 5S KH 2H 9D", "", true, false, "5S",
+                                CardRefusal::None, Suit::Spades, ""},
+                    RefusalCase{"LeadingFromNothingButSpades", "AS 5S", "", false, false, "AS",
+                                CardRefusal::None, Suit::Spades, ""},
+                    // Under the club rule a club answers whatever was led: following the led suit is no
+                    // reason then, the club is.
+                    RefusalCase{"TheFirstTrickTakesTheLowestClub", "AS KH 2H 9C 4C", "QH", false, true, "KH",
+                                CardRefusal::LowestClubFirst, Suit::Spades, "4C"},
+                    RefusalCase{"AHigherClubOnTheFirstTrick", "AS KH 2H 9C 4C", "QH", false, true, "9C",
+                                CardRefusal::LowestClubFirst, Suit::Spades, "4C"},
+                    RefusalCase{"TheLowestClubItself", "AS KH 2H 9C 4C", "QH", false, true, "4C",
+                                CardRefusal::None, Suit::Spades, ""},
+                    RefusalCase{"ACardNotInTheHandIsNoneOfItsBusiness", "AS 5S KH 2H 9D", "QH", false, false,
+                                "3C", CardRefusal::None, Suit::Spades, ""}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,10 +2,10 @@
 #include "board/table/hand_summary_panel.h"
 
 #include <QGridLayout>
-#include <algorithm>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "board/table/board_layout.h"
 #include "board/words/hand_summary_words.h"

@@ -35,7 +35,8 @@ HumanTurn::HumanTurn(BoardControls& controls, QWidget& window) : QObject(&window
 }
 
 bool HumanTurn::eventFilter(QObject* watched, QEvent* event) {
-    if (game_ && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+    if (game_ &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         auto* card = qobject_cast<ImageWidget*>(watched);
         const int index = card ? card->Index() : 0;
         if (index >= 1 && index <= kHandSize && card->isVisible() && !card->isEnabled() &&

@@ -2,9 +2,9 @@
 #include "board/table/refusal_note.h"
 
 #include <QHBoxLayout>
-#include <algorithm>
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "board/table/announcer.h"
 #include "board/table/board_layout.h"
