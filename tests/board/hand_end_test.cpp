@@ -167,6 +167,12 @@ TEST_P(HandEnd, TheHandsScoreShowsInThePauseAfterItsLastTrickAndGoesWithIt) {
     ASSERT_NE(review, nullptr);
     EXPECT_TRUE(review->HandScore()->isVisibleTo(review));
     EXPECT_EQ(ReviewCells(*review->HandScore()), shown);
+    // Every column in sight, the totals last.
+    QTableWidget* score = review->HandScore();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(review));
+    EXPECT_LE(score->horizontalHeader()->sectionViewportPosition(score->columnCount() - 1) +
+                  score->horizontalHeader()->sectionSize(score->columnCount() - 1),
+              score->viewport()->width());
     review->ShowTrick(2);
     EXPECT_FALSE(review->HandScore()->isVisibleTo(review));
     review->ShowTrick(1);

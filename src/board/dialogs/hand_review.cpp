@@ -159,7 +159,10 @@ void HandReviewWindow::ShowHandScore() {
             handScore_->setItem(t - 1, col, item);
         }
     handScore_->setAccessibleDescription(SummaryWords::Description(*summary_));
+    handScore_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
     handScore_->resizeColumnsToContents();
+    // Every column in sight: the window grows to the table rather than hide the totals.
+    handScore_->setMinimumWidth(handScore_->horizontalHeader()->length() + 2 * handScore_->frameWidth());
     handScore_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     // Both rows in sight, no scrolling.
     const int height = handScore_->horizontalHeader()->height() + handScore_->rowHeight(0) +
