@@ -3,10 +3,11 @@
 // sees: a game is played by clicking, and the window is grabbed at the user's turn in the
 // third hand, another card than the suggestion raised as if about to be played.
 //
-//   trickmere_board_screenshot OUTPUT.png [WIDTHxHEIGHT] [four-colour]
+//   trickmere_board_screenshot OUTPUT.png [WIDTHxHEIGHT] [four-colour] [hand-end|refusal]
 //                                              (scripts/screenshot.sh runs it)
 // A size draws the window that large (the table scaled to fit it); four-colour picks View >
-// Four-Colour Deck.
+// Four-Colour Deck. hand-end grabs the pause after the third hand's last trick, its score over
+// the table; refusal the same turn as without it, a veiled card clicked instead of one raised.
 
 #include <QAction>
 #include <QApplication>
@@ -17,13 +18,18 @@
 #include <cstdio>
 
 #include "board/menus/board_menu.h"
+#include "board/table/hand_summary_panel.h"
+#include "board/table/refusal_note.h"
+#include "core/hand_summary.h"
 #include "learning/win_rate_table.h"
 #include "table_driver.h"
 
 namespace trickmere::tests {
 namespace {
 
-bool RenderBoard(const QString& path, QSize size, bool fourColour) {
+enum class Moment { Turn, HandEnd, Refusal };
+
+bool RenderBoard(const QString& path, QSize size, bool fourColour, Moment moment) {
     WinRateTable table;
     // A table that has learned a little, so that the computer's bids are not all zero.
     for (int i = 1; i <= 52; ++i) {
@@ -55,7 +61,18 @@ bool RenderBoard(const QString& path, QSize size, bool fourColour) {
     };
     bool taken = false;
     bool saved = false;
+    // The pause is over at once without a delay: it is caught as the board begins it.
+    QObject::connect(&board, &GameBoard::waiting, &board, [&] {
+        if (moment != Moment::HandEnd || taken || !board.SummaryPanel().isVisible() ||
+            board.GameState().Sheet.Rows() < 5)
+            return;
+        taken = true;
+        saved = board.grab().save(path);
+        QTimer::singleShot(0, &board, &QWidget::close);
+    });
     driver.Watch = [&](GameBoard& b) {
+        if (moment == Moment::HandEnd)
+            return false;
         const Game& game = b.GameState();
         // A turn in a bid hand, following a lead, with some cards veiled and more than one that
         // may be played.
@@ -63,10 +80,16 @@ bool RenderBoard(const QString& path, QSize size, bool fourColour) {
         if (taken || !b.WaitingForCard() || game.Sheet.Rows() < 5 || game.State.TrickNumber < 5 ||
             !game.State.LedSuit || VeiledCards(b).empty() || enabled.size() < 2)
             return false;
-        // A card raised with the keys, as if the user were about to play it.
-        QTest::keyClick(&b, Qt::Key_Right);
-        if (!WaitFor([&] { return b.RaisedCard() != 0; }, 1000))
-            return false;
+        if (moment == Moment::Refusal) {
+            ClickCard(b, VeiledCards(b).front());
+            if (!b.Refusals().isVisible())
+                return false;
+        } else {
+            // A card raised with the keys, as if the user were about to play it.
+            QTest::keyClick(&b, Qt::Key_Right);
+            if (!WaitFor([&] { return b.RaisedCard() != 0; }, 1000))
+                return false;
+        }
         taken = true;
         saved = b.grab().save(path);
         QTimer::singleShot(0, &b, &QWidget::close);
@@ -92,6 +115,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QSize size;
     bool fourColour = false;
+    trickmere::tests::Moment moment = trickmere::tests::Moment::Turn;
     bool understood = argc >= 2;
     for (int i = 2; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
@@ -100,12 +124,17 @@ int main(int argc, char** argv) {
             size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
         else if (arg == "four-colour")
             fourColour = true;
+        else if (arg == "hand-end")
+            moment = trickmere::tests::Moment::HandEnd;
+        else if (arg == "refusal")
+            moment = trickmere::tests::Moment::Refusal;
         else
             understood = false;
     }
     if (!understood) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [WIDTHxHEIGHT] [four-colour]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT.png [WIDTHxHEIGHT] [four-colour] [hand-end|refusal]\n",
+                     argv[0]);
         return 2;
     }
-    return trickmere::tests::RenderBoard(QString::fromLocal8Bit(argv[1]), size, fourColour) ? 0 : 1;
+    return trickmere::tests::RenderBoard(QString::fromLocal8Bit(argv[1]), size, fourColour, moment) ? 0 : 1;
 }

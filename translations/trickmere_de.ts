@@ -362,6 +362,72 @@ dem Gebot kosten 100 Punkte) und &lt;b&gt;Gebote beginnen beim Ausspieler&lt;/b&
     </message>
 </context>
 <context>
+    <name>SummaryWords</name>
+    <message>
+        <source>Blind Nil</source>
+        <translation>Blind Null</translation>
+    </message>
+    <message>
+        <source>Nil</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>made %1</source>
+        <extracomment>A nil bid made, in the hand&apos;s summary, with the points it scored (+100, +200).</extracomment>
+        <translation>erfüllt %1</translation>
+    </message>
+    <message>
+        <source>broken %1</source>
+        <extracomment>A nil bid broken, in the hand&apos;s summary, with the points it lost (-100, -200).</extracomment>
+        <translation>gebrochen %1</translation>
+    </message>
+    <message>
+        <source>The hand&apos;s score</source>
+        <extracomment>The heading of the summary shown over the table at the end of a hand.</extracomment>
+        <translation>Wertung der Runde</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation>Gebot</translation>
+    </message>
+    <message>
+        <source>Tricks</source>
+        <translation>Stiche</translation>
+    </message>
+    <message>
+        <source>Bags</source>
+        <extracomment>The overtricks a team carries on after the hand, toward the next bag penalty.</extracomment>
+        <translation>Überstiche</translation>
+    </message>
+    <message>
+        <source>Penalty</source>
+        <translation>Strafe</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <extracomment>The points the hand adds to a team&apos;s total (or takes from it).</extracomment>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>One figure of a team in the spoken hand&apos;s summary: &quot;Bid 4&quot;, &quot;Total 120&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One house rule&apos;s figure of a team in the hand&apos;s summary: &quot;Nil: made +100&quot;, &quot;Bags: 3&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TableDescriptions</name>
     <message>
         <source>Ace of Spades</source>
@@ -1377,6 +1443,33 @@ dem Gebot kosten 100 Punkte) und &lt;b&gt;Gebote beginnen beim Ausspieler&lt;/b&
     <message>
         <source>The hand could not be saved to &quot;%1&quot; (%2).</source>
         <translation>Die Runde konnte nicht unter „%1“ gespeichert werden (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>trickmere::RefusalNote</name>
+    <message>
+        <source>You must follow spades</source>
+        <translation>Du musst Pik bedienen</translation>
+    </message>
+    <message>
+        <source>You must follow hearts</source>
+        <translation>Du musst Herz bedienen</translation>
+    </message>
+    <message>
+        <source>You must follow diamonds</source>
+        <translation>Du musst Karo bedienen</translation>
+    </message>
+    <message>
+        <source>You must follow clubs</source>
+        <translation>Du musst Kreuz bedienen</translation>
+    </message>
+    <message>
+        <source>Spades are not broken yet: lead another suit</source>
+        <translation>Pik ist noch nicht gebrochen: Spiele eine andere Farbe aus</translation>
+    </message>
+    <message>
+        <source>The first trick takes your lowest club</source>
+        <translation>Im ersten Stich kommt dein niedrigstes Kreuz</translation>
     </message>
 </context>
 <context>

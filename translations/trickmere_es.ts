@@ -363,6 +363,72 @@ quien sale&lt;/b&gt; (véase Apuestas más arriba).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
+    <name>SummaryWords</name>
+    <message>
+        <source>Blind Nil</source>
+        <translation>Nulo a ciegas</translation>
+    </message>
+    <message>
+        <source>Nil</source>
+        <translation>Nulo</translation>
+    </message>
+    <message>
+        <source>made %1</source>
+        <extracomment>A nil bid made, in the hand&apos;s summary, with the points it scored (+100, +200).</extracomment>
+        <translation>cumplido %1</translation>
+    </message>
+    <message>
+        <source>broken %1</source>
+        <extracomment>A nil bid broken, in the hand&apos;s summary, with the points it lost (-100, -200).</extracomment>
+        <translation>fallado %1</translation>
+    </message>
+    <message>
+        <source>The hand&apos;s score</source>
+        <extracomment>The heading of the summary shown over the table at the end of a hand.</extracomment>
+        <translation>Puntuación de la mano</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Bid</source>
+        <translation>Apuesta</translation>
+    </message>
+    <message>
+        <source>Tricks</source>
+        <translation>Bazas</translation>
+    </message>
+    <message>
+        <source>Bags</source>
+        <extracomment>The overtricks a team carries on after the hand, toward the next bag penalty.</extracomment>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Penalty</source>
+        <translation>Multa</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <extracomment>The points the hand adds to a team&apos;s total (or takes from it).</extracomment>
+        <translation>Mano</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>One figure of a team in the spoken hand&apos;s summary: &quot;Bid 4&quot;, &quot;Total 120&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>One house rule&apos;s figure of a team in the hand&apos;s summary: &quot;Nil: made +100&quot;, &quot;Bags: 3&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TableDescriptions</name>
     <message>
         <source>Ace of Spades</source>
@@ -1378,6 +1444,33 @@ quien sale&lt;/b&gt; (véase Apuestas más arriba).&lt;/p&gt;</translation>
     <message>
         <source>The hand could not be saved to &quot;%1&quot; (%2).</source>
         <translation>No se pudo guardar la mano en «%1» (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>trickmere::RefusalNote</name>
+    <message>
+        <source>You must follow spades</source>
+        <translation>Debes seguir picas</translation>
+    </message>
+    <message>
+        <source>You must follow hearts</source>
+        <translation>Debes seguir corazones</translation>
+    </message>
+    <message>
+        <source>You must follow diamonds</source>
+        <translation>Debes seguir diamantes</translation>
+    </message>
+    <message>
+        <source>You must follow clubs</source>
+        <translation>Debes seguir tréboles</translation>
+    </message>
+    <message>
+        <source>Spades are not broken yet: lead another suit</source>
+        <translation>Las picas aún no están rotas: sal con otro palo</translation>
+    </message>
+    <message>
+        <source>The first trick takes your lowest club</source>
+        <translation>En la primera baza va tu trébol más bajo</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,8 @@ struct TeamHand {
     std::array<int, 2> Tricks{};
     int Total = 0;  // before the hand
     int Bags = 0;   // carried into the hand
+
+    bool operator==(const TeamHand&) const = default;
 };
 
 struct TeamHandScore {
@@ -35,6 +37,8 @@ struct TeamHandScore {
     int Total = 0;
     int BagsCarried = 0;  // after any penalty; always 0 without the bag penalty
     std::array<NilResult, 2> Nils{};
+
+    bool operator==(const TeamHandScore&) const = default;
 };
 
 // Scores one team's hand. unbid: the first hand of a game played without bidding, worth ten

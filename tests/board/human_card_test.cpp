@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
+#include <QLabel>
 #include <algorithm>
 
 #include "board/menus/board_menu.h"
+#include "board/table/announcer.h"
+#include "board/table/refusal_note.h"
 #include "board/widgets/shape_widget.h"
 #include "board/widgets/twips.h"
 #include "core/tables.h"
@@ -286,6 +290,99 @@ INSTANTIATE_TEST_SUITE_P(
                     {"9S", "KH", "7H", "QC", "4C", "JD", "8D", "6D", "5D", "3D", "2D"}},
         EnabledCase{"ForcedCardAlone", {}, "D", false, true, "4C", {"4C"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- Why a card may not be played ---------------------------------------------------------
+
+struct RefusalCase {
+    const char* name;
+    std::vector<const char*> played;  // cards gone in earlier tricks
+    const char* led;                  // empty when seat 1 leads
+    bool forced;
+    const char* suggestion;
+    const char* clicked;  // a card that may not be played
+    const char* text;
+    const char* suit;  // the symbol beside it
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Refusals : public HumanCard, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Refusals, ACardThatMayNotBePlayedSaysWhyThenTheNoteGoes) {
+    const RefusalCase& c = GetParam();
+    Played(c.played);
+    Led(c.led);
+    RefusalNote& note = board.Refusals();
+    QImage atRest;
+    const auto card = Turn(
+        c.suggestion, std::string_view(c.led).empty(), c.forced,
+        [&] {
+            atRest = board.Table()->grab().toImage();
+            // Left alone, the note goes by itself.
+            note.SetHoldMs(1);
+            ClickCard(board, Position(c.clicked));
+            EXPECT_EQ(note.Shown(), c.text);
+            EXPECT_EQ(note.findChild<QLabel*>("lblRefusalSuit")->text(), QString::fromUtf8(c.suit));
+            EXPECT_EQ(note.accessibleName(), c.text);
+            EXPECT_EQ(AnnouncementLabel(&board)->text(), c.text);
+            // The click changed nothing else: no card rose, the turn goes on.
+            EXPECT_EQ(board.RaisedCard(), 0);
+            EXPECT_TRUE(board.WaitingForCard());
+            // On the table, clear of the hand.
+            EXPECT_TRUE(board.Table()->rect().contains(note.geometry()));
+            for (int k = 1; k <= 13; ++k)
+                EXPECT_FALSE(HandImage(board, k)->isVisible() &&
+                             HandImage(board, k)->geometry().intersects(note.geometry()))
+                    << k;
+            EXPECT_TRUE(WaitFor([&] { return !note.isVisible(); }));
+            EXPECT_EQ(board.Table()->grab().toImage(), atRest);
+            note.SetHoldMs(RefusalNote::kHoldMs);
+            ClickCard(board, Position(c.clicked));
+            EXPECT_TRUE(note.isVisible());
+        },
+        [&] {
+            // The card played takes the note along.
+            ClickCard(board, Position(c.suggestion));
+            ClickCard(board, Position(c.suggestion));
+        });
+    ASSERT_TRUE(card.has_value());
+    EXPECT_EQ(card->Code().View(), c.suggestion);
+    EXPECT_FALSE(note.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Refusals,
+    testing::Values(
+        RefusalCase{"FollowSpades", {}, "S", false, "9S", "KH", "You must follow spades", "\u2660"},
+        RefusalCase{"FollowHearts", {}, "H", false, "7H", "JD", "You must follow hearts", "\u2665"},
+        RefusalCase{"FollowDiamonds", {}, "D", false, "8D", "AS", "You must follow diamonds", "\u2666"},
+        RefusalCase{"FollowClubs", {}, "C", false, "4C", "2H", "You must follow clubs", "\u2663"},
+        RefusalCase{"SpadesNotBroken",
+                    {"KH"},
+                    "",
+                    false,
+                    "QC",
+                    "AS",
+                    "Spades are not broken yet: lead another suit",
+                    "\u2660"},
+        RefusalCase{"LowestClubFirst",
+                    {},
+                    "D",
+                    true,
+                    "4C",
+                    "JD",
+                    "The first trick takes your lowest club",
+                    "\u2663"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HumanCard, AClickOutsideATurnSaysNothing) {
+    StartPause();
+    ASSERT_TRUE(board.InPause());
+    ClickCard(board, 1);
+    EXPECT_FALSE(board.Refusals().isVisible());
+}
 
 // --- Raising, lowering, playing ------------------------------------------------------------
 

@@ -30,6 +30,8 @@
 #include "board/dialogs/help_window.h"
 #include "board/dialogs/options_dialog.h"
 #include "board/table/board_window.h"
+#include "board/table/hand_summary_panel.h"
+#include "board/table/refusal_note.h"
 #include "board/words/words.h"
 #include "core/game.h"
 #include "core/tables.h"
@@ -211,6 +213,35 @@ TEST_P(TranslatedTexts, NoTextOfTheWindowsIsClipped) {
         figures->adjustSize();
     }
     Check(board, GetParam(), "board");
+
+    // The hand's end under every house rule, with the widest figures a hand can give: a team
+    // with a blind nil broken beside a nil made, the other paying a bag penalty; and the
+    // longest reason a card may not be played.
+    HandSummary worst;
+    worst.Nil = worst.BagPenalty = true;
+    worst.Tricks = {{13, 0}};
+    worst.Scores[1].Nils = {NilResult{NilBid::Blind, false}, NilResult{NilBid::Nil, true}};
+    worst.Scores[1].HandScore = -100;
+    worst.Scores[1].Total = -1000;
+    worst.Scores[1].BagsCarried = 9;
+    worst.Scores[2].Contract = 13;
+    worst.Scores[2].HandScore = -230;
+    worst.Scores[2].Total = -1000;
+    worst.Scores[2].BagPenalties = 1;
+    board.SummaryPanel().Show(worst);
+    Check(board, GetParam(), "board-hand-end");
+    board.SummaryPanel().hide();
+    QString longest;
+    Refusal why;
+    for (CardRefusal kind : {CardRefusal::FollowSuit, CardRefusal::SpadesNotBroken, CardRefusal::LowestClubFirst})
+        for (Suit suit : {Suit::Spades, Suit::Hearts, Suit::Diamonds, Suit::Clubs})
+            if (const QString text = RefusalNote::Text({kind, suit, Card()}); text.size() > longest.size()) {
+                longest = text;
+                why = {kind, suit, Card()};
+            }
+    board.Refusals().Show(why, DeckColours::Four);
+    Check(board, GetParam(), "board-refusal");
+    board.Refusals().Dismiss();
 
     OptionsDialog options;
     Check(options, GetParam(), "options");

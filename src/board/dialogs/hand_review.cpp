@@ -13,6 +13,7 @@
 
 #include "board/table/card_art.h"
 #include "board/widgets/image_widget.h"
+#include "board/words/hand_summary_words.h"
 
 namespace trickmere {
 
@@ -62,6 +63,7 @@ HandReviewWindow::HandReviewWindow(CardArt& art, QWidget* parent) : QWidget(pare
     scores_->setFocusPolicy(Qt::NoFocus);
     scores_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     layout->addWidget(scores_);
+    layout->addWidget(MakeHandScore());
 
     auto* buttons = new QHBoxLayout;
     previous_ = new QPushButton(tr("< Previous"), this);
@@ -112,8 +114,60 @@ void HandReviewWindow::ShowTrick(int trick) {
             scores_->setItem(seat - 1, col, item);
         }
     }
+    ShowHandScore();
     previous_->setEnabled(trick_ > 1);
     next_->setEnabled(trick_ < last);
+}
+
+// --- The hand's score, on the first page -----------------------------------------------------
+
+QTableWidget* HandReviewWindow::MakeHandScore() {
+    handScore_ = new QTableWidget(2, 0, this);
+    handScore_->setObjectName("tblHandScore");
+    handScore_->setAccessibleName(SummaryWords::Title());
+    handScore_->verticalHeader()->hide();
+    handScore_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    handScore_->setSelectionMode(QAbstractItemView::NoSelection);
+    handScore_->setFocusPolicy(Qt::NoFocus);
+    handScore_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    handScore_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    handScore_->hide();
+    return handScore_;
+}
+
+void HandReviewWindow::SetSummary(std::optional<HandSummary> summary) {
+    summary_ = std::move(summary);
+}
+
+// The same columns as the panel over the table at the hand's end.
+void HandReviewWindow::ShowHandScore() {
+    const bool shown = summary_ && trick_ == 1;
+    handScore_->setVisible(shown);
+    if (!shown)
+        return;
+    const std::vector<SummaryWords::Column> columns = SummaryWords::Columns(*summary_);
+    handScore_->setColumnCount(int(columns.size()));
+    QStringList headings;
+    for (const SummaryWords::Column& column : columns)
+        headings << column.Heading;
+    handScore_->setHorizontalHeaderLabels(headings);
+    for (int col = 0; col < int(columns.size()); ++col)
+        for (int t = 1; t <= 2; ++t) {
+            auto* item = new QTableWidgetItem(columns[std::size_t(col)].Cells[t]);
+            if (col > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            handScore_->setItem(t - 1, col, item);
+        }
+    handScore_->setAccessibleDescription(SummaryWords::Description(*summary_));
+    handScore_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
+    handScore_->resizeColumnsToContents();
+    // Every column in sight: the window grows to the table rather than hide the totals.
+    handScore_->setMinimumWidth(handScore_->horizontalHeader()->length() + 2 * handScore_->frameWidth());
+    handScore_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Both rows in sight, no scrolling.
+    const int height = handScore_->horizontalHeader()->height() + handScore_->rowHeight(0) +
+                       handScore_->rowHeight(1) + 2 * handScore_->frameWidth();
+    handScore_->setFixedHeight(height);
 }
 
 QString HandReviewWindow::Heading() const {

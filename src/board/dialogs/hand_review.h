@@ -6,7 +6,9 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
+#include "core/hand_summary.h"
 #include "records/hand_record.h"
 
 class QLabel;
@@ -28,6 +30,9 @@ class HandReviewWindow : public QWidget {
     void SetHand(const HandRecord& record, const SeatArray<QString>& names);
     // Trick 1..13.
     void ShowTrick(int trick);
+    // The hand's score, shown on the first page with the first trick; none: not known. Given
+    // before SetHand.
+    void SetSummary(std::optional<HandSummary> summary);
     int Trick() const { return trick_; }
 
     // --- What tests look at ----------------------------------------------------------
@@ -35,11 +40,15 @@ class HandReviewWindow : public QWidget {
     ImageWidget* CardImage(int seat) const { return cards_[std::size_t(seat)]; }
     bool IsMarkedWinner(int seat) const;
     QTableWidget* Scores() const { return scores_; }
+    QTableWidget* HandScore() const { return handScore_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    QTableWidget* MakeHandScore();
+    void ShowHandScore();
+
     CardArt& art_;
     HandRecord record_;
     SeatArray<QString> names_;
@@ -49,6 +58,8 @@ class HandReviewWindow : public QWidget {
     std::array<QWidget*, kSeats + 1> frames_{};
     std::array<ImageWidget*, kSeats + 1> cards_{};
     QTableWidget* scores_ = nullptr;
+    QTableWidget* handScore_ = nullptr;
+    std::optional<HandSummary> summary_;
     QPushButton* previous_ = nullptr;
     QPushButton* next_ = nullptr;
 };

@@ -51,8 +51,10 @@ void RecordsMenu::Sync() {
 
 void RecordsMenu::HandKept() {
     Sync();
-    if (review_ && review_->isVisible() && recorder_ && recorder_->LastHand())
+    if (review_ && review_->isVisible() && recorder_ && recorder_->LastHand()) {
+        review_->SetSummary(summary_);
         review_->SetHand(*recorder_->LastHand(), names_());
+    }
     if (statisticsDialog_ && statisticsDialog_->isVisible())
         statisticsDialog_->Refresh();
 }
@@ -82,6 +84,7 @@ void RecordsMenu::ReviewLastHand() {
         review_ = new HandReviewWindow(*art_, &window_);
         review_->setAttribute(Qt::WA_DeleteOnClose);
     }
+    review_->SetSummary(summary_);
     review_->SetHand(*recorder_->LastHand(), names_());
     if (opening) {
         // Over the board, not where the window system first puts a window; once open, it

@@ -9,7 +9,9 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "core/hand_summary.h"
 #include "core/seats.h"
 
 class QAction;
@@ -46,6 +48,9 @@ class RecordsMenu : public QObject {
     void SetRecords(StatisticsKeeper* keeper, HandRecorder* recorder);
     // A hand has been played out: the hand items come alive, an open review shows it.
     void HandKept();
+    // The score of the hand kept next (or put back with a kept game), for the review's first
+    // page; none when it is not known.
+    void SetHandSummary(std::optional<HandSummary> summary) { summary_ = std::move(summary); }
     void SetPathChooser(PathChooser chooser) { choosePath_ = std::move(chooser); }
 
     void ShowStatistics();
@@ -74,6 +79,7 @@ class RecordsMenu : public QObject {
     PathChooser choosePath_;
     QPointer<StatisticsDialog> statisticsDialog_;
     QPointer<HandReviewWindow> review_;
+    std::optional<HandSummary> summary_;
 };
 
 }  // namespace trickmere

@@ -13,6 +13,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "board/analyzer/ai_analyzer.h"
 #include "board/dialogs/bid_dialog.h"
@@ -24,8 +25,10 @@
 #include "board/table/announcer.h"
 #include "board/table/board_controls.h"
 #include "board/table/board_layout.h"
+#include "board/table/hand_summary_panel.h"
 #include "board/table/human_turn.h"
 #include "board/table/info_log.h"
+#include "board/table/refusal_note.h"
 #include "board/table/score_grid.h"
 #include "board/table/table_descriptions.h"
 #include "board/table/table_frame.h"
@@ -37,7 +40,9 @@
 #include "core/scoring.h"
 #include "core/trick.h"
 #include "learning/win_rate_table.h"
+#include "play/legal_cards.h"
 #include "records/hand_recorder.h"
+#include "records/kept_hand_summary.h"
 #include "records/statistics_keeper.h"
 #include "trickmere_version.h"
 
@@ -82,6 +87,9 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     c_ = std::make_unique<BoardControls>(content_);
     // The table grows and shrinks with the window, its cards painted from the art at every size.
     c_->UseArt(art_);
+    // Laid over the table, never part of its layout: each shows only at its moment.
+    summary_ = new HandSummaryPanel(content_);
+    refusal_ = new RefusalNote(content_);
     setCentralWidget(new TableFrame(*c_, this));
     turn_ = new HumanTurn(*c_, *this);
     menu_ = new BoardMenu(*this, *c_);
@@ -135,13 +143,16 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
                          expert ? tr("Expert") : tr("Learner"));
     });
 
+    connect(turn_, &HumanTurn::Refused, this, &GameBoard::ExplainRefusal);
     connect(turn_, &HumanTurn::Played, this, [this](Card card) {
+        refusal_->Dismiss();
         UpdateUndo();
         controller_.Answer(Input::CardOf(card));
         Drive();
     });
     pause_.setSingleShot(true);
     connect(&pause_, &QTimer::timeout, this, [this] {
+        HideHandSummary();
         controller_.Answer(Input::PauseElapsed());
         Drive();
     });
@@ -180,7 +191,11 @@ void GameBoard::SetRecords(StatisticsKeeper* keeper, HandRecorder* recorder) {
     records_->SetRecords(keeper, recorder);
     controller_.SetRecords(keeper, recorder);
     if (recorder)
-        recorder->SetHandKept([this] { records_->HandKept(); });
+        recorder->SetHandKept([this] {
+            // The hand kept is the one whose score the last pause showed.
+            records_->SetHandSummary(std::exchange(pendingSummary_, std::nullopt));
+            records_->HandKept();
+        });
 }
 
 GameBoard::~GameBoard() {
@@ -373,8 +388,10 @@ void GameBoard::Act() {
                 ThinkExpert();
             break;
         case Awaiting::Kind::Pause:
-            if (!pause_.isActive())
+            if (!pause_.isActive()) {
+                ShowHandSummary();
                 pause_.start(Scaled(double(a.Seconds) * 1000.0));
+            }
             break;
         case Awaiting::Kind::HandOver:
             if (GameState().State.Interactive) {
@@ -404,6 +421,10 @@ void GameBoard::PlayTrainingSlice() {
 
 void GameBoard::Interrupt() {
     pause_.stop();
+    HideHandSummary();
+    // The hand it summed up will not be kept now.
+    pendingSummary_.reset();
+    refusal_->Dismiss();
     pacing_.stop();
     paced_ = false;
     training_.stop();
@@ -472,6 +493,9 @@ void GameBoard::AskBlindNil() {
 
 void GameBoard::AskCard() {
     const Awaiting& a = controller_.Waiting();
+    // A note about the last turn says nothing about this one.
+    if (!turn_->Waiting())
+        refusal_->Dismiss();
     turn_->Begin(GameState(), a.Legal, a.Suggestion);
 }
 
@@ -541,6 +565,8 @@ void GameBoard::ClearBoard() {
     turn_->LowerRaised();
     c_->shpTurnIndicator->hide();
     ClearSeatFigures();
+    HideHandSummary();
+    refusal_->Dismiss();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -724,6 +750,26 @@ void GameBoard::ShowVictory(const GameEvent& victory) {
         tr("Final score: Team One %1, Team Two %2.").arg(victory.Totals[0]).arg(victory.Totals[1]));
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
     OpenOver(box, [this](int) { Pump(); });
+}
+
+void GameBoard::ShowHandSummary() {
+    if (!AtLastTrickPause(GameState()))
+        return;
+    pendingSummary_ = SummariseHand(GameState().State);
+    summary_->Show(*pendingSummary_);
+}
+
+void GameBoard::HideHandSummary() {
+    summary_->hide();
+}
+
+void GameBoard::ExplainRefusal(int index) {
+    const Awaiting& a = controller_.Waiting();
+    if (!turn_->Waiting() || a.What != Awaiting::Kind::Card || !a.Human || closing_)
+        return;
+    const TableState& state = GameState().State;
+    refusal_->Show(RefusalOf(state, 1, a.Position, a.Suggestion, CardAt(state.Players[1], index)),
+                   ChosenDeckColours());
 }
 
 void GameBoard::LogInfo(std::string_view text) {
@@ -921,8 +967,10 @@ void GameBoard::LoadAnd(const std::function<void()>& load) {
     HandRecorder* recorder = controller_.Recorder();
     const std::optional<HandRecord> lastHand = recorder ? recorder->LastHand() : std::nullopt;
     load();
-    if (recorder && recorder->LastHand() != lastHand)
+    if (recorder && recorder->LastHand() != lastHand) {
+        records_->SetHandSummary(KeptHandSummary(*recorder->LastHand(), GameState()));
         records_->HandKept();
+    }
     DrawFromState();
     Drive();
 }
@@ -956,6 +1004,9 @@ void GameBoard::DrawFromState() {
     const bool inTrick = at == Stage::Card || at == Stage::Pause;
     turn_->LowerRaised();
     turn_->Forget();
+    // Either comes back with its moment, if the game stands at one.
+    HideHandSummary();
+    refusal_->Dismiss();
     // The hand in its dealt order: a card played leaves a gap.
     const auto hand = HandInOrder(s.Players[1]);
     for (int k = 1; k <= kHandSize; ++k) {

@@ -24,6 +24,7 @@
 #include "control/table_controller.h"
 #include "core/game.h"
 #include "core/game_events.h"
+#include "core/hand_summary.h"
 
 class QAction;
 class QDialog;
@@ -40,7 +41,9 @@ class OptionsDialog;
 class RecordsMenu;
 class StatisticsKeeper;
 class HumanTurn;
+class HandSummaryPanel;
 class ImageWidget;
+class RefusalNote;
 class ShapeWidget;
 struct BoardControls;
 struct SavedGame;
@@ -108,6 +111,10 @@ class GameBoard : public QMainWindow {
     QDialog* OpenDialog() const;
     // Draws events as the game's steps draw theirs: a test shows a moment without playing to it.
     void Render(const EventList& events);
+    // The hand's score over the table in the pause after its last trick, and why a card clicked
+    // may not be played.
+    HandSummaryPanel& SummaryPanel() const { return *summary_; }
+    RefusalNote& Refusals() const { return *refusal_; }
 
   signals:
     // The board has drawn everything and waits: for the user (a dialog, the user's card), a
@@ -156,6 +163,11 @@ class GameBoard : public QMainWindow {
     void ClearHandPictures();
     void ShowShouldHavePlayed(Card card);
     void ShowVictory(const GameEvent& victory);
+    // The pause after a hand's last trick shows the hand's score; the pause's end takes it away.
+    void ShowHandSummary();
+    void HideHandSummary();
+    // The user clicked hand card index, which may not be played: the note says why.
+    void ExplainRefusal(int index);
     void LogInfo(std::string_view text);
     void EnableControls(bool enabled);
     void TrainingStarted(const Game& game);
@@ -213,6 +225,10 @@ class GameBoard : public QMainWindow {
     HumanTurn* turn_ = nullptr;
     BoardMenu* menu_ = nullptr;
     RecordsMenu* records_ = nullptr;
+    HandSummaryPanel* summary_ = nullptr;
+    RefusalNote* refusal_ = nullptr;
+    // The summary shown in the last pause, until the records keep its hand.
+    std::optional<HandSummary> pendingSummary_;
 
     // --- What is being drawn and waited for --------------------------------------------
     struct Queued {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/table/human_turn.h"
 
+#include <QEvent>
 #include <QShortcut>
 #include <algorithm>
 
@@ -29,7 +30,20 @@ HumanTurn::HumanTurn(BoardControls& controls, QWidget& window) : QObject(&window
     for (int k = 1; k <= kHandSize; ++k) {
         connect(c_.imgCard[std::size_t(k)], &ImageWidget::Clicked, this, &HumanTurn::Click);
         connect(c_.imgCard[std::size_t(k)], &ImageWidget::DoubleClicked, this, &HumanTurn::Click);
+        c_.imgCard[std::size_t(k)]->installEventFilter(this);
     }
+}
+
+bool HumanTurn::eventFilter(QObject* watched, QEvent* event) {
+    if (game_ &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        auto* card = qobject_cast<ImageWidget*>(watched);
+        const int index = card ? card->Index() : 0;
+        if (index >= 1 && index <= kHandSize && card->isVisible() && !card->isEnabled() &&
+            !legal_.test(std::size_t(index)))
+            emit Refused(index);
+    }
+    return false;
 }
 
 void HumanTurn::SetKeysEnabled(bool enabled) {

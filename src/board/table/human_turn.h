@@ -63,6 +63,12 @@ class HumanTurn : public QObject {
   signals:
     // The user played card: the turn is over.
     void Played(Card card);
+    // The user clicked hand card index, which may not be played this turn.
+    void Refused(int index);
+
+  protected:
+    // A card that may not be played is disabled and takes no click; its press is heard here.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The positions that answer now, left to right.
