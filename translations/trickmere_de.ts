@@ -586,10 +586,6 @@ hinter dem anderen liegt, gewinnt das Spiel.&lt;/p&gt;</translation>
         <source>Should have played: %1</source>
         <translation>Besser wäre: %1</translation>
     </message>
-    <message>
-        <source>1 trick</source>
-        <translation>1 Stich</translation>
-    </message>
     <message numerus="yes">
         <source>%n tricks</source>
         <translation>

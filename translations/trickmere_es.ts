@@ -585,10 +585,6 @@ final, sin ir por detrás del otro, gana la partida.&lt;/p&gt;</translation>
         <source>Should have played: %1</source>
         <translation>Mejor jugada: %1</translation>
     </message>
-    <message>
-        <source>1 trick</source>
-        <translation>1 baza</translation>
-    </message>
     <message numerus="yes">
         <source>%n tricks</source>
         <translation>
