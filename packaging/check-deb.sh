@@ -66,6 +66,7 @@ for path in ./usr/bin/trickmere ./usr/bin/trickmere-sim \
   ./usr/share/icons/hicolor/48x48/apps/trickmere.png \
   ./usr/share/doc/trickmere/copyright \
   ./usr/share/trickmere/translations/trickmere_de.qm \
+  ./usr/share/trickmere/translations/trickmere_en.qm \
   ./usr/share/trickmere/translations/trickmere_es.qm; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done

@@ -16,11 +16,12 @@
 #       under 1% of one core), under Xvfb when it is installed, offscreen otherwise; with a
 #       size, the window drawn that large (the table scaled to fit it)
 #   bench.sh startup [N]                           (default 20)
-#       the game's start to its first frame beside a bare Qt window of the same size, both on
-#       one virtual X server, alternately N times: both medians and their ratio (goal: at most
-#       1.3). The first frame is the moment Qt flushes the window's first picture: both
-#       programs run with Qt's painting log on, and the clock stops at its first "Flushing top
-#       level" line
+#       the game's start beside a bare Qt window of the same size, both on one virtual X
+#       server, alternately N times: to the window mapped and to its first frame, both medians
+#       of each and their ratios (goal: at most 1.2 each). Both programs run with Qt's
+#       painting and window-system event logs on: the window is mapped when Qt reads the
+#       server's first MapNotify, and the first frame is the moment Qt flushes the window's
+#       first picture, its first "Flushing top level" line
 set -euo pipefail
 
 # shellcheck source=scripts/common.sh
@@ -111,33 +112,42 @@ import statistics, subprocess, sys, time
 
 runs, game, bare = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 
-def first_frame(program):
-    start = time.perf_counter()
+# The milliseconds from the program's start to its window mapped and to its first frame. A
+# program cannot paint a window the server has not mapped, so a frame logged first is a fault
+# of the measurement, not a fast start.
+def start(program):
+    begin = time.perf_counter()
     p = subprocess.Popen([program], stderr=subprocess.PIPE, stdout=subprocess.DEVNULL)
+    mapped = None
     try:
         for line in p.stderr:
-            if line.startswith(b"Flushing top level"):
-                return (time.perf_counter() - start) * 1000.0
+            if mapped is None and b"XCB_MAP_NOTIFY" in line:
+                mapped = (time.perf_counter() - begin) * 1000.0
+            elif line.startswith(b"Flushing top level"):
+                frame = (time.perf_counter() - begin) * 1000.0
+                if mapped is None:
+                    raise SystemExit(f"{program} drew a frame before its window was mapped")
+                return mapped, frame
         raise SystemExit(f"{program} ended without a frame")
     finally:
         p.terminate()
         p.wait()
 
 # One unmeasured start each warms the disk cache and the X server.
-first_frame(game); first_frame(bare)
+start(game); start(bare)
 times = {game: [], bare: []}
 for _ in range(runs):
     for program in (game, bare):
-        times[program].append(first_frame(program))
-g, b = statistics.median(times[game]), statistics.median(times[bare])
+        times[program].append(start(program))
 print(f"runs: {runs} each, alternating")
-print(f"game, start to first frame: median {g:.1f} ms")
-print(f"bare window of the same size: median {b:.1f} ms")
-print(f"ratio: {g / b:.2f}")
+for index, what in ((0, "window mapped"), (1, "first frame")):
+    g = statistics.median(t[index] for t in times[game])
+    b = statistics.median(t[index] for t in times[bare])
+    print(f"{what:>13}: game median {g:5.1f} ms, bare window {b:5.1f} ms, ratio {g / b:.2f}")
 PY
   # The game's own files (the learned table, the settings) go to the scratch folder.
   XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" \
-    QT_LOGGING_RULES="qt.widgets.painting=true" QT_MESSAGE_PATTERN="%{message}" \
+    QT_LOGGING_RULES="qt.widgets.painting=true;qt.qpa.events=true" QT_MESSAGE_PATTERN="%{message}" \
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
     python3 "$scratch/measure.py" "${1:-20}" "$(find_binary trickmere)" "$(find_binary trickmere_bare_window)"
 }

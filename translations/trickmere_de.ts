@@ -677,10 +677,6 @@ dem Gebot kosten 100 Punkte) und &lt;b&gt;Gebote beginnen beim Ausspieler&lt;/b&
         <source>Should have played: %1</source>
         <translation>Besser wäre: %1</translation>
     </message>
-    <message>
-        <source>1 trick</source>
-        <translation>1 Stich</translation>
-    </message>
     <message numerus="yes">
         <source>%n tricks</source>
         <translation>

@@ -678,10 +678,6 @@ quien sale&lt;/b&gt; (véase Apuestas más arriba).&lt;/p&gt;</translation>
         <source>Should have played: %1</source>
         <translation>Mejor jugada: %1</translation>
     </message>
-    <message>
-        <source>1 trick</source>
-        <translation>1 baza</translation>
-    </message>
     <message numerus="yes">
         <source>%n tricks</source>
         <translation>

@@ -26,6 +26,7 @@
 #include "core/game_observer.h"
 #include "core/random.h"
 #include "host/last_chance_save.h"
+#include "host/session_bus.h"
 #include "host/shutdown_signals.h"
 #include "host/signalled_end.h"
 #include "host/table_path.h"
@@ -73,6 +74,8 @@ class AutosaveAfterHands final : public trickmere::GameObserver {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Made while the table loads and the window is built, not in the middle of building it.
+    trickmere::ConnectSessionBusAhead();
     QApplication::setApplicationName(QStringLiteral("Trickmere"));
     // Wayland desktops find the window's menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trickmere.Trickmere"));

@@ -18,8 +18,8 @@ QStringList TranslationFolders();
 
 // Installs the game's translation for the user's language (locale's UI languages, in order)
 // from the first folder that has it, and Qt's own translation of its standard buttons and
-// dialogs in the same language. Returns the language installed ("de"), or an empty string for
-// English.
+// dialogs in the same language; English (its plural forms) where the game has none of the
+// user's languages. Returns the language installed ("de"), or an empty string for English.
 QString InstallTranslations(QCoreApplication& app, const QLocale& locale = QLocale(),
                             const QStringList& folders = TranslationFolders());
 

@@ -31,7 +31,7 @@ std::string SizeText(std::size_t bytes) {
     constexpr std::size_t kMiB = std::size_t(1) << 20;
     if (bytes >= kMiB && bytes % kMiB == 0)
         return std::to_string(bytes / kMiB) + " MiB";
-    return std::to_string(bytes) + " bytes";
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
 }
 
 std::string ContentText(const FileProblem& problem) {

@@ -51,7 +51,7 @@ GameEvent TopSpade(int seat, int rankIndex) {
     return e;
 }
 
-// The language installed for one test, taken away after it.
+// The language installed for one test; the tests' own English comes back after it.
 class Language {
   public:
     // The system locale is read once per process, so the language is given as a locale here;
@@ -66,6 +66,8 @@ class Language {
             QCoreApplication::removeTranslator(t);
             delete t;
         }
+        InstallTranslations(*QCoreApplication::instance(), QLocale(QLocale::English),
+                            {QStringLiteral(TRICKMERE_QM_DIR)});
     }
     QString Installed() const { return installed_; }
 
@@ -317,6 +319,8 @@ TEST(TranslatedWords, FileProblemsReadTheSameOnTheBoardAndInTheSimulator) {
     large.Limit = 64u << 20;
     FileError small = large;
     small.Limit = 1000;
+    FileError one = large;
+    one.Limit = 1;
     const FileError nowhere{FileError::Kind::LeadsNowhere, ENOENT, FileType::SymbolicLink, "/media/gone"};
     std::vector<FileProblem> problems;
     for (const Kind kind :
@@ -326,7 +330,7 @@ TEST(TranslatedWords, FileProblemsReadTheSameOnTheBoardAndInTheSimulator) {
           Kind::StatisticsDamaged, Kind::StatisticsStuck, Kind::StatisticsSetAside,
           Kind::StatisticsSaveFailed, Kind::HandRecordFailed})
         for (const FileError& error :
-             {full, folder, link, replaced, crowded, unreadable, large, small, nowhere})
+             {full, folder, link, replaced, crowded, unreadable, large, small, one, nowhere})
             problems.push_back(ProblemOf(kind, "/home/ann/.local/share/Trickmere/Bidding.hst", error));
     for (const ContentProblem content :
          {ContentProblem::CutShort, ContentProblem::Damaged, ContentProblem::NotASavedGame,
@@ -342,6 +346,9 @@ TEST(TranslatedWords, FileProblemsReadTheSameOnTheBoardAndInTheSimulator) {
     }
     for (const FileProblem& problem : problems)
         EXPECT_EQ(Words::FileProblemText(problem).toStdString(), sim::EnglishText(problem));
+    // Both speak English: a single byte is not "1 bytes".
+    EXPECT_EQ(Words::ReasonText(one), QStringLiteral("it is larger than 1 byte"));
+    EXPECT_EQ(Words::ReasonText(small), QStringLiteral("it is larger than 1000 bytes"));
     EXPECT_EQ(sim::EnglishText(ProblemOf(Kind::StatisticsSaveFailed, "/s/Statistics.txt", full)),
               "The statistics could not be saved to \"/s/Statistics.txt\" (No space left on device). The "
               "file keeps "

@@ -21,6 +21,7 @@ struct Entry {
     QString Source;
     QString Comment;  // the disambiguation, part of the key
     bool Unfinished = false;
+    bool Counted = false;      // a text with a count, "%n tricks", translated in plural forms
     QStringList Translations;  // one, or one per plural form
 
     QString Key() const { return Context + QChar(0) + Source + QChar(0) + Comment; }
@@ -51,7 +52,8 @@ std::vector<Entry> ReadTs(const QString& path, QString* language = nullptr) {
         } else if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            entry = Entry{context, {}, {}, false, {}};
+            entry = Entry{context, {}, {}, false, false, {}};
+            entry.Counted = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             gone = false;
         } else if (name == QLatin1String("source")) {
             entry.Source = xml.readElementText();
@@ -141,6 +143,44 @@ TEST(Translations, EverySourceTextIsTranslatedInEveryLanguage) {
             }
         }
     }
+}
+
+// The texts are English, so English needs only what a source text cannot say alone: the
+// singular of each counted text. Its file holds those and nothing else, so that it never
+// demands the whole of the board in English.
+TEST(Translations, EnglishWordsEveryCountedTextAndNothingElse) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const std::vector<Entry> sources = SourceTexts(scratch);
+    QString declared;
+    const std::vector<Entry> entries =
+        ReadTs(QStringLiteral(TRICKMERE_SOURCE_DIR "/translations/trickmere_en.ts"), &declared);
+    EXPECT_EQ(declared, QLatin1String("en"));
+    QMap<QString, const Entry*> byKey;
+    for (const Entry& e : entries) {
+        EXPECT_TRUE(e.Counted) << "not a counted text: " << e.Where();
+        byKey.insert(e.Key(), &e);
+    }
+    int counted = 0;
+    for (const Entry& source : sources) {
+        if (!source.Counted)
+            continue;
+        ++counted;
+        const Entry* e = byKey.value(source.Key());
+        if (!e) {
+            ADD_FAILURE() << "no English forms (run the update_translations target): " << source.Where();
+            continue;
+        }
+        EXPECT_FALSE(e->Unfinished) << "unfinished: " << source.Where();
+        // English counts one apart from every other number.
+        ASSERT_EQ(e->Translations.size(), 2) << source.Where();
+        EXPECT_NE(e->Translations[0], e->Translations[1]) << source.Where();
+        for (const QString& form : e->Translations)
+            EXPECT_EQ(Placeholders(form), Placeholders(source.Source))
+                << source.Where() << " -> \"" << form.toStdString() << '"';
+    }
+    // "%n tricks" and "%n bytes" at least: none found means the sources were not read as counted.
+    EXPECT_GE(counted, 2);
 }
 
 // A menu item's mnemonic that two items of one menu share reaches only one of them; the test

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -73,6 +74,11 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
       art_(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0) {
     setObjectName("frmGameBoard");
     setFont(UiFont());
+    // The first text measured reads the font database, the largest piece of the table's own
+    // work at start. Done before any widget, it runs while the session bus is still being
+    // connected (host/session_bus.h): the first widget that tells the accessibility bridge of
+    // a change waits for that bus.
+    QFontMetrics(font()).height();
     setWindowTitle(
         tr("Trickmere v. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
 

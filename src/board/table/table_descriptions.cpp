@@ -122,9 +122,7 @@ QString DescribeShouldHavePlayed(Card card) {
 }
 
 QString DescribeSeatFigures(std::optional<int> bid, int tricks) {
-    // English has its one trick apart; the counted form carries every other language's plurals.
-    const QString taken = tricks == 1 ? Tr(QT_TRANSLATE_NOOP("TableDescriptions", "1 trick"))
-                                      : Tr(QT_TRANSLATE_N_NOOP("TableDescriptions", "%n tricks"), tricks);
+    const QString taken = Tr(QT_TRANSLATE_N_NOOP("TableDescriptions", "%n tricks"), tricks);
     return bid ? Tr(QT_TRANSLATE_NOOP("TableDescriptions", "Bid %1, %2")).arg(*bid).arg(taken) : taken;
 }
 
@@ -133,8 +131,7 @@ QString DescribePlay(const QString& seatName, Card card) {
 }
 
 QString DescribeTrickWon(const QString& seatName, int tricks) {
-    const QString taken = tricks == 1 ? Tr(QT_TRANSLATE_NOOP("TableDescriptions", "1 trick"))
-                                      : Tr(QT_TRANSLATE_N_NOOP("TableDescriptions", "%n tricks"), tricks);
+    const QString taken = Tr(QT_TRANSLATE_N_NOOP("TableDescriptions", "%n tricks"), tricks);
     return Tr(QT_TRANSLATE_NOOP("TableDescriptions", "%1 takes the trick (%2).")).arg(seatName, taken);
 }
 
