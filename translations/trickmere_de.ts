@@ -1338,6 +1338,35 @@ hinter dem anderen liegt, gewinnt das Spiel.&lt;/p&gt;</translation>
         <source>Bid %1</source>
         <translation>Gebot %1</translation>
     </message>
+    <message>
+        <source>BN%1</source>
+        <extracomment>The score card&apos;s mark for a Blind Nil bid by seat %1 (1 to 4), followed by a tick when made or a cross when broken. Keep it to two or three letters.</extracomment>
+        <translation>BN%1</translation>
+    </message>
+    <message>
+        <source>N%1</source>
+        <extracomment>The score card&apos;s mark for a Nil bid by seat %1 (1 to 4), followed by a tick when made or a cross when broken. Keep it to one or two letters.</extracomment>
+        <translation>N%1</translation>
+    </message>
+    <message>
+        <source>1 bag</source>
+        <extracomment>The score card, beside a team&apos;s total: the bags (overtricks) it carries on toward the next penalty.</extracomment>
+        <translation>1 Überst.</translation>
+    </message>
+    <message>
+        <source>%1 bags</source>
+        <translation>%1 Überst.</translation>
+    </message>
+    <message>
+        <source>Bag penalty: %1</source>
+        <extracomment>The score card&apos;s tool tip: the points the hand&apos;s bag penalties (10 bags each) cost, a negative number.</extracomment>
+        <translation>Überstich-Strafe: %1</translation>
+    </message>
+    <message>
+        <source>Bags carried: %1</source>
+        <extracomment>The score card&apos;s tool tip on a total: the bags (overtricks) the team carries on, 0 to 9.</extracomment>
+        <translation>Übertragene Überstiche: %1</translation>
+    </message>
 </context>
 <context>
     <name>trickmere::StatisticsDialog</name>
