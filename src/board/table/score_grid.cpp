@@ -88,15 +88,18 @@ class MarkedCellDelegate : public QStyledItemDelegate {
     }
 };
 
-// "N3✓": the seat's nil, blind or not, made or broken; a seat's number reads the same in
-// every language, the letters are the language's own.
-QString NilMark(int seat, const NilResult& nil) {
+}  // namespace
+
+// A seat's number reads the same in every language; the letters are the language's own.
+QString ScoreGrid::NilMark(int seat, const NilResult& nil) {
     //: The score card's mark for a Blind Nil bid by seat %1 (1 to 4), followed by a tick when made or a cross when broken. Keep it to two or three letters.
     const QString bid = nil.Bid == NilBid::Blind ? ScoreGrid::tr("BN%1").arg(seat)
                                                  //: The score card's mark for a Nil bid by seat %1 (1 to 4), followed by a tick when made or a cross when broken. Keep it to one or two letters.
                                                  : ScoreGrid::tr("N%1").arg(seat);
     return bid + (nil.Made ? QChar(0x2713) : QChar(0x2717));
 }
+
+namespace {
 
 QString BagsText(int bags) {
     //: The score card, beside a team's total: the bags (overtricks) it carries on toward the next penalty.
@@ -112,7 +115,7 @@ QString CellMarkOf(const ScoreCell& cell, int team) {
     QStringList marks;
     for (std::size_t i = 0; i < cell.Nils.size(); ++i)
         if (cell.Nils[i].Bid != NilBid::None)
-            marks << NilMark(NilSeat(team, i), cell.Nils[i]);
+            marks << ScoreGrid::NilMark(NilSeat(team, i), cell.Nils[i]);
     if (cell.Bags > 0)
         marks << BagsText(cell.Bags);
     return marks.join(QLatin1Char(' '));

@@ -13,6 +13,7 @@
 namespace trickmere {
 
 class ScoreCard;
+struct NilResult;
 
 class ScoreGrid : public QTableWidget {
     Q_OBJECT
@@ -20,6 +21,8 @@ class ScoreGrid : public QTableWidget {
     explicit ScoreGrid(QWidget* parent = nullptr);
 
     void Show(const ScoreCard& card);
+    // The mark of seat's nil: "N3✓", "BN1✗".
+    static QString NilMark(int seat, const NilResult& nil);
     // The shown cell below the heading (row 1 is the first data row, as in the model).
     QString CellText(int row, int column) const;
     bool CellUnderlined(int row, int column) const;
