@@ -1283,6 +1283,24 @@ sind, wird ein Gebot von 0 wie jedes andere Gebot gewertet.&lt;/p&gt;</translati
         <source> (won)</source>
         <translation> (gewonnen)</translation>
     </message>
+    <message>
+        <source>Blind Nil</source>
+        <translation>Blind Null</translation>
+    </message>
+    <message>
+        <source>Nil</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>%1, made</source>
+        <extracomment>The review&apos;s bid column: the seat&apos;s Nil or Blind Nil (%1), which it made by taking no trick.</extracomment>
+        <translation>%1, erfüllt</translation>
+    </message>
+    <message>
+        <source>%1, broken</source>
+        <extracomment>The review&apos;s bid column: the seat&apos;s Nil or Blind Nil (%1), which a trick it took broke.</extracomment>
+        <translation>%1, verfehlt</translation>
+    </message>
 </context>
 <context>
     <name>trickmere::HelpWindow</name>

@@ -1284,6 +1284,24 @@ apuesta de 0 se puntúa como cualquier otra.&lt;/p&gt;</translation>
         <source> (won)</source>
         <translation> (ganó)</translation>
     </message>
+    <message>
+        <source>Blind Nil</source>
+        <translation>Nulo a ciegas</translation>
+    </message>
+    <message>
+        <source>Nil</source>
+        <translation>Nulo</translation>
+    </message>
+    <message>
+        <source>%1, made</source>
+        <extracomment>The review&apos;s bid column: the seat&apos;s Nil or Blind Nil (%1), which it made by taking no trick.</extracomment>
+        <translation>%1, cumplido</translation>
+    </message>
+    <message>
+        <source>%1, broken</source>
+        <extracomment>The review&apos;s bid column: the seat&apos;s Nil or Blind Nil (%1), which a trick it took broke.</extracomment>
+        <translation>%1, fallado</translation>
+    </message>
 </context>
 <context>
     <name>trickmere::HelpWindow</name>

@@ -40,6 +40,10 @@ class HandReviewWindow : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // Under the house rules: a seat's bid as the review shows it, and room for a nil's words.
+    QString BidText(int seat) const;
+    void FitNilBids();
+
     CardArt& art_;
     HandRecord record_;
     SeatArray<QString> names_;
