@@ -21,7 +21,6 @@ constexpr std::uint16_t kHouseRulesVersion = 3;
 // The first format whose score card keeps each hand's nils, penalties and the bags carried.
 constexpr std::uint16_t kScoreCardMarksVersion = 4;
 
-
 class Writer {
   public:
     void U8(unsigned value) { bytes_.push_back(static_cast<unsigned char>(value)); }

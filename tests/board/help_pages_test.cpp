@@ -72,7 +72,8 @@ TEST(HelpPages, TheHouseRulesExamplesAreWhatTheGameScores) {
     }
     const HouseRuleExample& blind = examples[2];
     const HouseRuleExample& bags = examples[3];
-    EXPECT_TRUE(page.contains(QStringLiteral("Team One trails %1 to %2").arg(blind.Hand.Total).arg(blind.OtherTotal)));
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("Team One trails %1 to %2").arg(blind.Hand.Total).arg(blind.OtherTotal)));
     EXPECT_TRUE(page.contains(QStringLiteral("leads %1 to %2").arg(blind.Total).arg(blind.OtherTotal)));
     EXPECT_TRUE(page.contains(QStringLiteral("from %1 to %2").arg(bags.Hand.Total).arg(bags.Total)));
     EXPECT_TRUE(page.contains(QStringLiteral("carries %1 bags on").arg(bags.BagsCarried)));

@@ -230,19 +230,19 @@ TEST(ScoreCard, UnderTheHouseRulesItMarksEachNilAndTheBagsCarried) {
         EXPECT_EQ(grid->CellText(row + 1, 0), QString::fromStdString(total.Text));
         ASSERT_EQ(scored.Nils[0].Bid, NilBid::Nil) << row;  // the user's, seat 1
         const bool made = scored.Nils[0].Made;
-        EXPECT_TRUE(grid->CellMark(row, 0).startsWith(made ? QStringLiteral("N1\u2713") : QStringLiteral("N1\u2717")))
+        EXPECT_TRUE(
+            grid->CellMark(row, 0).startsWith(made ? QStringLiteral("N1\u2713") : QStringLiteral("N1\u2717")))
             << grid->CellMark(row, 0).toStdString();
         EXPECT_TRUE(grid->CellToolTip(row, 0).contains(made ? QStringLiteral("Player One made Nil (+100)")
-                                                           : QStringLiteral("Player One broke Nil (-100)")))
+                                                            : QStringLiteral("Player One broke Nil (-100)")))
             << grid->CellToolTip(row, 0).toStdString();
         EXPECT_TRUE(grid->CellToolTip(row, 0).startsWith(QStringLiteral("Bid %1").arg(scored.Bid)));
         ++nils;
         ASSERT_NE(total.Bags, kNoBags) << row;
         EXPECT_EQ(grid->CellToolTip(row + 1, 0), QStringLiteral("Bags carried: %1").arg(total.Bags));
-        EXPECT_EQ(grid->CellMark(row + 1, 0),
-                  total.Bags == 0   ? QString()
-                  : total.Bags == 1 ? QStringLiteral("1 bag")
-                                    : QStringLiteral("%1 bags").arg(total.Bags));
+        EXPECT_EQ(grid->CellMark(row + 1, 0), total.Bags == 0   ? QString()
+                                              : total.Bags == 1 ? QStringLiteral("1 bag")
+                                                                : QStringLiteral("%1 bags").arg(total.Bags));
         totals += total.Bags > 0;
     }
     EXPECT_GE(nils, 3);

@@ -31,9 +31,9 @@
 #include "board/dialogs/options_dialog.h"
 #include "board/table/board_window.h"
 #include "board/table/score_grid.h"
-#include "core/score_card.h"
 #include "board/words/words.h"
 #include "core/game.h"
+#include "core/score_card.h"
 #include "core/tables.h"
 #include "host/ui_language.h"
 #include "learning/win_rate_table.h"
@@ -241,7 +241,8 @@ TEST_P(TranslatedTexts, TheScoreCardsMarksFitBesideTheirNumbers) {
     card.Cell(1, 1) = {"-170", false, 5, {NilResult{}, NilResult{NilBid::Blind, false}}, 8};
     card.AddRow();
     card.Cell(2, 0) = {"-300", true, 0, {NilResult{NilBid::Blind, false}, NilResult{NilBid::Nil, false}}};
-    card.Cell(2, 1) = {"+400", true, 0, {NilResult{NilBid::Blind, true}, NilResult{NilBid::Blind, true}}, kNoBags, 1};
+    card.Cell(2, 1) = {"+400",  true, 0, {NilResult{NilBid::Blind, true}, NilResult{NilBid::Blind, true}},
+                       kNoBags, 1};
     card.AddRow();
     card.Cell(3, 0) = {"-1170", false, kNoTeamBid, {}, 9};
     card.Cell(3, 1) = {"1230", false, kNoTeamBid, {}, 1};

@@ -474,7 +474,8 @@ TEST(SaveFormat, TheScoreCardsMarksAreKeptAndAFileOfVersion3ReadsWithout) {
     ASSERT_TRUE(back.Game) << int(back.Problem);
     EXPECT_EQ(*back.Game, marked);
 
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / "format-3-card.sav", std::ios::binary);
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / "format-3-card.sav",
+                     std::ios::binary);
     const std::vector<unsigned char> old(std::istreambuf_iterator<char>(in), {});
     ASSERT_GT(old.size(), 8u);
     EXPECT_EQ(old[8], 3);

@@ -29,8 +29,8 @@ class MarkedCellDelegate : public QStyledItemDelegate {
 
     struct Layout {
         QRect Mark, Number;
-        QFont MarkFont;
-        QString Mark_;  // as drawn: cut short when even the smallest font does not fit
+        QFont Font;    // the mark's
+        QString Text;  // the mark as drawn: cut short when even the smallest font is too wide
         bool Whole = false;
     };
 
@@ -38,15 +38,15 @@ class MarkedCellDelegate : public QStyledItemDelegate {
     Layout LayOut(QStyleOptionViewItem option, const QModelIndex& index) const {
         initStyleOption(&option, index);
         Layout layout;
-        layout.Mark_ = index.data(kMarkRole).toString();
-        if (layout.Mark_.isEmpty())
+        layout.Text = index.data(kMarkRole).toString();
+        if (layout.Text.isEmpty())
             return layout;
         const QWidget* widget = option.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
         // The room the style gives the text, less the margins it draws the text inside.
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const QRect text =
-            style->subElementRect(QStyle::SE_ItemViewItemText, &option, widget).adjusted(margin, 0, -margin, 0);
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, widget)
+                               .adjusted(margin, 0, -margin, 0);
         const QFontMetrics numberMetrics(option.font);
         const int number = std::min(numberMetrics.horizontalAdvance(option.text), text.width());
         layout.Number = QRect(text.right() - number + 1, text.top(), number, text.height());
@@ -60,30 +60,31 @@ class MarkedCellDelegate : public QStyledItemDelegate {
                 font.setPointSizeF(full * tenths / 10);
             else
                 font.setPixelSize(std::max(1, int(std::lround(full * tenths / 10))));
-            layout.Whole = QFontMetrics(font).horizontalAdvance(layout.Mark_) <= room;
+            layout.Whole = QFontMetrics(font).horizontalAdvance(layout.Text) <= room;
             if (layout.Whole)
                 break;
         }
         const QFontMetrics markMetrics(font);
         if (!layout.Whole)
-            layout.Mark_ = markMetrics.elidedText(layout.Mark_, Qt::ElideRight, room);
-        layout.Mark = QRect(text.left(), text.top(), std::min(room, markMetrics.horizontalAdvance(layout.Mark_)),
-                            text.height());
-        layout.MarkFont = font;
+            layout.Text = markMetrics.elidedText(layout.Text, Qt::ElideRight, room);
+        layout.Mark = QRect(text.left(), text.top(),
+                            std::min(room, markMetrics.horizontalAdvance(layout.Text)), text.height());
+        layout.Font = font;
         return layout;
     }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
         const Layout layout = LayOut(option, index);
-        if (layout.Mark_.isEmpty())
+        if (layout.Text.isEmpty())
             return;
         painter->save();
-        painter->setFont(layout.MarkFont);
+        painter->setFont(layout.Font);
         const QPalette::ColorGroup group =
             option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
         painter->setPen(option.palette.color(group, QPalette::Text));
-        painter->drawText(layout.Mark, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, layout.Mark_);
+        painter->drawText(layout.Mark, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, layout.Text);
         painter->restore();
     }
 };
@@ -92,10 +93,13 @@ class MarkedCellDelegate : public QStyledItemDelegate {
 
 // A seat's number reads the same in every language; the letters are the language's own.
 QString ScoreGrid::NilMark(int seat, const NilResult& nil) {
-    //: The score card's mark for a Blind Nil bid by seat %1 (1 to 4), followed by a tick when made or a cross when broken. Keep it to two or three letters.
-    const QString bid = nil.Bid == NilBid::Blind ? ScoreGrid::tr("BN%1").arg(seat)
-                                                 //: The score card's mark for a Nil bid by seat %1 (1 to 4), followed by a tick when made or a cross when broken. Keep it to one or two letters.
-                                                 : ScoreGrid::tr("N%1").arg(seat);
+    //: The score card's mark for a Blind Nil bid by seat %1 (1 to 4), followed by a tick when made or a cross
+    //: when broken. Keep it to two or three letters.
+    const QString bid = nil.Bid == NilBid::Blind
+                            ? ScoreGrid::tr("BN%1").arg(seat)
+                            //: The score card's mark for a Nil bid by seat %1 (1 to 4), followed by a tick
+                            //: when made or a cross when broken. Keep it to one or two letters.
+                            : ScoreGrid::tr("N%1").arg(seat);
     return bid + (nil.Made ? QChar(0x2713) : QChar(0x2717));
 }
 
@@ -129,11 +133,12 @@ QString CellToolTipOf(const ScoreCell& cell, int team) {
         const NilResult& nil = cell.Nils[i];
         if (nil.Bid != NilBid::None)
             lines << QStringLiteral("%1 (%2)").arg(
-                         Words::NilText(Words::SeatName(NilSeat(team, i)), nil.Bid == NilBid::Blind, nil.Made),
-                         QString::asprintf("%+d", NilPoints(nil)));
+                Words::NilText(Words::SeatName(NilSeat(team, i)), nil.Bid == NilBid::Blind, nil.Made),
+                QString::asprintf("%+d", NilPoints(nil)));
     }
     if (cell.BagPenalties > 0)
-        //: The score card's tool tip: the points the hand's bag penalties (10 bags each) cost, a negative number.
+        //: The score card's tool tip: the points the hand's bag penalties (10 bags each) cost, a negative
+        //: number.
         lines << ScoreGrid::tr("Bag penalty: %1").arg(-kBagPenaltyPoints * cell.BagPenalties);
     if (cell.Bags != kNoBags)
         //: The score card's tool tip on a total: the bags (overtricks) the team carries on, 0 to 9.
@@ -239,7 +244,7 @@ ScoreGrid::MarkPlaces ScoreGrid::CellMarkPlaces(int row, int column) const {
     initViewItemOption(&option);
     option.rect = visualItemRect(it);
     const MarkedCellDelegate::Layout layout = delegate->LayOut(option, indexFromItem(it));
-    if (layout.Mark_.isEmpty())
+    if (layout.Text.isEmpty())
         return {};
     return {layout.Mark, layout.Number, option.rect, layout.Whole};
 }
