@@ -21,7 +21,7 @@ struct ScoreCell {
     // The team's bid of the hand this cell scores, which the score replaced; kNoTeamBid in the
     // other cells and in a first hand played without bidding.
     int Bid = kNoTeamBid;
-    // --- House rules; as above while they are off, so that the card is today's ------------
+    // --- House rules; left at these defaults while the rules are off ---------------------
     // The nils of the hand this cell scores, by the team's seats, the lower seat first (1 and
     // 3, 2 and 4): the text stays the number, the board marks the nils beside it.
     std::array<NilResult, 2> Nils{};
