@@ -321,21 +321,6 @@ hinter dem anderen liegt, gewinnt das Spiel.&lt;/p&gt;</translation>
         <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Strg+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Originalgröße: der Tisch in seiner eigenen Größe&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The computer&apos;s players bid from what they have learned. For every card of the pack the game
-keeps how often it was played to a trick and how often it won that trick; a player&apos;s bid is the
-sum of those winning rates over the thirteen cards in hand, rounded. The same figure is offered
-to you as a suggestion in the bid box; you may bid anything from 0 to 13. The more hands are
-played, the better the rates, and the better the computer bids. Unless the Nil house rule is on,
-a bid of 0 is scored like any other bid.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Die Spieler des Computers bieten nach dem, was sie gelernt haben. Für jede Karte des Blatts
-merkt sich das Spiel, wie oft sie in einen Stich gespielt wurde und wie oft sie diesen Stich
-gewann; das Gebot eines Spielers ist die Summe dieser Gewinnquoten über die dreizehn Karten
-seiner Hand, gerundet. Dieselbe Zahl wird dir im Gebotsfenster als Vorschlag angeboten; du
-darfst alles von 0 bis 13 bieten. Je mehr Runden gespielt werden, desto besser die Quoten und
-desto besser bietet der Computer. Solange die Hausregel Null-Gebote aus ist, wird ein Gebot von 0
-wie jedes andere Gebot gewertet.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;You bid first and the others follow, Player Two, Three and Four, whoever leads the hand. With
 the house rule &lt;b&gt;Bidding starts at the leader&lt;/b&gt; the player who leads the first trick bids
 first and the bids go round the table clockwise: each bid appears beside its player as it is
@@ -359,6 +344,91 @@ bis sie angekreuzt wird: &lt;b&gt;Null-Gebote&lt;/b&gt; (ein Gebot von 0 ist Nul
 Stich macht, -100, wenn er einen macht), &lt;b&gt;Blind Null&lt;/b&gt; (ein Team, das 100 Punkte zurückliegt,
 darf Null bieten, bevor es die Karten ansieht, um 200), &lt;b&gt;Überstich-Strafe&lt;/b&gt; (je 10 Stiche über
 dem Gebot kosten 100 Punkte) und &lt;b&gt;Gebote beginnen beim Ausspieler&lt;/b&gt; (siehe Gebote oben).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;House rules&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Hausregeln&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Below the options, the options box offers four house rules. Unlike the options they are
+remembered from game to game; with all four off the game is played and scored as above. The
+fourth, &lt;b&gt;Bidding starts at the leader&lt;/b&gt;, changes only who bids first (see Bids).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Unter den Optionen bietet das Optionsfenster vier Hausregeln an. Anders als die Optionen
+werden sie von Spiel zu Spiel behalten; sind alle vier aus, wird gespielt und gewertet wie oben. Die
+vierte, &lt;b&gt;Gebote beginnen beim Ausspieler&lt;/b&gt;, ändert nur, wer zuerst bietet (siehe Gebote).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Nil bids&lt;/b&gt;: a bid of 0 is Nil, worth 100 points when that player takes no trick and
+-100 when they take any. The partner&apos;s bid stands alone as the team&apos;s contract; the nil bidder&apos;s
+tricks never count toward it, and each of them is an overtrick, a bag. For example, without
+sandbags: your partner bids Nil and you bid %1. You take %2 tricks and your partner none, so Team
+One scores %3: %4 for the nil and %5 for your bid. Had your partner taken %6 of those tricks and
+you %7, the nil would be broken and Team One would score %8: %9 for the nil and %10 for your
+bid, your partner&apos;s trick a bag.&lt;/p&gt;</source>
+        <extracomment>%1 your bid, %2 your tricks, %3 Team One&apos;s score, %4 the nil&apos;s points, %5 your bid&apos;s points; then, with the nil broken: %6 your partner&apos;s tricks, %7 yours, %8 Team One&apos;s score, %9 the nil&apos;s points, %10 your bid&apos;s points.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Null-Gebote&lt;/b&gt;: Ein Gebot von 0 ist Null und zählt 100 Punkte, wenn dieser Spieler keinen
+Stich macht, und -100, wenn er einen macht. Das Gebot des Partners steht allein als Vertrag des
+Teams; die Stiche des Null-Spielers zählen nie dafür, und jeder von ihnen ist ein Überstich. Ein
+Beispiel ohne Überstich-Punkte: Dein Partner bietet Null und du bietest %1. Du machst %2 Stiche und
+dein Partner keinen, also erhält Team Eins %3: %4 für das Null und %5 für dein Gebot. Hätte dein
+Partner %6 dieser Stiche gemacht und du %7, wäre das Null verfehlt und Team Eins erhielte %8: %9
+für das Null und %10 für dein Gebot; der Stich deines Partners ist ein Überstich.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Blind nil&lt;/b&gt;: a player whose team trails by 100 points or more may bid Blind Nil before
+seeing their cards; you are asked before your cards are turned up. It is worth 200 points when
+that player takes no trick and -200 when they take any, and is otherwise a Nil. For example,
+Team One trails %1 to %2. You bid Blind Nil and your partner %3; you take no trick and your
+partner %4, so Team One scores %5: %6 for the blind nil and %7 for your partner&apos;s bid. It now
+leads %8 to %2.&lt;/p&gt;</source>
+        <extracomment>%1 Team One&apos;s total, %2 Team Two&apos;s, %3 your partner&apos;s bid, %4 your partner&apos;s tricks, %5 Team One&apos;s score, %6 the blind nil&apos;s points, %7 your partner&apos;s bid&apos;s points, %8 Team One&apos;s new total.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Blind Null&lt;/b&gt;: Ein Spieler, dessen Team um 100 Punkte oder mehr zurückliegt, darf Blind
+Null bieten, bevor er seine Karten sieht; du wirst gefragt, bevor deine Karten aufgedeckt werden.
+Es zählt 200 Punkte, wenn dieser Spieler keinen Stich macht, und -200, wenn er einen macht, und
+ist sonst ein Null. Ein Beispiel: Team Eins liegt mit %1 zu %2 zurück. Du bietest Blind Null und
+dein Partner %3; du machst keinen Stich und dein Partner %4, also erhält Team Eins %5: %6 für das
+Blind Null und %7 für das Gebot deines Partners. Es führt nun mit %8 zu %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Bag penalty (10 bags = -100)&lt;/b&gt;: the tricks a team takes over its bid, its bags, are
+carried from hand to hand, with sandbags or without; each time they reach 10 the team loses 100
+points and 10 bags. For example, with sandbags: Team One carries %1 bags into a hand, you bid %2
+and your partner %3, and you take %4 tricks and your partner %5. That is %6 bags more, %7 in
+all, so Team One scores %8: %9 for the bid and its bags and %10 for the penalty. Its total goes
+from %11 to %12, and it carries %13 bags on.&lt;/p&gt;</source>
+        <extracomment>%1 the bags carried in, %2 your bid, %3 your partner&apos;s, %4 your tricks, %5 your partner&apos;s, %6 this hand&apos;s bags, %7 the bags in all, %8 Team One&apos;s score, %9 the points of the bid and its bags, %10 the penalty&apos;s points, %11 the total before, %12 the total after, %13 the bags carried on.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Überstich-Strafe (10 Überstiche = -100)&lt;/b&gt;: Die Stiche, die ein Team über sein Gebot
+hinaus macht, seine Überstiche, werden von Runde zu Runde mitgenommen, mit oder ohne
+Überstich-Punkte; jedes Mal, wenn es 10 sind, verliert das Team 100 Punkte und 10 Überstiche. Ein
+Beispiel mit Überstich-Punkten: Team Eins bringt %1 Überstiche in eine Runde mit, du bietest %2
+und dein Partner %3, und du machst %4 Stiche und dein Partner %5. Das sind %6 Überstiche mehr, %7
+insgesamt, also erhält Team Eins %8: %9 für das Gebot und seine Überstiche und %10 für die
+Strafe. Sein Stand geht von %11 auf %12, und es nimmt %13 Überstiche mit.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Under these rules the score card marks each hand&apos;s nils beside its score, by seat: %1 is
+Player Three&apos;s nil made, %2 your blind nil broken. With the bag penalty the bags a team carries
+stand beside its total. Point at a score or a total to read them in words.&lt;/p&gt;</source>
+        <extracomment>%1 the score card&apos;s mark for Player Three&apos;s nil made, %2 for your blind nil broken.</extracomment>
+        <translation>&lt;p&gt;Mit diesen Regeln markiert die Punktetafel die Null-Gebote jeder Runde neben ihrer Wertung,
+nach Platz: %1 ist das erfüllte Null von Spieler Drei, %2 dein verfehltes Blind Null. Mit der
+Überstich-Strafe stehen die mitgenommenen Überstiche eines Teams neben seinem Stand. Zeige auf
+eine Wertung oder einen Stand, um sie in Worten zu lesen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The computer&apos;s players bid from what they have learned. For every card of the pack the game
+keeps how often it was played to a trick and how often it won that trick; a player&apos;s bid is the
+sum of those winning rates over the thirteen cards in hand, rounded. The same figure is offered
+to you as a suggestion in the bid box; you may bid anything from 0 to 13. The more hands are
+played, the better the rates, and the better the computer bids. Unless Nil bids is ticked among
+the house rules (below), a bid of 0 is scored like any other bid.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Spieler des Computers bieten nach dem, was sie gelernt haben. Für jede Karte des Blatts
+merkt sich das Spiel, wie oft sie in einen Stich gespielt wurde und wie oft sie diesen Stich
+gewann; das Gebot eines Spielers ist die Summe dieser Gewinnquoten über die dreizehn Karten
+seiner Hand, gerundet. Dieselbe Zahl wird dir im Gebotsfenster als Vorschlag angeboten; du
+darfst alles von 0 bis 13 bieten. Je mehr Runden gespielt werden, desto besser die Quoten und
+desto besser bietet der Computer. Solange unter den Hausregeln (unten) keine Null-Gebote gewählt
+sind, wird ein Gebot von 0 wie jedes andere Gebot gewertet.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1390,24 @@ dem Gebot kosten 100 Punkte) und &lt;b&gt;Gebote beginnen beim Ausspieler&lt;/b&
         <source> (won)</source>
         <translation> (gewonnen)</translation>
     </message>
+    <message>
+        <source>Blind Nil</source>
+        <translation>Blind Null</translation>
+    </message>
+    <message>
+        <source>Nil</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>%1, made</source>
+        <extracomment>The review&apos;s bid column: the seat&apos;s Nil or Blind Nil (%1), which it made by taking no trick.</extracomment>
+        <translation>%1, erfüllt</translation>
+    </message>
+    <message>
+        <source>%1, broken</source>
+        <extracomment>The review&apos;s bid column: the seat&apos;s Nil or Blind Nil (%1), which a trick it took broke.</extracomment>
+        <translation>%1, verfehlt</translation>
+    </message>
 </context>
 <context>
     <name>trickmere::HelpWindow</name>
@@ -1473,6 +1561,35 @@ dem Gebot kosten 100 Punkte) und &lt;b&gt;Gebote beginnen beim Ausspieler&lt;/b&
     <message>
         <source>Bid %1</source>
         <translation>Gebot %1</translation>
+    </message>
+    <message>
+        <source>BN%1</source>
+        <extracomment>The score card&apos;s mark for a Blind Nil bid by seat %1 (1 to 4), followed by a tick when made or a cross when broken. Keep it to two or three letters.</extracomment>
+        <translation>BN%1</translation>
+    </message>
+    <message>
+        <source>N%1</source>
+        <extracomment>The score card&apos;s mark for a Nil bid by seat %1 (1 to 4), followed by a tick when made or a cross when broken. Keep it to one or two letters.</extracomment>
+        <translation>N%1</translation>
+    </message>
+    <message>
+        <source>1 bag</source>
+        <extracomment>The score card, beside a team&apos;s total: the bags (overtricks) it carries on toward the next penalty.</extracomment>
+        <translation>1 Überst.</translation>
+    </message>
+    <message>
+        <source>%1 bags</source>
+        <translation>%1 Überst.</translation>
+    </message>
+    <message>
+        <source>Bag penalty: %1</source>
+        <extracomment>The score card&apos;s tool tip: the points the hand&apos;s bag penalties (10 bags each) cost, a negative number.</extracomment>
+        <translation>Überstich-Strafe: %1</translation>
+    </message>
+    <message>
+        <source>Bags carried: %1</source>
+        <extracomment>The score card&apos;s tool tip on a total: the bags (overtricks) the team carries on, 0 to 9.</extracomment>
+        <translation>Übertragene Überstiche: %1</translation>
     </message>
 </context>
 <context>

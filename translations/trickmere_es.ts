@@ -321,21 +321,6 @@ final, sin ir por detrás del otro, gana la partida.&lt;/p&gt;</translation>
         <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+0&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tamaño real: la mesa a su propio tamaño&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The computer&apos;s players bid from what they have learned. For every card of the pack the game
-keeps how often it was played to a trick and how often it won that trick; a player&apos;s bid is the
-sum of those winning rates over the thirteen cards in hand, rounded. The same figure is offered
-to you as a suggestion in the bid box; you may bid anything from 0 to 13. The more hands are
-played, the better the rates, and the better the computer bids. Unless the Nil house rule is on,
-a bid of 0 is scored like any other bid.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Los jugadores del ordenador apuestan según lo que han aprendido. Para cada carta de la baraja
-el juego guarda cuántas veces se jugó en una baza y cuántas veces ganó esa baza; la apuesta de un
-jugador es la suma de esos porcentajes de victoria de las trece cartas de su mano, redondeada.
-La misma cifra se te ofrece como sugerencia en el cuadro de apuesta; puedes apostar cualquier
-cosa de 0 a 13. Cuantas más manos se juegan, mejores son los porcentajes y mejor apuesta el
-ordenador. Salvo con la regla de la casa de apuestas nulas, una apuesta de 0 se puntúa como
-cualquier otra.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;You bid first and the others follow, Player Two, Three and Four, whoever leads the hand. With
 the house rule &lt;b&gt;Bidding starts at the leader&lt;/b&gt; the player who leads the first trick bids
 first and the bids go round the table clockwise: each bid appears beside its player as it is
@@ -360,6 +345,92 @@ cada una está desactivada hasta que se marca: &lt;b&gt;Apuestas nulas&lt;/b&gt;
 puntos por detrás puede apostar nulo antes de mirar sus cartas, por 200), &lt;b&gt;Penalización por bazas
 extra&lt;/b&gt; (cada 10 bazas por encima de la apuesta cuestan 100 puntos) y &lt;b&gt;Las apuestas empiezan por
 quien sale&lt;/b&gt; (véase Apuestas más arriba).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;House rules&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Reglas de la casa&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Below the options, the options box offers four house rules. Unlike the options they are
+remembered from game to game; with all four off the game is played and scored as above. The
+fourth, &lt;b&gt;Bidding starts at the leader&lt;/b&gt;, changes only who bids first (see Bids).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Debajo de las opciones, el cuadro de opciones ofrece cuatro reglas de la casa. A diferencia de
+las opciones, se recuerdan de una partida a otra; con las cuatro desactivadas se juega y se puntúa
+como arriba. La cuarta, &lt;b&gt;Las apuestas empiezan por quien sale&lt;/b&gt;, solo cambia quién apuesta
+primero (véase Apuestas).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Nil bids&lt;/b&gt;: a bid of 0 is Nil, worth 100 points when that player takes no trick and
+-100 when they take any. The partner&apos;s bid stands alone as the team&apos;s contract; the nil bidder&apos;s
+tricks never count toward it, and each of them is an overtrick, a bag. For example, without
+sandbags: your partner bids Nil and you bid %1. You take %2 tricks and your partner none, so Team
+One scores %3: %4 for the nil and %5 for your bid. Had your partner taken %6 of those tricks and
+you %7, the nil would be broken and Team One would score %8: %9 for the nil and %10 for your
+bid, your partner&apos;s trick a bag.&lt;/p&gt;</source>
+        <extracomment>%1 your bid, %2 your tricks, %3 Team One&apos;s score, %4 the nil&apos;s points, %5 your bid&apos;s points; then, with the nil broken: %6 your partner&apos;s tricks, %7 yours, %8 Team One&apos;s score, %9 the nil&apos;s points, %10 your bid&apos;s points.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Apuestas nulas&lt;/b&gt;: una apuesta de 0 es Nulo y vale 100 puntos si ese jugador no gana
+ninguna baza y -100 si gana alguna. La apuesta del compañero queda sola como contrato del equipo;
+las bazas del que apuesta nulo nunca cuentan para él, y cada una es una baza extra. Por ejemplo,
+sin bazas extra: tu compañero apuesta Nulo y tú apuestas %1. Tú ganas %2 bazas y tu compañero
+ninguna, así que el Equipo Uno suma %3: %4 por el nulo y %5 por tu apuesta. Si tu compañero
+hubiera ganado %6 de esas bazas y tú %7, el nulo habría fallado y el Equipo Uno sumaría %8: %9 por
+el nulo y %10 por tu apuesta; la baza de tu compañero es una baza extra.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Blind nil&lt;/b&gt;: a player whose team trails by 100 points or more may bid Blind Nil before
+seeing their cards; you are asked before your cards are turned up. It is worth 200 points when
+that player takes no trick and -200 when they take any, and is otherwise a Nil. For example,
+Team One trails %1 to %2. You bid Blind Nil and your partner %3; you take no trick and your
+partner %4, so Team One scores %5: %6 for the blind nil and %7 for your partner&apos;s bid. It now
+leads %8 to %2.&lt;/p&gt;</source>
+        <extracomment>%1 Team One&apos;s total, %2 Team Two&apos;s, %3 your partner&apos;s bid, %4 your partner&apos;s tricks, %5 Team One&apos;s score, %6 the blind nil&apos;s points, %7 your partner&apos;s bid&apos;s points, %8 Team One&apos;s new total.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Nulo a ciegas&lt;/b&gt;: un jugador cuyo equipo va 100 puntos o más por detrás puede apostar
+Nulo a ciegas antes de ver sus cartas; a ti se te pregunta antes de descubrir tus cartas. Vale
+200 puntos si ese jugador no gana ninguna baza y -200 si gana alguna, y por lo demás es un Nulo.
+Por ejemplo, el Equipo Uno pierde %1 a %2. Tú apuestas Nulo a ciegas y tu compañero %3; tú no
+ganas ninguna baza y tu compañero %4, así que el Equipo Uno suma %5: %6 por el nulo a ciegas y %7
+por la apuesta de tu compañero. Ahora gana %8 a %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Bag penalty (10 bags = -100)&lt;/b&gt;: the tricks a team takes over its bid, its bags, are
+carried from hand to hand, with sandbags or without; each time they reach 10 the team loses 100
+points and 10 bags. For example, with sandbags: Team One carries %1 bags into a hand, you bid %2
+and your partner %3, and you take %4 tricks and your partner %5. That is %6 bags more, %7 in
+all, so Team One scores %8: %9 for the bid and its bags and %10 for the penalty. Its total goes
+from %11 to %12, and it carries %13 bags on.&lt;/p&gt;</source>
+        <extracomment>%1 the bags carried in, %2 your bid, %3 your partner&apos;s, %4 your tricks, %5 your partner&apos;s, %6 this hand&apos;s bags, %7 the bags in all, %8 Team One&apos;s score, %9 the points of the bid and its bags, %10 the penalty&apos;s points, %11 the total before, %12 the total after, %13 the bags carried on.</extracomment>
+        <translation>&lt;p&gt;&lt;b&gt;Penalización por bazas extra (10 = -100)&lt;/b&gt;: las bazas que un equipo gana por encima de
+su apuesta, sus bazas extra, se acumulan de mano en mano, con o sin puntos por bazas extra; cada
+vez que llegan a 10, el equipo pierde 100 puntos y 10 bazas extra. Por ejemplo, con bazas extra:
+el Equipo Uno lleva %1 bazas extra a una mano, tú apuestas %2 y tu compañero %3, y tú ganas %4
+bazas y tu compañero %5. Son %6 bazas extra más, %7 en total, así que el Equipo Uno suma %8: %9
+por la apuesta y sus bazas extra y %10 por la penalización. Su total pasa de %11 a %12, y acumula
+%13 bazas extra.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Under these rules the score card marks each hand&apos;s nils beside its score, by seat: %1 is
+Player Three&apos;s nil made, %2 your blind nil broken. With the bag penalty the bags a team carries
+stand beside its total. Point at a score or a total to read them in words.&lt;/p&gt;</source>
+        <extracomment>%1 the score card&apos;s mark for Player Three&apos;s nil made, %2 for your blind nil broken.</extracomment>
+        <translation>&lt;p&gt;Con estas reglas, la hoja de puntuación marca los nulos de cada mano junto a su puntuación,
+por asiento: %1 es el nulo cumplido del Jugador 3, %2 tu nulo a ciegas fallado. Con la
+penalización, las bazas extra que acumula un equipo aparecen junto a su total. Señala una
+puntuación o un total para leerlos en palabras.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The computer&apos;s players bid from what they have learned. For every card of the pack the game
+keeps how often it was played to a trick and how often it won that trick; a player&apos;s bid is the
+sum of those winning rates over the thirteen cards in hand, rounded. The same figure is offered
+to you as a suggestion in the bid box; you may bid anything from 0 to 13. The more hands are
+played, the better the rates, and the better the computer bids. Unless Nil bids is ticked among
+the house rules (below), a bid of 0 is scored like any other bid.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Los jugadores del ordenador apuestan según lo que han aprendido. Para cada carta de la baraja
+el juego guarda cuántas veces se jugó en una baza y cuántas veces ganó esa baza; la apuesta de un
+jugador es la suma de esos porcentajes de victoria de las trece cartas de su mano, redondeada.
+La misma cifra se te ofrece como sugerencia en el cuadro de apuesta; puedes apostar cualquier
+cosa de 0 a 13. Cuantas más manos se juegan, mejores son los porcentajes y mejor apuesta el
+ordenador. Salvo que se marquen las apuestas nulas entre las reglas de la casa (abajo), una
+apuesta de 0 se puntúa como cualquier otra.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1321,6 +1392,24 @@ quien sale&lt;/b&gt; (véase Apuestas más arriba).&lt;/p&gt;</translation>
         <source> (won)</source>
         <translation> (ganó)</translation>
     </message>
+    <message>
+        <source>Blind Nil</source>
+        <translation>Nulo a ciegas</translation>
+    </message>
+    <message>
+        <source>Nil</source>
+        <translation>Nulo</translation>
+    </message>
+    <message>
+        <source>%1, made</source>
+        <extracomment>The review&apos;s bid column: the seat&apos;s Nil or Blind Nil (%1), which it made by taking no trick.</extracomment>
+        <translation>%1, cumplido</translation>
+    </message>
+    <message>
+        <source>%1, broken</source>
+        <extracomment>The review&apos;s bid column: the seat&apos;s Nil or Blind Nil (%1), which a trick it took broke.</extracomment>
+        <translation>%1, fallado</translation>
+    </message>
 </context>
 <context>
     <name>trickmere::HelpWindow</name>
@@ -1474,6 +1563,35 @@ quien sale&lt;/b&gt; (véase Apuestas más arriba).&lt;/p&gt;</translation>
     <message>
         <source>Bid %1</source>
         <translation>Apuesta %1</translation>
+    </message>
+    <message>
+        <source>BN%1</source>
+        <extracomment>The score card&apos;s mark for a Blind Nil bid by seat %1 (1 to 4), followed by a tick when made or a cross when broken. Keep it to two or three letters.</extracomment>
+        <translation>NC%1</translation>
+    </message>
+    <message>
+        <source>N%1</source>
+        <extracomment>The score card&apos;s mark for a Nil bid by seat %1 (1 to 4), followed by a tick when made or a cross when broken. Keep it to one or two letters.</extracomment>
+        <translation>N%1</translation>
+    </message>
+    <message>
+        <source>1 bag</source>
+        <extracomment>The score card, beside a team&apos;s total: the bags (overtricks) it carries on toward the next penalty.</extracomment>
+        <translation>1 extra</translation>
+    </message>
+    <message>
+        <source>%1 bags</source>
+        <translation>%1 extra</translation>
+    </message>
+    <message>
+        <source>Bag penalty: %1</source>
+        <extracomment>The score card&apos;s tool tip: the points the hand&apos;s bag penalties (10 bags each) cost, a negative number.</extracomment>
+        <translation>Penalización por bazas extra: %1</translation>
+    </message>
+    <message>
+        <source>Bags carried: %1</source>
+        <extracomment>The score card&apos;s tool tip on a total: the bags (overtricks) the team carries on, 0 to 9.</extracomment>
+        <translation>Bazas extra acumuladas: %1</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,14 @@ namespace trickmere {
 // Nil, or Blind Nil, bid before the cards were seen.
 enum class NilBid : std::uint8_t { None, Nil, Blind };
 
+// A nil of a scored hand, for the score card and the statistics.
+struct NilResult {
+    NilBid Bid = NilBid::None;
+    bool Made = false;
+
+    bool operator==(const NilResult&) const = default;
+};
+
 struct Player {
     CardSet Dealt = 0;  // the thirteen cards dealt to the seat this hand
     CardSet Hand = 0;   // those not yet played

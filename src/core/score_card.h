@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/player.h"
+
 namespace trickmere {
 
 inline constexpr int kNoTeamBid = -1;
+inline constexpr int kNoBags = -1;
 
 struct ScoreCell {
     std::string Text;
@@ -18,6 +21,15 @@ struct ScoreCell {
     // The team's bid of the hand this cell scores, which the score replaced; kNoTeamBid in the
     // other cells and in a first hand played without bidding.
     int Bid = kNoTeamBid;
+    // --- House rules; left at these defaults while the rules are off ---------------------
+    // The nils of the hand this cell scores, by the team's seats, the lower seat first (1 and
+    // 3, 2 and 4): the text stays the number, the board marks the nils beside it.
+    std::array<NilResult, 2> Nils{};
+    // The bags the team carried on after the hand this cell totals, under the bag penalty;
+    // kNoBags in every other cell.
+    int Bags = kNoBags;
+    // The bag penalties (100 points each) the hand this cell scores took.
+    int BagPenalties = 0;
 
     bool operator==(const ScoreCell&) const = default;
 };

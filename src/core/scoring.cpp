@@ -11,10 +11,15 @@ namespace {
 
 constexpr int kNilPoints = 100;
 constexpr int kBlindNilPoints = 200;
-constexpr int kBagsPerPenalty = 10;
-constexpr int kBagPenaltyPoints = 100;
 
 }  // namespace
+
+int NilPoints(const NilResult& nil) {
+    if (nil.Bid == NilBid::None)
+        return 0;
+    const int points = nil.Bid == NilBid::Blind ? kBlindNilPoints : kNilPoints;
+    return nil.Made ? points : -points;
+}
 
 TeamHandScore ScoreTeamHand(const RuleOptions& options, bool unbid, const TeamHand& hand) {
     TeamHandScore score;
@@ -32,10 +37,8 @@ TeamHandScore ScoreTeamHand(const RuleOptions& options, bool unbid, const TeamHa
             }
             // A nil stands alone: its tricks never help the partner's contract, and count as
             // overtricks whether or not that contract is made.
-            const bool made = hand.Tricks[i] == 0;
-            const int points = nil == NilBid::Blind ? kBlindNilPoints : kNilPoints;
-            score.Nils[i] = {nil, made};
-            score.NilScore += made ? points : -points;
+            score.Nils[i] = {nil, hand.Tricks[i] == 0};
+            score.NilScore += NilPoints(score.Nils[i]);
             nilTricks += hand.Tricks[i];
         }
         const int bid = score.Contract, tricks = score.ContractTricks;
@@ -141,15 +144,33 @@ void UpdateScoreCard(Game& game, int scoreMode, EventList* events) {
             // show on request.
             const bool bid = !(state.FirstHand && state.Options.FirstHandBidsItself);
             auto bidOf = [&](int t) { return bid ? int(scores[t].Bid) : kNoTeamBid; };
+            // Under the house rules the scored cell keeps the hand's nils and penalties, and the
+            // total's cell the bags carried on; a first hand's one cell is both.
+            const auto markScore = [&](int t) {
+                ScoreCell& cell = card.Current(t - 1);
+                cell.Nils = scores[t].Nils;
+                cell.BagPenalties = scores[t].BagPenalties;
+            };
+            const auto markTotal = [&](int t) {
+                if (state.Options.BagPenalty)
+                    card.Current(t - 1).Bags = scores[t].Bags;
+            };
             if (state.FirstHand) {
-                for (int t = 1; t <= 2; ++t)
+                for (int t = 1; t <= 2; ++t) {
                     card.Current(t - 1) = {FormatTotal(scores[t].HandScore), false, bidOf(t)};
+                    markScore(t);
+                    markTotal(t);
+                }
             } else {
-                for (int t = 1; t <= 2; ++t)
+                for (int t = 1; t <= 2; ++t) {
                     card.Current(t - 1) = {FormatHandScore(scores[t].HandScore), true, bidOf(t)};
+                    markScore(t);
+                }
                 card.AddRow();
-                for (int t = 1; t <= 2; ++t)
+                for (int t = 1; t <= 2; ++t) {
                     card.Current(t - 1).Text = FormatTotal(scores[t].Total);
+                    markTotal(t);
+                }
             }
             card.AddRow();
             break;

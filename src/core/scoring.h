@@ -46,6 +46,11 @@ struct TeamHandScore {
 // when made (a point an overtrick with sandbags), minus ten a trick bid when set.
 TeamHandScore ScoreTeamHand(const RuleOptions& options, bool unbid, const TeamHand& hand);
 
+// What a nil of a scored hand changed its team's total by: +-100, a blind nil +-200.
+int NilPoints(const NilResult& nil);
+inline constexpr int kBagsPerPenalty = 10;
+inline constexpr int kBagPenaltyPoints = 100;
+
 // Team t's hand as the table holds it at the end of the hand.
 TeamHand TeamHandOf(const TableState& state, int team);
 

@@ -20,14 +20,6 @@
 
 namespace trickmere {
 
-// A nil of the last scored hand, for the score card and the statistics.
-struct NilResult {
-    NilBid Bid = NilBid::None;
-    bool Made = false;
-
-    bool operator==(const NilResult&) const = default;
-};
-
 struct TeamScore {
     std::uint8_t Bid = 0;
     std::uint8_t Tricks = 0;

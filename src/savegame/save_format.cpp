@@ -20,7 +20,8 @@ constexpr std::uint8_t kNoSuit = 0xFF;
 constexpr std::uint16_t kHouseRulesVersion = 3;
 // The first format with the house rule that the bidding starts at the leader.
 constexpr std::uint16_t kBidFromLeaderVersion = 4;
-
+// The first format whose score card keeps each hand's nils, penalties and the bags carried.
+constexpr std::uint16_t kScoreCardMarksVersion = 4;
 
 class Writer {
   public:
@@ -320,6 +321,23 @@ constexpr std::uint8_t kNoBidByte = 0xFF;
 // Two seats bid at most all the tricks each.
 constexpr int kMaxTeamBid = 2 * kHandSize;
 
+constexpr std::uint8_t kNoBagsByte = 0xFF;
+// Nine bags carried and thirteen more make two penalties at most in one hand.
+constexpr int kMaxPenaltiesAHand = 2;
+
+void ReadCellMarks(Reader& r, ScoreCell& cell) {
+    for (NilResult& nil : cell.Nils) {
+        nil.Bid = ReadNil(r);
+        nil.Made = r.Flag();
+        r.Check(nil.Bid != NilBid::None || !nil.Made);
+    }
+    const std::uint8_t bags = r.U8();
+    r.Check(bags < 10 || bags == kNoBagsByte);
+    cell.Bags = bags == kNoBagsByte ? kNoBags : int(bags);
+    cell.BagPenalties = r.U8();
+    r.Check(cell.BagPenalties <= kMaxPenaltiesAHand);
+}
+
 void WriteSheet(Writer& w, const ScoreCard& card) {
     w.U32(std::uint32_t(card.Rows()));
     for (int row = 0; row < card.Rows(); ++row)
@@ -327,6 +345,12 @@ void WriteSheet(Writer& w, const ScoreCard& card) {
             w.Text(cell.Text);
             w.Flag(cell.Underlined);
             w.U8(cell.Bid == kNoTeamBid ? kNoBidByte : unsigned(cell.Bid));
+            for (const NilResult& nil : cell.Nils) {
+                w.U8(unsigned(nil.Bid));
+                w.Flag(nil.Made);
+            }
+            w.U8(cell.Bags == kNoBags ? kNoBagsByte : unsigned(cell.Bags));
+            w.U8(unsigned(cell.BagPenalties));
         }
     w.U32(std::uint32_t(card.CurrentRow()));
 }
@@ -349,6 +373,8 @@ ScoreCard ReadSheet(Reader& r, std::uint16_t version) {
                 r.Check(bid <= kMaxTeamBid || bid == kNoBidByte);
                 cell.Bid = bid == kNoBidByte ? kNoTeamBid : int(bid);
             }
+            if (version >= kScoreCardMarksVersion)
+                ReadCellMarks(r, cell);
         }
     const std::uint32_t current = r.U32();
     r.Check(current >= 1 && current < rows);

@@ -7,8 +7,11 @@
 //   point      = table state, four seat names, the human's name, score card, learned table
 //                (its 624 bytes as in its own file), where the step function stands, the hand
 //                in play's records, the log's length (64 bits) and its newest part (text)
-//   score card = count of rows (32 bits), each cell's text, underline flag and the bid its
-//                score replaced (a byte, 0xFF for none), then the current row (32 bits)
+//   score card = count of rows (32 bits), each cell's text, underline flag, the bid its
+//                score replaced (a byte, 0xFF for none), the nils of the hand it scores (for
+//                each of the team's two seats a nil byte and a made flag), the bags carried
+//                on (a byte, 0xFF for none) and the bag penalties taken (a byte), then the
+//                current row (32 bits)
 //   records    = a flag and, when set, the hand's record; a flag and, when set, the user's
 //                suggested and chosen bid (a byte each); the last hand played out: a byte, 0
 //                for none, 1 for a record that follows, 2 for the point waited at's own (only
@@ -38,7 +41,9 @@ inline constexpr char kSaveMagic[8] = {'T', 'R', 'K', 'M', 'G', 'A', 'M', 'E'};
 // record and the house rules (nil, blind nil, the bag penalty); a file of version 2 (the game
 // loop's flags) is still read, with every house rule off and its hand numbered when its record
 // is written, as that version did. Version 4 adds the house rule that the bidding starts at the
-// leader, to the options and to the hand's record; a file of version 3 has it off.
+// leader, to the options and to the hand's record, and the score card's marks of the house rules
+// (each hand's nils and bag penalties, the bags carried on); a file of version 3 has the rule off
+// and its cells read without marks.
 inline constexpr std::uint16_t kSaveVersion = 4;
 inline constexpr std::uint16_t kOldestSaveVersion = 2;
 inline constexpr std::size_t kSaveHeaderBytes = 8 + 2 + 4 + 4;

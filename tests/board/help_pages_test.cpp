@@ -40,6 +40,47 @@ TEST(HelpPages, TheScoringExampleIsWhatTheGameScores) {
     }
 }
 
+// Each house rule's worked example, scored by the game's own scoring, comes to what the page
+// says; the page prints those figures.
+TEST(HelpPages, TheHouseRulesExamplesAreWhatTheGameScores) {
+    const auto examples = HouseRuleExamples();
+    ASSERT_EQ(examples.size(), 4u);
+    const QString page = HowToPlayPage();
+    for (std::size_t i = 0; i < examples.size(); ++i) {
+        SCOPED_TRACE(i);
+        const HouseRuleExample& e = examples[i];
+        const TeamHandScore score = ScoreTeamHand(e.Rules, false, e.Hand);
+        EXPECT_EQ(score.NilScore, e.NilScore);
+        EXPECT_EQ(score.Bags, e.Bags);
+        EXPECT_EQ(score.BagPenalties, e.BagPenalties);
+        EXPECT_EQ(score.HandScore, e.HandScore);
+        EXPECT_EQ(score.Total, e.Total);
+        EXPECT_EQ(score.BagsCarried, e.BagsCarried);
+        // A blind nil is one the table allows: the team trails by enough.
+        if (e.Hand.Nils[0] == NilBid::Blind || e.Hand.Nils[1] == NilBid::Blind) {
+            TableState table{Random(1)};
+            table.Options = e.Rules;
+            table.TeamScores[1].Total = std::int16_t(e.Hand.Total);
+            table.TeamScores[2].Total = std::int16_t(e.OtherTotal);
+            EXPECT_TRUE(BlindNilAllowed(table, 1));
+        }
+        // The page says so, whatever line its sentence breaks on.
+        const QString flat = QString(page).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        EXPECT_TRUE(flat.contains(QStringLiteral("One scores %1:").arg(e.HandScore)) ||
+                    flat.contains(QStringLiteral("One would score %1:").arg(e.HandScore)))
+            << e.HandScore;
+    }
+    const HouseRuleExample& blind = examples[2];
+    const HouseRuleExample& bags = examples[3];
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("Team One trails %1 to %2").arg(blind.Hand.Total).arg(blind.OtherTotal)));
+    EXPECT_TRUE(page.contains(QStringLiteral("leads %1 to %2").arg(blind.Total).arg(blind.OtherTotal)));
+    EXPECT_TRUE(page.contains(QStringLiteral("from %1 to %2").arg(bags.Hand.Total).arg(bags.Total)));
+    EXPECT_TRUE(page.contains(QStringLiteral("carries %1 bags on").arg(bags.BagsCarried)));
+    // The score card's marks as the card draws them.
+    EXPECT_TRUE(page.contains(QStringLiteral("N3\u2713 is")));
+}
+
 TEST(HelpPages, AboutNamesTheTableAndTheHandsItLearnedFrom) {
     WinRateTable table;
     for (int i = 1; i <= 52; ++i)

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "board/analyzer/ai_analyzer.h"
@@ -187,6 +189,120 @@ TEST(ScoreCard, TheFinalTotalsAreInViewWhenTheGameIsWon) {
     };
     t.Start();
     EXPECT_GE(victories, 1);
+}
+
+// A game on the board with Nil and the bag penalty on, the user bidding Nil at every hand that
+// is bid: each scored cell marks the hand's nils beside its number and tells them in its tool
+// tip, each total the bags carried on, and every mark keeps clear of its number at every size.
+TEST(ScoreCard, UnderTheHouseRulesItMarksEachNilAndTheBagsCarried) {
+    Table t(5);
+    const auto setRules = [](OptionsDialog& dialog, bool on) {
+        for (const char* name : {"chkNil", "chkBagPenalty"})
+            dialog.findChild<QCheckBox*>(name)->setChecked(on);
+    };
+    // The rules are remembered as they are set: off again for the tests after this one.
+    struct RulesOffAfter {
+        std::function<void(OptionsDialog&, bool)> Set;
+        ~RulesOffAfter() {
+            OptionsDialog dialog;
+            Set(dialog, false);
+        }
+    } rulesOffAfter{setRules};
+    t.driver.OnOptions = [&](OptionsDialog& dialog) {
+        setRules(dialog, true);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("cmdStart"), Qt::LeftButton);
+    };
+    t.driver.OnBid = [](HumanBidDialog& dialog) { QTest::mouseClick(dialog.Button(0), Qt::LeftButton); };
+    const Game& game = t.board.GameState();
+    const auto handsScored = [&] { return (game.Sheet.Rows() - 1) / 2; };
+    t.driver.Start();
+    QTest::mouseClick(t.Button(), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return handsScored() >= 4 || t.driver.GamesFinished > 0; }));
+    t.driver.Stop();
+    ASSERT_GE(handsScored(), 4);
+    ASSERT_TRUE(game.State.Options.Nil && game.State.Options.BagPenalty);
+
+    ScoreGrid* grid = t.Grid();
+    const ScoreCard card = game.Sheet;
+    int nils = 0, totals = 0;
+    for (int row = 2; row + 1 < card.Rows(); row += 2) {
+        const ScoreCell& scored = card.Cell(row, 0);
+        const ScoreCell& total = card.Cell(row + 1, 0);
+        // The numbers stay the card's own text; the mark stands beside them.
+        EXPECT_EQ(grid->CellText(row, 0), QString::fromStdString(scored.Text));
+        EXPECT_EQ(grid->CellText(row + 1, 0), QString::fromStdString(total.Text));
+        ASSERT_EQ(scored.Nils[0].Bid, NilBid::Nil) << row;  // the user's, seat 1
+        const bool made = scored.Nils[0].Made;
+        EXPECT_TRUE(
+            grid->CellMark(row, 0).startsWith(made ? QStringLiteral("N1\u2713") : QStringLiteral("N1\u2717")))
+            << grid->CellMark(row, 0).toStdString();
+        EXPECT_TRUE(grid->CellToolTip(row, 0).contains(made ? QStringLiteral("Player One made Nil (+100)")
+                                                            : QStringLiteral("Player One broke Nil (-100)")))
+            << grid->CellToolTip(row, 0).toStdString();
+        EXPECT_TRUE(grid->CellToolTip(row, 0).startsWith(QStringLiteral("Bid %1").arg(scored.Bid)));
+        ++nils;
+        ASSERT_NE(total.Bags, kNoBags) << row;
+        EXPECT_EQ(grid->CellToolTip(row + 1, 0), QStringLiteral("Bags carried: %1").arg(total.Bags));
+        EXPECT_EQ(grid->CellMark(row + 1, 0), total.Bags == 0   ? QString()
+                                              : total.Bags == 1 ? QStringLiteral("1 bag")
+                                                                : QStringLiteral("%1 bags").arg(total.Bags));
+        totals += total.Bags > 0;
+    }
+    EXPECT_GE(nils, 3);
+    // The newest total is what the table carries.
+    EXPECT_EQ(card.Cell(card.Rows() - 2, 0).Bags, game.State.TeamScores[1].Bags);
+
+    // Every mark, at the smallest, the own and a larger size of the table.
+    auto* frame = t.board.centralWidget();
+    BoardMenu& menu = t.board.Menu();
+    const auto marksFit = [&](const char* size) {
+        int marked = 0;
+        for (int row = 1; row < card.Rows(); ++row)
+            for (int col = 0; col < 2; ++col) {
+                if (grid->CellMark(row, col).isEmpty())
+                    continue;
+                grid->scrollToItem(grid->item(row - 1, col));
+                const ScoreGrid::MarkPlaces places = grid->CellMarkPlaces(row, col);
+                ++marked;
+                EXPECT_TRUE(places.Whole) << size << ", row " << row;
+                EXPECT_TRUE(places.Cell.contains(places.Mark) && places.Cell.contains(places.Number))
+                    << size << ", row " << row;
+                EXPECT_FALSE(places.Mark.intersects(places.Number)) << size << ", row " << row;
+            }
+        EXPECT_GT(marked, 0) << size;
+    };
+    marksFit("own size");
+    const QSize own = frame->size();
+    menu.zoomOut->trigger();
+    menu.zoomOut->trigger();
+    ASSERT_TRUE(WaitFor([&] { return frame->width() < own.width() * 0.6; }));
+    marksFit("smallest");
+    menu.actualSize->trigger();
+    menu.zoomIn->trigger();
+    ASSERT_TRUE(WaitFor([&] { return frame->width() > own.width() * 1.1; }));
+    marksFit("larger");
+}
+
+// An unmarked card is drawn exactly as the view draws it without the marks' delegate.
+TEST(ScoreCard, WithoutMarksItIsDrawnAsBefore) {
+    Table t(3);
+    Game game{Random(3)};
+    game.State.Options = GameOptions::DialogDefaults();
+    game.State.FirstHand = false;
+    EventList events;
+    for (int hand = 1; hand <= 3; ++hand) {
+        for (int s = 1; s <= 4; ++s) {
+            game.State.Players[s].Bid = std::uint8_t(s + hand % 3);
+            game.State.Players[s].Tricks = std::uint8_t(s == 1 ? 4 : 3);
+        }
+        UpdateScoreCard(game, 0, &events);
+        UpdateScoreCard(game, 1, &events);
+    }
+    ScoreGrid* grid = t.Grid();
+    grid->Show(events.Sheets.back());
+    const QImage marked = grid->grab().toImage();
+    grid->setItemDelegate(new QStyledItemDelegate(grid));
+    EXPECT_EQ(grid->grab().toImage(), marked);
 }
 
 // --- The log in the saved game ------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -200,6 +201,54 @@ TEST(HandReview, AHandPlayedWithoutBiddingShowsNoBids) {
     review.SetHand(hand, Names());
     for (int seat = 1; seat <= kSeats; ++seat)
         EXPECT_EQ(review.Scores()->item(seat - 1, 1)->text(), "-");
+}
+
+// A nil reads as what it is in the bid column, with the hand's verdict once it is in: broken by
+// the seat's first trick, made with the last trick taken by others, open while the hand was
+// not played out. The column makes room for the words; without a nil it is as it was.
+TEST(HandReview, ShowsEachNilAndWhatTheHandMadeOfIt) {
+    const HandRecord played = PlayedHand(41);
+    // The seat that took the first trick, and the record with every trick it took given to the
+    // next seat instead, so that it took none.
+    const int taker = played.Tricks[1].Winner;
+    HandRecord none = played;
+    for (int t = 1; t <= kHandSize; ++t)
+        if (none.Tricks[t].Winner == taker)
+            none.Tricks[t].Winner = taker % kSeats + 1;
+    struct Case {
+        const char* What;
+        const HandRecord* Record;
+        NilBid Nil;
+        int TricksPlayed;
+        const char* Shown;
+    } cases[] = {
+        {"broken", &played, NilBid::Nil, kHandSize, "Nil, broken"},
+        {"broken at the first trick of a hand cut short", &played, NilBid::Nil, 1, "Nil, broken"},
+        {"blind, made", &none, NilBid::Blind, kHandSize, "Blind Nil, made"},
+        {"not yet ended", &none, NilBid::Nil, 5, "Nil"},
+    };
+    CardArt art;
+    HandReviewWindow plain(art);
+    plain.SetHand(played, Names());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        HandRecord hand = *c.Record;
+        hand.HouseRules = hand.Nil = true;
+        hand.BlindNil = c.Nil == NilBid::Blind;
+        hand.Bids[taker] = 0;
+        hand.Nils[taker] = c.Nil;
+        hand.TricksPlayed = c.TricksPlayed;
+        HandReviewWindow review(art);
+        review.SetHand(hand, Names());
+        QTest::keyClick(&review, Qt::Key_End);
+        for (int seat = 1; seat <= kSeats; ++seat)
+            EXPECT_EQ(review.Scores()->item(seat - 1, 1)->text(),
+                      seat == taker ? QString::fromLatin1(c.Shown) : QString::number(hand.Bids[seat]))
+                << seat;
+        const QTableWidgetItem* bid = review.Scores()->item(taker - 1, 1);
+        EXPECT_GE(review.Scores()->columnWidth(1), QFontMetrics(bid->font()).horizontalAdvance(bid->text()));
+    }
+    EXPECT_EQ(plain.Scores()->columnWidth(1), HandReviewWindow(art).Scores()->columnWidth(1));
 }
 
 // The menu's items on a plain window with a Game menu, as the board has one.

@@ -32,8 +32,10 @@
 #include "board/table/board_window.h"
 #include "board/table/hand_summary_panel.h"
 #include "board/table/refusal_note.h"
+#include "board/table/score_grid.h"
 #include "board/words/words.h"
 #include "core/game.h"
+#include "core/score_card.h"
 #include "core/tables.h"
 #include "host/ui_language.h"
 #include "learning/win_rate_table.h"
@@ -267,6 +269,41 @@ TEST_P(TranslatedTexts, NoTextOfTheWindowsIsClipped) {
         help.ShowPage(page);
         Check(help, GetParam(), page == kHowToPlayPage ? "help" : page == kKeysPage ? "keys" : "about");
     }
+}
+
+// The score card's widest marks in the language: both seats' nils beside a three-figure loss,
+// a nil and bags in a first hand's one cell, nine bags beside a four-figure total. Each is
+// drawn whole beside its number.
+TEST_P(TranslatedTexts, TheScoreCardsMarksFitBesideTheirNumbers) {
+    const Language language(GetParam());
+    WinRateTable table;
+    GameBoard board(table, Random(3));
+    board.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
+    ScoreCard card;
+    card.Cell(1, 0) = {"130", false, 4, {NilResult{NilBid::Nil, true}, NilResult{}}, 3};
+    card.Cell(1, 1) = {"-170", false, 5, {NilResult{}, NilResult{NilBid::Blind, false}}, 8};
+    card.AddRow();
+    card.Cell(2, 0) = {"-300", true, 0, {NilResult{NilBid::Blind, false}, NilResult{NilBid::Nil, false}}};
+    card.Cell(2, 1) = {"+400",  true, 0, {NilResult{NilBid::Blind, true}, NilResult{NilBid::Blind, true}},
+                       kNoBags, 1};
+    card.AddRow();
+    card.Cell(3, 0) = {"-1170", false, kNoTeamBid, {}, 9};
+    card.Cell(3, 1) = {"1230", false, kNoTeamBid, {}, 1};
+    card.AddRow();
+    auto* grid = board.findChild<ScoreGrid*>("flexScoreCard");
+    grid->Show(card);
+    QCoreApplication::processEvents();
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 0; col < 2; ++col) {
+            const ScoreGrid::MarkPlaces places = grid->CellMarkPlaces(row, col);
+            const std::string where = std::string(GetParam()) + ", row " + std::to_string(row) + ", column " +
+                                      std::to_string(col) + ": " + grid->CellMark(row, col).toStdString();
+            EXPECT_TRUE(places.Whole) << where;
+            EXPECT_FALSE(places.Mark.intersects(places.Number)) << where;
+            EXPECT_TRUE(places.Cell.contains(places.Mark)) << where;
+        }
+    Save(*grid, GetParam(), "score-marks");
 }
 
 // English, the layout's own language, as the reference: the checks find nothing there.

@@ -319,6 +319,56 @@ TEST_F(HouseRulesFixture, TheFirstHand) {
     EXPECT_TRUE(CheckGameOver(game, &events));
 }
 
+// The scored cell keeps the hand's nils by seat and its penalties, the total's cell the bags
+// carried on; a first hand's one cell keeps both. With the rules off no cell is marked.
+TEST_F(HouseRulesFixture, TheCardKeepsEachHandsNilsPenaltiesAndBags) {
+    game.State.TeamScores[1].Bags = 8;
+    // Team One: seat 1 makes 4 with two over, seat 3's nil made: ten bags, one penalty.
+    // Team Two: seat 2's blind nil broken by one trick, seat 4 makes 3 with three over.
+    Play({4, -2, -1, 3}, {6, 1, 0, 6});
+    const int scored = game.Sheet.Rows() - 3, total = scored + 1;
+    const ScoreCell& one = game.Sheet.Cell(scored, 0);
+    EXPECT_EQ(one.Nils[0], NilResult{});
+    EXPECT_EQ(one.Nils[1], (NilResult{NilBid::Nil, true}));
+    EXPECT_EQ(one.BagPenalties, 1);
+    EXPECT_EQ(one.Bags, kNoBags);
+    EXPECT_EQ(game.Sheet.Cell(total, 0).Bags, 0);
+    const ScoreCell& two = game.Sheet.Cell(scored, 1);
+    EXPECT_EQ(two.Nils[0], (NilResult{NilBid::Blind, false}));
+    EXPECT_EQ(two.Nils[1], NilResult{});
+    EXPECT_EQ(two.BagPenalties, 0);
+    EXPECT_EQ(game.Sheet.Cell(total, 1).Bags, 4);
+    EXPECT_EQ(game.Sheet.Cell(total, 1).Nils[0], NilResult{});
+
+    // Without the bag penalty there are no bags to carry.
+    game.State.Options.BagPenalty = false;
+    Play({4, -2, -1, 3}, {6, 1, 0, 6});
+    EXPECT_EQ(game.Sheet.Cell(game.Sheet.Rows() - 2, 1).Bags, kNoBags);
+    EXPECT_EQ(game.Sheet.Cell(game.Sheet.Rows() - 3, 1).Nils[0], (NilResult{NilBid::Blind, false}));
+
+    // A first hand's single cell is both the score and the total.
+    game.State.Options.BagPenalty = true;
+    UpdateScoreCard(game, 2, &events);
+    game.State.TeamScores = {};
+    game.State.FirstHand = true;
+    Play({-1, 4, 2, 5}, {0, 5, 2, 6});
+    EXPECT_EQ(game.Sheet.Cell(1, 0).Nils[0], (NilResult{NilBid::Nil, true}));
+    EXPECT_EQ(game.Sheet.Cell(1, 0).Bags, 0);
+    EXPECT_EQ(game.Sheet.Cell(1, 1).Bags, 2);
+
+    // Every house rule off: the cells hold their text, underline and bid alone.
+    game.State.Options.Nil = game.State.Options.BlindNil = game.State.Options.BagPenalty = false;
+    UpdateScoreCard(game, 2, &events);
+    game.State.TeamScores = {};
+    for (const bool first : {true, false}) {
+        game.State.FirstHand = first;
+        Play({0, 4, 2, 5}, {1, 5, 2, 6});
+    }
+    for (int row = 1; row < game.Sheet.Rows(); ++row)
+        for (const ScoreCell& cell : game.Sheet.RowAt(row))
+            EXPECT_EQ(cell, (ScoreCell{cell.Text, cell.Underlined, cell.Bid})) << row;
+}
+
 TEST_F(HouseRulesFixture, WhoMayBidBlindNil) {
     game.State.TeamScores[1].Total = 120;
     game.State.TeamScores[2].Total = 220;

@@ -438,11 +438,83 @@ TEST(SaveFormat, TheFormatBeforeTheHouseRulesStillReads) {
     EXPECT_EQ(*back.Game, ruled);
 }
 
+// A game under every house rule, kept at a card in its later hands.
+SavedGame RuledGame(bool (*wanted)(const SavePoint&)) {
+    RuleOptions options = KeptGame::DefaultOptions();
+    options.Nil = options.BlindNil = options.BagPenalty = true;
+    options.EndingScore = 500;
+    KeptGame played(7, options);
+    played.Play();
+    for (auto kept = played.Points.rbegin(); kept != played.Points.rend(); ++kept)
+        if (kept->Kind == Wait::Card && wanted(kept->Point))
+            return SavedGame(kept->Point);
+    ADD_FAILURE() << "no point of the game is the one wanted";
+    return SavedGame(played.Points.back().Point);
+}
+
+bool CellMarked(const ScoreCell& cell) {
+    return cell.Nils[0].Bid != NilBid::None || cell.Nils[1].Bid != NilBid::None || cell.Bags != kNoBags ||
+           cell.BagPenalties != 0;
+}
+
+// The score card's marks of the house rules come back as they went; the card of a file of
+// version 3, which had none, reads with every cell unmarked and the rest of the game intact.
+TEST(SaveFormat, TheScoreCardsMarksAreKeptAndAFileOfVersion3ReadsWithout) {
+    const SavedGame marked = RuledGame([](const SavePoint& point) {
+        const ScoreCard& card = point.GameAt.Sheet;
+        bool nil = false, bags = false;
+        for (int row = 1; row < card.Rows(); ++row)
+            for (const ScoreCell& cell : card.RowAt(row)) {
+                nil = nil || cell.Nils[0].Bid != NilBid::None || cell.Nils[1].Bid != NilBid::None;
+                bags = bags || cell.Bags > 0;
+            }
+        return nil && bags;
+    });
+    const DecodedGame back = DecodeSavedGame(EncodeSavedGame(marked));
+    ASSERT_TRUE(back.Game) << int(back.Problem);
+    EXPECT_EQ(*back.Game, marked);
+
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / "format-3-house-rules.sav",
+                     std::ios::binary);
+    const std::vector<unsigned char> old(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GT(old.size(), 8u);
+    EXPECT_EQ(old[8], 3);
+    const DecodedGame three = DecodeSavedGame(old);
+    ASSERT_TRUE(three.Game) << int(three.Problem);
+    EXPECT_EQ(three.Game->Format, 3);
+    const Game& was = three.Game->Now.GameAt;
+    EXPECT_TRUE(was.State.Options.Nil && was.State.Options.BlindNil && was.State.Options.BagPenalty);
+    EXPECT_GT(was.State.TeamScores[1].Bags + was.State.TeamScores[2].Bags, 0);
+    EXPECT_GT(was.Sheet.Rows(), 4);
+    for (int row = 0; row < was.Sheet.Rows(); ++row)
+        for (const ScoreCell& cell : was.Sheet.RowAt(row))
+            EXPECT_FALSE(CellMarked(cell)) << row;
+    // Kept again, it is a file of this version with the same game in it.
+    const auto again = EncodeSavedGame(*three.Game);
+    EXPECT_EQ(again[8], kSaveVersion);
+    const DecodedGame four = DecodeSavedGame(again);
+    ASSERT_TRUE(four.Game) << int(four.Problem);
+    EXPECT_EQ(four.Game->Now, three.Game->Now);
+    EXPECT_EQ(four.Game->TakeBack, three.Game->TakeBack);
+}
+
 }  // namespace
 }  // namespace trickmere::tests
 
 namespace trickmere::tests {
 namespace {
+
+// The point as a file of format 3 held it: its score card had no marks of the house rules.
+SavePoint WithoutScoreCardMarks(SavePoint point) {
+    for (int row = 0; row < point.GameAt.Sheet.Rows(); ++row)
+        for (int col = 0; col < 2; ++col) {
+            ScoreCell& cell = point.GameAt.Sheet.Cell(row, col);
+            cell.Nils = {};
+            cell.Bags = kNoBags;
+            cell.BagPenalties = 0;
+        }
+    return point;
+}
 
 // Files the last game of format 3 wrote (KeptGame(31) with its default options, and with nil
 // and the bag penalty): each reads as the game had it, the bidding from seat 1, and plays on to
@@ -476,7 +548,7 @@ TEST(SaveFormat, AFormat3FileStillReadsAndPlaysOn) {
         EXPECT_FALSE(point.GameAt.State.Options.BidFromLeader);
         ASSERT_LT(file.Point, never.Points.size());
         const KeptPoint& kept = never.Points[file.Point];
-        EXPECT_TRUE(point == kept.Point) << "the game at that wait, whole";
+        EXPECT_TRUE(point == WithoutScoreCardMarks(kept.Point)) << "the game at that wait, whole";
 
         KeptGame resumed(999, file.Options, kept.Stats);
         resumed.Resume(point);

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "board/table/card_art.h"
 #include "board/widgets/image_widget.h"
@@ -23,7 +24,44 @@ namespace {
 constexpr int kFrame = 3;
 constexpr char kWinnerStyle[] = "background-color: rgb(255, 215, 0);";
 
+// A seat's nil ends when it takes a trick, or unbroken with the hand's last trick; a hand not
+// played out leaves an untaken nil open.
+std::optional<bool> NilMade(const HandRecord& record, int seat) {
+    if (TricksAfter(record, seat, record.TricksPlayed) > 0)
+        return false;
+    if (record.TricksPlayed == kHandSize)
+        return true;
+    return std::nullopt;
+}
+
 }  // namespace
+
+// The bid column: a nil reads as what it is, with the hand's verdict on it.
+QString HandReviewWindow::BidText(int seat) const {
+    if (!record_.Bid)
+        return QStringLiteral("-");
+    const NilBid nil = record_.Nils[seat];
+    if (nil == NilBid::None)
+        return QString::number(record_.Bids[seat]);
+    const QString bid = nil == NilBid::Blind ? tr("Blind Nil") : tr("Nil");
+    const std::optional<bool> made = NilMade(record_, seat);
+    if (!made)
+        return bid;
+    //: The review's bid column: the seat's Nil or Blind Nil (%1), which it made by taking no trick.
+    return *made ? tr("%1, made").arg(bid)
+                 //: The review's bid column: the seat's Nil or Blind Nil (%1), which a trick it took broke.
+                 : tr("%1, broken").arg(bid);
+}
+
+// A hand with a nil gives the bid column the room its words need; one without keeps the
+// column as it always was.
+void HandReviewWindow::FitNilBids() {
+    for (int seat = 1; seat <= kSeats; ++seat)
+        if (record_.Bid && record_.Nils[seat] != NilBid::None) {
+            scores_->resizeColumnToContents(1);
+            return;
+        }
+}
 
 HandReviewWindow::HandReviewWindow(CardArt& art, QWidget* parent) : QWidget(parent, Qt::Window), art_(art) {
     setObjectName("frmReviewHand");
@@ -105,7 +143,7 @@ void HandReviewWindow::ShowTrick(int trick) {
         frames_[std::size_t(seat)]->setStyleSheet(any && seat == t.Winner ? kWinnerStyle : "");
         frames_[std::size_t(seat)]->setToolTip(any && seat == t.Winner ? tr("Won the trick") : QString());
         const QString cells[] = {names_[seat] + (any && seat == t.Winner ? tr(" (won)") : QString()),
-                                 record_.Bid ? QString::number(record_.Bids[seat]) : QStringLiteral("-"),
+                                 BidText(seat),
                                  QString::number(TricksAfter(record_, seat, any ? trick_ : 0))};
         for (int col = 0; col < 3; ++col) {
             auto* item = new QTableWidgetItem(cells[col]);
@@ -114,6 +152,7 @@ void HandReviewWindow::ShowTrick(int trick) {
             scores_->setItem(seat - 1, col, item);
         }
     }
+    FitNilBids();
     ShowHandScore();
     previous_->setEnabled(trick_ > 1);
     next_->setEnabled(trick_ < last);

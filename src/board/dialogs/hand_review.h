@@ -48,6 +48,9 @@ class HandReviewWindow : public QWidget {
   private:
     QTableWidget* MakeHandScore();
     void ShowHandScore();
+    // Under the house rules: a seat's bid as the review shows it, and room for a nil's words.
+    QString BidText(int seat) const;
+    void FitNilBids();
 
     CardArt& art_;
     HandRecord record_;

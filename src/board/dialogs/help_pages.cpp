@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "board/analyzer/analyzer_number_format.h"
+#include "board/table/score_grid.h"
 #include "learning/win_rate_table.h"
 #include "trickmere_version.h"
 
@@ -17,7 +18,118 @@ class HelpPages {
     Q_DECLARE_TR_FUNCTIONS(HelpPages)
 };
 
+constexpr RuleOptions NilRules(bool blind) {
+    RuleOptions rules;
+    rules.Nil = true;
+    rules.BlindNil = blind;
+    return rules;
+}
+
+constexpr RuleOptions BagRules() {
+    RuleOptions rules;
+    rules.PlayWithSandbags = true;
+    rules.BagPenalty = true;
+    return rules;
+}
+
+enum ExampleIndex { kNilMade, kNilBroken, kBlindNil, kBagPenalty };
+
+// Round figures a player can follow in their head: a nil beside a bid of 4, both ways; a blind
+// nil 130 behind; 8 bags carried that 4 more turn into a penalty.
+constexpr HouseRuleExample kExamples[] = {
+    {NilRules(false), {{4, 0}, {NilBid::None, NilBid::Nil}, {5, 0}, 0, 0}, 0, 100, 1, 0, 140, 140, 0},
+    {NilRules(false), {{4, 0}, {NilBid::None, NilBid::Nil}, {4, 1}, 0, 0}, 0, -100, 1, 0, -60, -60, 0},
+    {NilRules(true), {{0, 3}, {NilBid::Blind, NilBid::None}, {0, 3}, 150, 0}, 280, 200, 0, 0, 230, 380, 0},
+    {BagRules(), {{4, 2}, {NilBid::None, NilBid::None}, {6, 4}, 300, 8}, 0, 0, 4, 1, -36, 264, 2},
+};
+
+QString Signed(int value) {
+    return QString::asprintf("%+d", value);
+}
+
+// The house rules' part of How to Play, its figures from the examples above.
+QString HouseRulesSection() {
+    const HouseRuleExample& made = kExamples[kNilMade];
+    const HouseRuleExample& broken = kExamples[kNilBroken];
+    const HouseRuleExample& blind = kExamples[kBlindNil];
+    const HouseRuleExample& bags = kExamples[kBagPenalty];
+    QString page;
+    page += HelpPages::tr("<h3>House rules</h3>");
+    page += QLatin1Char('\n');
+    page += HelpPages::tr("<p>Below the options, the options box offers four house rules. Unlike the options they are\n"
+        "remembered from game to game; with all four off the game is played and scored as above. The\n"
+        "fourth, <b>Bidding starts at the leader</b>, changes only who bids first (see Bids).</p>");
+    page += QLatin1Char('\n');
+    //: %1 your bid, %2 your tricks, %3 Team One's score, %4 the nil's points, %5 your bid's points; then, with the nil broken: %6 your partner's tricks, %7 yours, %8 Team One's score, %9 the nil's points, %10 your bid's points.
+    page += HelpPages::tr("<p><b>Nil bids</b>: a bid of 0 is Nil, worth 100 points when that player takes no trick and\n"
+        "-100 when they take any. The partner's bid stands alone as the team's contract; the nil bidder's\n"
+        "tricks never count toward it, and each of them is an overtrick, a bag. For example, without\n"
+        "sandbags: your partner bids Nil and you bid %1. You take %2 tricks and your partner none, so Team\n"
+        "One scores %3: %4 for the nil and %5 for your bid. Had your partner taken %6 of those tricks and\n"
+        "you %7, the nil would be broken and Team One would score %8: %9 for the nil and %10 for your\n"
+        "bid, your partner's trick a bag.</p>")
+                .arg(made.Hand.Bids[0])
+                .arg(made.Hand.Tricks[0])
+                .arg(made.HandScore)
+                .arg(Signed(made.NilScore))
+                .arg(made.HandScore - made.NilScore)
+                .arg(broken.Hand.Tricks[1])
+                .arg(broken.Hand.Tricks[0])
+                .arg(broken.HandScore)
+                .arg(Signed(broken.NilScore))
+                .arg(broken.HandScore - broken.NilScore);
+    page += QLatin1Char('\n');
+    //: %1 Team One's total, %2 Team Two's, %3 your partner's bid, %4 your partner's tricks, %5 Team One's score, %6 the blind nil's points, %7 your partner's bid's points, %8 Team One's new total.
+    page += HelpPages::tr("<p><b>Blind nil</b>: a player whose team trails by 100 points or more may bid Blind Nil before\n"
+        "seeing their cards; you are asked before your cards are turned up. It is worth 200 points when\n"
+        "that player takes no trick and -200 when they take any, and is otherwise a Nil. For example,\n"
+        "Team One trails %1 to %2. You bid Blind Nil and your partner %3; you take no trick and your\n"
+        "partner %4, so Team One scores %5: %6 for the blind nil and %7 for your partner's bid. It now\n"
+        "leads %8 to %2.</p>")
+                .arg(blind.Hand.Total)
+                .arg(blind.OtherTotal)
+                .arg(blind.Hand.Bids[1])
+                .arg(blind.Hand.Tricks[1])
+                .arg(blind.HandScore)
+                .arg(Signed(blind.NilScore))
+                .arg(blind.HandScore - blind.NilScore)
+                .arg(blind.Total);
+    page += QLatin1Char('\n');
+    //: %1 the bags carried in, %2 your bid, %3 your partner's, %4 your tricks, %5 your partner's, %6 this hand's bags, %7 the bags in all, %8 Team One's score, %9 the points of the bid and its bags, %10 the penalty's points, %11 the total before, %12 the total after, %13 the bags carried on.
+    page += HelpPages::tr("<p><b>Bag penalty (10 bags = -100)</b>: the tricks a team takes over its bid, its bags, are\n"
+        "carried from hand to hand, with sandbags or without; each time they reach 10 the team loses 100\n"
+        "points and 10 bags. For example, with sandbags: Team One carries %1 bags into a hand, you bid %2\n"
+        "and your partner %3, and you take %4 tricks and your partner %5. That is %6 bags more, %7 in\n"
+        "all, so Team One scores %8: %9 for the bid and its bags and %10 for the penalty. Its total goes\n"
+        "from %11 to %12, and it carries %13 bags on.</p>")
+                .arg(bags.Hand.Bags)
+                .arg(bags.Hand.Bids[0])
+                .arg(bags.Hand.Bids[1])
+                .arg(bags.Hand.Tricks[0])
+                .arg(bags.Hand.Tricks[1])
+                .arg(bags.Bags)
+                .arg(bags.Hand.Bags + bags.Bags)
+                .arg(bags.HandScore)
+                .arg(bags.HandScore + kBagPenaltyPoints * bags.BagPenalties)
+                .arg(-kBagPenaltyPoints * bags.BagPenalties)
+                .arg(bags.Hand.Total)
+                .arg(bags.Total)
+                .arg(bags.BagsCarried);
+    page += QLatin1Char('\n');
+    //: %1 the score card's mark for Player Three's nil made, %2 for your blind nil broken.
+    page += HelpPages::tr("<p>Under these rules the score card marks each hand's nils beside its score, by seat: %1 is\n"
+        "Player Three's nil made, %2 your blind nil broken. With the bag penalty the bags a team carries\n"
+        "stand beside its total. Point at a score or a total to read them in words.</p>")
+                .arg(ScoreGrid::NilMark(3, {NilBid::Nil, true}), ScoreGrid::NilMark(1, {NilBid::Blind, false}));
+    page += QLatin1Char('\n');
+    return page;
+}
+
 }  // namespace
+
+std::span<const HouseRuleExample> HouseRuleExamples() {
+    return kExamples;
+}
 
 QString HowToPlayPage() {
     QString page;
@@ -54,8 +166,8 @@ QString HowToPlayPage() {
         "keeps how often it was played to a trick and how often it won that trick; a player's bid is the\n"
         "sum of those winning rates over the thirteen cards in hand, rounded. The same figure is offered\n"
         "to you as a suggestion in the bid box; you may bid anything from 0 to 13. The more hands are\n"
-        "played, the better the rates, and the better the computer bids. Unless the Nil house rule is on,\n"
-        "a bid of 0 is scored like any other bid.</p>");
+        "played, the better the rates, and the better the computer bids. Unless Nil bids is ticked among\n"
+        "the house rules (below), a bid of 0 is scored like any other bid.</p>");
     page += QLatin1Char('\n');
     page += HelpPages::tr("<p>You bid first and the others follow, Player Two, Three and Four, whoever leads the hand. With\n"
         "the house rule <b>Bidding starts at the leader</b> the player who leads the first trick bids\n"
@@ -118,6 +230,8 @@ QString HowToPlayPage() {
     page += HelpPages::tr("<p>View AI shows what the computer has learned so far: every card's winning rate as a table and\n"
         "as a graph.</p>");
     page += QLatin1Char('\n');
+    page += QLatin1Char('\n');
+    page += HouseRulesSection();
     return page;
 }
 

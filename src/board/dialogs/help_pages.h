@@ -4,10 +4,33 @@
 // what the program is and what it has learned.
 
 #include <QString>
+#include <span>
+
+#include "core/options.h"
+#include "core/scoring.h"
 
 namespace trickmere {
 
 struct WinRateTable;
+
+// A worked example of a house rule on the How to Play page: one hand of Team One's, you first
+// and your partner second, and what the page says it scores. The page prints these figures and
+// a test scores the hand through the game's own scoring against them, so the two never part.
+struct HouseRuleExample {
+    RuleOptions Rules;   // the house rules, and sandbags, the hand is scored under
+    TeamHand Hand;       // Team One's bids, nils, tricks, total and bags before the hand
+    int OtherTotal = 0;  // Team Two's total before the hand
+    // --- What the page says the hand scores ----------------------------------------------
+    int NilScore = 0;
+    int Bags = 0;  // this hand's
+    int BagPenalties = 0;
+    int HandScore = 0;
+    int Total = 0;
+    int BagsCarried = 0;
+};
+
+// Nil made, the same nil broken, a blind nil, a bag penalty: in the page's order.
+std::span<const HouseRuleExample> HouseRuleExamples();
 
 inline constexpr int kHowToPlayPage = 0;
 inline constexpr int kKeysPage = 1;

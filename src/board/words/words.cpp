@@ -109,15 +109,17 @@ QString Words::EndGameCaption() {
     return tr("End Game");
 }
 
+QString Words::NilText(const QString& name, bool blind, bool made) {
+    //: The information log, as a hand is scored: the seat (%1) took no trick after bidding Nil.
+    if (made)
+        return blind ? tr("%1 made Blind Nil").arg(name) : tr("%1 made Nil").arg(name);
+    //: The information log, as a hand is scored: the seat (%1) took a trick after bidding Nil.
+    return blind ? tr("%1 broke Blind Nil").arg(name) : tr("%1 broke Nil").arg(name);
+}
+
 QString Words::LogText(const GameEvent& entry, const Game& game) {
-    if (entry.Kind == EventKind::NilEnded) {
-        const QString name = SeatName(game, entry.Seat);
-        //: The information log, as a hand is scored: the seat (%1) took no trick after bidding Nil.
-        if (entry.Flag)
-            return entry.Index ? tr("%1 made Blind Nil").arg(name) : tr("%1 made Nil").arg(name);
-        //: The information log, as a hand is scored: the seat (%1) took a trick after bidding Nil.
-        return entry.Index ? tr("%1 broke Blind Nil").arg(name) : tr("%1 broke Nil").arg(name);
-    }
+    if (entry.Kind == EventKind::NilEnded)
+        return NilText(SeatName(game, entry.Seat), entry.Index != 0, entry.Flag);
     if (entry.Kind != EventKind::TopSpadeLed)
         return QString();
     //: The information log: a computer seat (%1) leads the highest spade still out, of rank %2.

@@ -42,6 +42,8 @@ class Words {
     // An entry of the information log (a top spade led, a nil made or broken), with the seats
     // named as in game; empty for an event the log does not note.
     static QString LogText(const GameEvent& entry, const Game& game);
+    // A nil's end as the log and the score card tell it: "Player Three made Nil".
+    static QString NilText(const QString& name, bool blind, bool made);
 
     // What was bid before seat's bid, in the order of the bidding: "Player Three bid 3, Player
     // Four bid Nil"; a blind nil counts as bid before every other bid. Empty before the first bid.
