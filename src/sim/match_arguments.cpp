@@ -8,6 +8,7 @@
 #include "core/options.h"
 #include "sim/arguments.h"
 #include "sim/match.h"
+#include "sim/rule_words.h"
 
 namespace trickmere::sim {
 
@@ -79,15 +80,9 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
                 const std::size_t comma = rest.find(',');
                 const std::string_view word = rest.substr(0, comma);
                 rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-                bool* rule = word == "sandbags"          ? &settings.Sandbags
-                             : word == "nil"             ? &settings.Nil
-                             : word == "blind-nil"       ? &settings.BlindNil
-                             : word == "bag-penalty"     ? &settings.BagPenalty
-                             : word == "bid-from-leader" ? &settings.BidFromLeader
-                                                         : nullptr;
+                bool* rule = RuleNamed(settings, word);
                 if (!rule) {
-                    error = "--rules takes words from sandbags,nil,blind-nil,bag-penalty,bid-from-leader, not '" +
-                            std::string(word) + "'";
+                    error = "--rules takes words from " + std::string(kRuleWords) + ", not '" + std::string(word) + "'";
                     return std::nullopt;
                 }
                 *rule = true;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "sim/rule_words.h"
+
 namespace trickmere::sim {
 
 namespace {
@@ -304,16 +306,10 @@ ReplayReader::Result ReplayReader::Next(ReplayDeal& deal) {
                 return twice();
             for (std::size_t i = 1; i <= args; ++i) {
                 const std::string_view word = words[i];
-                bool* rule = word == "sandbags"          ? &deal.Sandbags
-                             : word == "nil"             ? &deal.Nil
-                             : word == "blind-nil"       ? &deal.BlindNil
-                             : word == "bag-penalty"     ? &deal.BagPenalty
-                             : word == "bid-from-leader" ? &deal.BidFromLeader
-                                                         : nullptr;
+                bool* rule = RuleNamed(deal, word);
                 if (!rule)
-                    return Fail(line_, "'" + std::string(word) +
-                                           "' is not a rule: the rules are sandbags, nil, blind-nil, bag-penalty "
-                                           "and bid-from-leader");
+                    return Fail(line_, "'" + std::string(word) + "' is not a rule: the rules are " +
+                                           std::string(kRuleWords));
                 *rule = true;
             }
             deal.HasRules = block.Rules = true;

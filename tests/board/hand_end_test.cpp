@@ -197,15 +197,6 @@ INSTANTIATE_TEST_SUITE_P(Rules, HandEnd,
                          testing::Values(HandEndCase{"Plain", false}, HandEndCase{"NilAndBagPenalty", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Told of every hand the board's game completes.
-struct AfterHands final : GameObserver {
-    std::function<void()> Done;
-    bool HandCompleted(const Game&) override {
-        if (Done)
-            Done();
-        return true;
-    }
-};
 
 TEST(HandEndInTraining, NoSummaryIsShown) {
     WinRateTable table;

@@ -21,6 +21,7 @@
 #include "board/widgets/image_widget.h"
 #include "board/dialogs/options_dialog.h"
 #include "core/game_events.h"
+#include "core/game_observer.h"
 #include "core/options.h"
 #include "core/tables.h"
 #include "learning/win_rate_table.h"
@@ -28,6 +29,16 @@
 #include "savegame/save_point.h"
 
 namespace trickmere::tests {
+
+// Told of every hand the board's game completes; it outlives the board that holds it.
+struct AfterHands final : GameObserver {
+    std::function<void()> Done;
+    bool HandCompleted(const Game&) override {
+        if (Done)
+            Done();
+        return true;
+    }
+};
 
 inline ImageWidget* HandImage(GameBoard& board, int k) {
     return board.findChild<ImageWidget*>(QStringLiteral("imgCard_%1").arg(k));

@@ -20,15 +20,6 @@
 namespace trickmere::tests {
 namespace {
 
-// Told of every hand the board's game completes; it outlives the board that holds it.
-struct AfterHands final : GameObserver {
-    std::function<void()> Done;
-    bool HandCompleted(const Game&) override {
-        if (Done)
-            Done();
-        return true;
-    }
-};
 
 // A bid hand at the pause after its last trick, still on the table: team one bid 6 and took 6,
 // team two bid 7 and took 7, so that the hand adds 60 and 70 to the totals it had before it.
