@@ -2,12 +2,18 @@
 #pragma once
 // Game > Review Last Hand: the last hand played, trick by trick. Each step shows who led, the
 // four cards in seat order with the trick's winner framed, and every seat's bid and tricks
-// after that trick. The arrow keys (and Home, End) step; it does not block the game.
+// after that trick. The arrow keys (and Home, End) step; it does not block the game. Once the
+// hand is solved with every card known (off the user's thread), each trick in which the user
+// played a card that cost the team says which card it was and the card that then takes the
+// trick lost, and the window shows the team's par beside the tricks it took.
 
+#include <QFutureWatcher>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "records/hand_record.h"
+#include "records/hand_review_costs.h"
 
 class QLabel;
 class QPushButton;
@@ -35,11 +41,18 @@ class HandReviewWindow : public QWidget {
     ImageWidget* CardImage(int seat) const { return cards_[std::size_t(seat)]; }
     bool IsMarkedWinner(int seat) const;
     QTableWidget* Scores() const { return scores_; }
+    bool CostsShown() const { return costs_.has_value(); }
+    QString CostText() const;
+    QString ParText() const;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void AddCostLabels(QLayout* layout);
+    void WeighHand();
+    void ShowCosts();
+
     CardArt& art_;
     HandRecord record_;
     SeatArray<QString> names_;
@@ -51,6 +64,10 @@ class HandReviewWindow : public QWidget {
     QTableWidget* scores_ = nullptr;
     QPushButton* previous_ = nullptr;
     QPushButton* next_ = nullptr;
+    QLabel* cost_ = nullptr;
+    QLabel* par_ = nullptr;
+    QFutureWatcher<HandReviewCosts> weighing_;
+    std::optional<HandReviewCosts> costs_;
 };
 
 }  // namespace trickmere
