@@ -83,7 +83,7 @@ class DoubleDummy {
     bool FirstTrickTest(const TableState& state, int need);
 
     // Slots come in buckets of this many, one bucket for the positions of one key.
-    static constexpr int kBucket = 16;
+    static constexpr int kBucket = 32;
     std::vector<Entry> table_;
     std::uint64_t mask_ = 0;
     std::uint64_t nodes_ = 0;
