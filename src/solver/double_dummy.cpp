@@ -450,10 +450,11 @@ CardSet WinnerRank(CardSet trick, int winCard) {
     return (trick & ~bit & Lane(SuitOfId(winCard))) != 0 ? bit : 0;
 }
 
-// What a move's answer depended on, seen from the position it was made in. A card of the
-// mover's run that the answer needed ranks the run in the other positions the answer stands
-// for: its lowest card, the one played, keeps the run whole there, so that the cards skipped
-// as the same as it stay the same.
+// What a move that failed depended on, seen from the position it was made in, when every move
+// had to fail: a card of the mover's run that the answer needed ranks the run in the other
+// positions the answer stands for. Its lowest card, the one played, keeps the run whole there,
+// so that the cards skipped as the same as it stay the same. A move that succeeded needs no
+// such care: any position alike in the ranks has a card that does as well.
 CardSet MoveRanks(CardSet childRanks, CardSet group, int card) {
     const CardSet bit = CardSet(1) << card;
     return (childRanks & group & ~bit) != 0 ? childRanks | bit : childRanks;
@@ -549,14 +550,13 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
         const bool answer = Ply(leader, 1, leader, card, SuitOfId(card), need, r);
         trick_ = 0;
         hand_[std::size_t(leader)] |= bit;
-        r = MoveRanks(r, groups[std::size_t(i)], card);
         if (answer == max) {
             result = max;
             best = card;
             found = r;
             break;
         }
-        found |= r;
+        found |= MoveRanks(r, groups[std::size_t(i)], card);
     }
     ranks = found;
     Store(k0, k1, codes, found, left, result, need, best);
@@ -598,12 +598,11 @@ bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, in
         broken_ = wasBroken;
         trick_ &= ~bit;
         hand_[std::size_t(seat)] |= bit;
-        r = MoveRanks(r, groups[std::size_t(i)], card);
         if (answer == max) {
             ranks = r;
             return max;
         }
-        found |= r;
+        found |= MoveRanks(r, groups[std::size_t(i)], card);
     }
     ranks = found;
     return !max;
