@@ -513,18 +513,23 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
     std::array<std::uint32_t, 4> codes{};
     Holders(codes);
     int hint = -1;
+    bool hintAlike = false;
     const CardSet all = hand_[0] | hand_[1] | hand_[2] | hand_[3];
     {
         const Entry* bucket = Bucket(k0, k1);
         for (int i = 0; i < kBucket; ++i) {
             const Entry& e = bucket[i];
-            if (e.Left == 0 || e.Key0 != k0 || e.Key1 != k1 || !Matches(e.Ranks, codes))
+            if (e.Left == 0 || e.Key0 != k0 || e.Key1 != k1)
                 continue;
-            if (e.Low >= need || e.High < need) {
+            const bool alike = Matches(e.Ranks, codes);
+            if (alike && (e.Low >= need || e.High < need)) {
                 ranks = TopCards(all, e.Ranks);
                 return e.Low >= need;
             }
-            if (hint < 0 && e.BestSuit < kSuitCount) {
+            // The lead that settled a position alike, else one of the same lengths: only the
+            // order of the leads depends on it.
+            if ((hint < 0 || (alike && !hintAlike)) && e.BestSuit < kSuitCount) {
+                hintAlike = alike;
                 CardSet cards = all & Lane(e.BestSuit);
                 for (int r = 0; r < e.BestRank && cards != 0; ++r)
                     cards &= cards - 1;
