@@ -1408,6 +1408,21 @@ sind, wird ein Gebot von 0 wie jedes andere Gebot gewertet.&lt;/p&gt;</translati
         <extracomment>The review&apos;s bid column: the seat&apos;s Nil or Blind Nil (%1), which a trick it took broke.</extracomment>
         <translation>%1, verfehlt</translation>
     </message>
+    <message>
+        <source>The %1 cost a trick: the %2 takes it.</source>
+        <extracomment>The review of the last hand: the user&apos;s card (%1) that, with every card known, lost the team a trick, and the card (%2) that then takes that trick.</extracomment>
+        <translation>%1 kostete einen Stich: %2 nimmt ihn.</translation>
+    </message>
+    <message>
+        <source>The %1 cost %2 tricks: the %3 takes the first.</source>
+        <extracomment>As above, for a card that lost %2 tricks; %3 takes the first.</extracomment>
+        <translation>%1 kostete %2 Stiche: %3 nimmt den ersten.</translation>
+    </message>
+    <message>
+        <source>Tricks your team took: %1; par with every card known: %2.</source>
+        <extracomment>The review of the last hand: the user&apos;s team&apos;s tricks (%1) and its par (%2), the tricks it takes with every card known and every seat playing its best.</extracomment>
+        <translation>Stiche deines Teams: %1; Par mit allen Karten offen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>trickmere::HelpWindow</name>

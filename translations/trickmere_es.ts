@@ -1410,6 +1410,21 @@ apuesta de 0 se puntúa como cualquier otra.&lt;/p&gt;</translation>
         <extracomment>The review&apos;s bid column: the seat&apos;s Nil or Blind Nil (%1), which a trick it took broke.</extracomment>
         <translation>%1, fallado</translation>
     </message>
+    <message>
+        <source>The %1 cost a trick: the %2 takes it.</source>
+        <extracomment>The review of the last hand: the user&apos;s card (%1) that, with every card known, lost the team a trick, and the card (%2) that then takes that trick.</extracomment>
+        <translation>El %1 costó una baza: el %2 la gana.</translation>
+    </message>
+    <message>
+        <source>The %1 cost %2 tricks: the %3 takes the first.</source>
+        <extracomment>As above, for a card that lost %2 tricks; %3 takes the first.</extracomment>
+        <translation>El %1 costó %2 bazas: el %3 gana la primera.</translation>
+    </message>
+    <message>
+        <source>Tricks your team took: %1; par with every card known: %2.</source>
+        <extracomment>The review of the last hand: the user&apos;s team&apos;s tricks (%1) and its par (%2), the tricks it takes with every card known and every seat playing its best.</extracomment>
+        <translation>Bazas de tu equipo: %1; par con todas las cartas a la vista: %2.</translation>
+    </message>
 </context>
 <context>
     <name>trickmere::HelpWindow</name>

@@ -57,16 +57,21 @@ std::uint64_t Mix(std::uint64_t z) {
 }
 
 // The tricks team 1 takes from state with every seat playing: the search's question, asked
-// again and again with more tricks until the answer is no.
+// first at the guess and then a trick further each time towards the answer, so that each
+// question but the last is one the answer is near, and the table from the ones before cuts it
+// short. A guess far off costs questions, not a wrong answer.
 template <typename Test>
-int Bisect(int most, Test test) {
+int StepFrom(int most, int guess, Test test) {
     int low = 0, high = most;
+    int need = std::clamp(guess, 1, std::max(1, most));
     while (low < high) {
-        const int mid = (low + high + 1) / 2;
-        if (test(mid))
-            low = mid;
-        else
-            high = mid - 1;
+        need = std::clamp(need, low + 1, high);
+        if (test(need)) {
+            low = need;
+            ++need;
+        } else {
+            high = need - 1;
+        }
     }
     return low;
 }
@@ -120,62 +125,152 @@ void DoubleDummy::Load(const TableState& state) {
 }
 
 bool DoubleDummy::Test(int need) {
+    CardSet ranks = 0;
     if (played_ == 0)
-        return TrickStart(leader_, need);
-    return Ply(leader_, played_, winSeat_, winCard_, led_, need);
+        return TrickStart(leader_, need, ranks);
+    return Ply(leader_, played_, winSeat_, winCard_, led_, need, ranks);
 }
 
-DoubleDummy::Entry& DoubleDummy::Slot(std::uint64_t k0, std::uint64_t k1, int left) {
-    // Two slots a bucket: the position's own if either holds it, else the one holding the
-    // smaller position, so that the costly positions near the root stay.
-    const std::size_t at = std::size_t(Mix(k0 * 0x9E3779B97F4A7C15ull ^ Mix(k1)) & mask_) & ~std::size_t(1);
-    Entry& a = table_[at];
-    Entry& b = table_[at + 1];
-    if (a.Key0 == k0 && a.Key1 == k1)
-        return a;
-    if (b.Key0 == k0 && b.Key1 == k1)
-        return b;
-    if (left < 0)
-        return a;
-    return a.Left <= b.Left ? a : b;
+DoubleDummy::Entry* DoubleDummy::Bucket(std::uint64_t k0, std::uint64_t k1) {
+    const std::size_t at = std::size_t(Mix(k0 * 0x9E3779B97F4A7C15ull ^ Mix(k1)) & mask_) & ~std::size_t(kBucket - 1);
+    return &table_[at];
 }
 
 void DoubleDummy::MakeKey(int leader, std::uint64_t& k0, std::uint64_t& k1) const {
-    const CardSet all = hand_[0] | hand_[1] | hand_[2] | hand_[3];
-    // Per suit its length, then the holder of each of its cards from the highest down: the
-    // suit's relative ranks. At most 4 * 4 + 52 * 2 + 3 bits.
-    unsigned __int128 key = 0;
-    for (int s = 0; s < kSuitCount; ++s) {
-        const CardSet cards = all & Lane(s);
-        key = key << 4 | unsigned(CountCards(cards));
-        for (CardSet m = cards; m != 0; m &= m - 1)
-            key = key << 2 | unsigned(owner_[std::size_t(std::countr_zero(m))]);
-    }
-    key = key << 3 | unsigned(leader << 1) | unsigned(broken_);
-    k0 = std::uint64_t(key);
-    k1 = std::uint64_t(key >> 64);
+    // How many cards of each suit each seat holds: all that the rules look at, and what every
+    // position sharing a slot's ranks must share besides.
+    std::uint64_t key = 0;
+    for (int i = 0; i < kSeats; ++i)
+        for (int s = 0; s < kSuitCount; ++s)
+            key = key << 4 | std::uint64_t(CountCards(hand_[std::size_t(i)] & Lane(s)));
+    k0 = key;
+    k1 = std::uint64_t(leader << 1) | std::uint64_t(broken_);
 }
 
-int DoubleDummy::QuickTricks(int leader) const {
+void DoubleDummy::Holders(std::array<std::uint32_t, 4>& codes) const {
+    const CardSet all = hand_[0] | hand_[1] | hand_[2] | hand_[3];
+    for (int s = 0; s < kSuitCount; ++s) {
+        std::uint32_t code = 0;
+        int shift = 0;
+        for (CardSet m = all & Lane(s); m != 0; m &= m - 1, shift += 2)
+            code |= std::uint32_t(owner_[std::size_t(std::countr_zero(m))]) << shift;
+        codes[std::size_t(s)] = code;
+    }
+}
+
+namespace {
+
+constexpr int kDepthShift = 26;
+
+constexpr std::uint32_t DepthMask(int depth) {
+    return (std::uint32_t(1) << (2 * depth)) - 1;
+}
+
+bool Matches(const std::array<std::uint32_t, 4>& ranks, const std::array<std::uint32_t, 4>& codes) {
+    for (std::size_t s = 0; s < 4; ++s) {
+        const std::uint32_t mask = DepthMask(int(ranks[s] >> kDepthShift));
+        if (((codes[s] ^ ranks[s]) & mask) != 0)
+            return false;
+    }
+    return true;
+}
+
+// The top depth cards of each suit of all, for the depths a slot keeps.
+CardSet TopCards(CardSet all, const std::array<std::uint32_t, 4>& ranks) {
+    CardSet out = 0;
+    for (int s = 0; s < kSuitCount; ++s) {
+        CardSet cards = all & Lane(s);
+        for (int d = int(ranks[std::size_t(s)] >> kDepthShift); d > 0 && cards != 0; --d) {
+            out |= cards & -cards;
+            cards &= cards - 1;
+        }
+    }
+    return out;
+}
+
+// The first n cards of suitCards from the highest.
+CardSet TopOf(CardSet suitCards, int n) {
+    CardSet out = 0;
+    for (; n > 0 && suitCards != 0; --n) {
+        out |= suitCards & -suitCards;
+        suitCards &= suitCards - 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+void DoubleDummy::Store(std::uint64_t k0, std::uint64_t k1, const std::array<std::uint32_t, 4>& codes,
+                        CardSet ranks, int left, bool result, int need, int best) {
+    const CardSet all = hand_[0] | hand_[1] | hand_[2] | hand_[3];
+    std::array<std::uint32_t, 4> kept{};
+    for (int s = 0; s < kSuitCount; ++s) {
+        const CardSet suit = all & Lane(s);
+        const CardSet mattered = ranks & suit;
+        if (mattered == 0)
+            continue;
+        // Deep enough for the lowest card that mattered: every card above it is kept too.
+        const int lowest = int(std::bit_width(mattered)) - 1;
+        const int depth = CountCards(suit & ((CardSet(2) << lowest) - 1));
+        kept[std::size_t(s)] = (codes[std::size_t(s)] & DepthMask(depth)) | std::uint32_t(depth) << kDepthShift;
+    }
+    Entry* bucket = Bucket(k0, k1);
+    Entry* slot = nullptr;
+    for (int i = 0; i < kBucket; ++i) {
+        Entry& e = bucket[i];
+        if (e.Left != 0 && e.Key0 == k0 && e.Key1 == k1 && e.Ranks == kept) {
+            slot = &e;
+            break;
+        }
+    }
+    if (slot == nullptr) {
+        // The slot of the position with the fewest tricks left, so that the costly positions
+        // near the root stay.
+        // Of equals, each in turn.
+        const int start = int(stores_++ % kBucket);
+        slot = &bucket[start];
+        for (int k = 1; k < kBucket && slot->Left != 0; ++k) {
+            Entry& e = bucket[(start + k) % kBucket];
+            if (e.Left < slot->Left)
+                slot = &e;
+        }
+        *slot = Entry{k0, kept, std::uint8_t(k1), 0, std::int8_t(left), 0xFF, 0, std::uint8_t(left)};
+    }
+    if (result)
+        slot->Low = std::int8_t(std::max(int(slot->Low), need));
+    else
+        slot->High = std::int8_t(std::min(int(slot->High), need - 1));
+    if (best >= 0) {
+        const int suit = SuitOfId(best);
+        slot->BestSuit = std::uint8_t(suit);
+        slot->BestRank = std::uint8_t(CountCards(all & Lane(suit) & ((CardSet(1) << best) - 1)));
+    }
+}
+
+int DoubleDummy::QuickTricks(int leader, int enough, CardSet& ranks) const {
     const CardSet own = hand_[std::size_t(leader)];
     const CardSet left = hand_[std::size_t((leader + 1) & 3)];
     const CardSet right = hand_[std::size_t((leader + 3) & 3)];
     const CardSet all = own | left | right | hand_[std::size_t((leader + 2) & 3)];
     int quick = 0;
     // Top spades first, when they may be led: each draws a spade from every opponent holding
-    // one, which can only help the side suits after them.
+    // one, which can only help the side suits after them. A position that holds the same top
+    // cards holds runs at least as long, so the cards counted are all that decided the count.
     int leftSpades = CountCards(left & kSpades), rightSpades = CountCards(right & kSpades);
     if (broken_ || (own & kSideSuits) == 0) {
         const int run = TopRun(all & kSpades, own);
+        ranks |= TopOf(all & kSpades, run);
         quick += run;
         leftSpades = std::max(0, leftSpades - run);
         rightSpades = std::max(0, rightSpades - run);
     }
-    // A side suit's top cards win until an opponent who still holds a spade shows out.
-    for (int s = 1; s < kSuitCount; ++s) {
+    // A side suit's top cards win until an opponent who still holds a spade shows out. Once
+    // the count is enough, the suits after it are left out, and so are their ranks.
+    for (int s = 1; s < kSuitCount && quick < enough; ++s) {
         int run = TopRun(all & Lane(s), own);
         if (run == 0)
             continue;
+        ranks |= TopOf(all & Lane(s), run);
         if (leftSpades > 0)
             run = std::min(run, CountCards(left & Lane(s)));
         if (rightSpades > 0)
@@ -185,10 +280,11 @@ int DoubleDummy::QuickTricks(int leader) const {
     return std::min(quick, CountCards(own));
 }
 
-int DoubleDummy::QuickTricksWithPartner(int leader) const {
+int DoubleDummy::QuickTricksWithPartner(int leader, int enough, CardSet& ranks) const {
     // A low card led to the partner's master, which no opponent can ruff, hands the lead to
     // the partner, who then cashes as the leader would: the better of the two counts.
-    const int quick = QuickTricks(leader);
+    CardSet ownRanks = 0;
+    const int quick = QuickTricks(leader, enough, ownRanks);
     const CardSet own = hand_[std::size_t(leader)];
     const CardSet partner = hand_[std::size_t((leader + 2) & 3)];
     const CardSet left = hand_[std::size_t((leader + 1) & 3)];
@@ -201,12 +297,19 @@ int DoubleDummy::QuickTricksWithPartner(int leader) const {
         if (s == 0 ? !broken_ && (own & kSideSuits) != 0
                    : ((left & suit) == 0 && (left & kSpades) != 0) || ((right & suit) == 0 && (right & kSpades) != 0))
             continue;
-        return std::max(quick, std::min(QuickTricks((leader + 2) & 3), CountCards(own)));
+        CardSet partnerRanks = suit & -suit;
+        const int through = std::min(QuickTricks((leader + 2) & 3, enough, partnerRanks), CountCards(own));
+        if (through > quick) {
+            ranks |= partnerRanks;
+            return through;
+        }
+        break;
     }
+    ranks |= ownRanks;
     return quick;
 }
 
-int DoubleDummy::SureTrumps(int team) const {
+int DoubleDummy::SureTrumps(int team, CardSet& ranks) const {
     // The team's unbroken run of top spades: each wins its trick or falls under the partner's,
     // so the one of the two holding more of the run wins that many tricks at least.
     const CardSet own = hand_[std::size_t(team)], partner = hand_[std::size_t(team + 2)];
@@ -220,13 +323,14 @@ int DoubleDummy::SureTrumps(int team) const {
             ++theirs;
         else
             break;
+        ranks |= top;
         spades &= spades - 1;
     }
     return std::max(mine, theirs);
 }
 
 int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCard, int led, int hint,
-                       std::array<std::int8_t, kHandSize>& out) const {
+                       std::array<std::int8_t, kHandSize>& out, std::array<CardSet, kHandSize>& groups) const {
     const CardSet mine = hand_[std::size_t(seat)];
     const CardSet all = hand_[0] | hand_[1] | hand_[2] | hand_[3];
     const CardSet others = (all & ~mine) | trick_;
@@ -306,10 +410,12 @@ int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCar
         while (at > 0 && score[std::size_t(at - 1)] < value) {
             score[std::size_t(at)] = score[std::size_t(at - 1)];
             out[std::size_t(at)] = out[std::size_t(at - 1)];
+            groups[std::size_t(at)] = groups[std::size_t(at - 1)];
             --at;
         }
         score[std::size_t(at)] = value;
         out[std::size_t(at)] = std::int8_t(card);
+        groups[std::size_t(at)] = group;
     };
     for (int s = 0; s < kSuitCount; ++s) {
         CardSet cards = legal & Lane(s);
@@ -335,8 +441,30 @@ int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCar
     return n;
 }
 
-bool DoubleDummy::TrickStart(int leader, int need) {
+namespace {
+
+// The card a finished trick's winner won with, among ranks when its rank decided the trick:
+// when another card of its suit was played to it.
+CardSet WinnerRank(CardSet trick, int winCard) {
+    const CardSet bit = CardSet(1) << winCard;
+    return (trick & ~bit & Lane(SuitOfId(winCard))) != 0 ? bit : 0;
+}
+
+// What a move that failed depended on, seen from the position it was made in, when every move
+// had to fail: a card of the mover's run that the answer needed ranks the run in the other
+// positions the answer stands for. Its lowest card, the one played, keeps the run whole there,
+// so that the cards skipped as the same as it stay the same. A move that succeeded needs no
+// such care: any position alike in the ranks has a card that does as well.
+CardSet MoveRanks(CardSet childRanks, CardSet group, int card) {
+    const CardSet bit = CardSet(1) << card;
+    return (childRanks & group & ~bit) != 0 ? childRanks | bit : childRanks;
+}
+
+}  // namespace
+
+bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
     ++nodes_;
+    ranks = 0;
     const int left = CountCards(hand_[std::size_t(leader)]);
     if (need <= 0)
         return true;
@@ -344,31 +472,65 @@ bool DoubleDummy::TrickStart(int leader, int need) {
         return false;
     if (left == 1) {
         int winSeat = leader, winCard = std::countr_zero(hand_[std::size_t(leader)]);
-        for (int k = 1; k < kSeats; ++k) {
+        CardSet trick = 0;
+        for (int k = 0; k < kSeats; ++k) {
             const int seat = (leader + k) & 3;
             const int card = std::countr_zero(hand_[std::size_t(seat)]);
-            if (Beats(card, winCard)) {
+            trick |= CardSet(1) << card;
+            if (k > 0 && Beats(card, winCard)) {
                 winSeat = seat;
                 winCard = card;
             }
         }
+        ranks = WinnerRank(trick, winCard);
         return TeamOne(winSeat);
+    }
+
+    const bool max = TeamOne(leader);
+    {
+        // The bounds that need no search: the top trumps each side cannot lose, and the
+        // tricks the leader cashes at once.
+        CardSet r = 0;
+        if (SureTrumps(0, r) >= need) {
+            ranks = r;
+            return true;
+        }
+        r = 0;
+        if (left - SureTrumps(1, r) < need) {
+            ranks = r;
+            return false;
+        }
+        r = 0;
+        const int quick = QuickTricksWithPartner(leader, max ? need : left - need + 1, r);
+        if (max ? quick >= need : left - quick < need) {
+            ranks = r;
+            return max;
+        }
     }
 
     std::uint64_t k0 = 0, k1 = 0;
     MakeKey(leader, k0, k1);
-    int low = 0, high = left, hint = -1;
+    std::array<std::uint32_t, 4> codes{};
+    Holders(codes);
+    int hint = -1;
+    bool hintAlike = false;
+    const CardSet all = hand_[0] | hand_[1] | hand_[2] | hand_[3];
     {
-        const Entry& e = Slot(k0, k1, -1);
-        if (e.Key0 == k0 && e.Key1 == k1) {
-            low = e.Low;
-            high = e.High;
-            if (low >= need)
-                return true;
-            if (high < need)
-                return false;
-            if (e.BestSuit < kSuitCount) {
-                CardSet cards = (hand_[0] | hand_[1] | hand_[2] | hand_[3]) & Lane(e.BestSuit);
+        const Entry* bucket = Bucket(k0, k1);
+        for (int i = 0; i < kBucket; ++i) {
+            const Entry& e = bucket[i];
+            if (e.Left == 0 || e.Key0 != k0 || e.Key1 != k1)
+                continue;
+            const bool alike = Matches(e.Ranks, codes);
+            if (alike && (e.Low >= need || e.High < need)) {
+                ranks = TopCards(all, e.Ranks);
+                return e.Low >= need;
+            }
+            // The lead that settled a position alike, else one of the same lengths: only the
+            // order of the leads depends on it.
+            if ((hint < 0 || (alike && !hintAlike)) && e.BestSuit < kSuitCount) {
+                hintAlike = alike;
+                CardSet cards = all & Lane(e.BestSuit);
                 for (int r = 0; r < e.BestRank && cards != 0; ++r)
                     cards &= cards - 1;
                 if (cards != 0)
@@ -376,72 +538,45 @@ bool DoubleDummy::TrickStart(int leader, int need) {
             }
         }
     }
-    auto store = [&](int best) {
-        Entry& e = Slot(k0, k1, left);
-        if (e.Key0 != k0 || e.Key1 != k1)
-            e = Entry{k0, k1, 0, std::int8_t(left), 0xFF, 0, std::uint8_t(left)};
-        e.Low = std::int8_t(std::max<int>(e.Low, low));
-        e.High = std::int8_t(std::min<int>(e.High, high));
-        if (best >= 0) {
-            const int suit = SuitOfId(best);
-            const CardSet all = hand_[0] | hand_[1] | hand_[2] | hand_[3] | (CardSet(1) << best);
-            e.BestSuit = std::uint8_t(suit);
-            e.BestRank = std::uint8_t(CountCards(all & Lane(suit) & ((CardSet(1) << best) - 1)));
-        }
-    };
 
-    const int quick = QuickTricksWithPartner(leader);
-    low = std::max(low, SureTrumps(0));
-    high = std::min(high, left - SureTrumps(1));
-    if (TeamOne(leader)) {
-        low = std::max(low, quick);
-        if (low >= need) {
-            store(-1);
-            return true;
-        }
-    } else {
-        high = std::min(high, left - quick);
-        if (high < need) {
-            store(-1);
-            return false;
-        }
-    }
-
-    const bool max = TeamOne(leader);
     std::array<std::int8_t, kHandSize> moves{};
+    std::array<CardSet, kHandSize> groups{};
     const CardSet legal = LegalByRules(hand_[std::size_t(leader)], 0, true, broken_);
-    const int n = Moves(leader, legal, 0, leader, 0, 0, hint, moves);
+    const int n = Moves(leader, legal, 0, leader, 0, 0, hint, moves, groups);
     bool result = !max;
     int best = -1;
+    CardSet found = 0;
     for (int i = 0; i < n; ++i) {
         const int card = moves[std::size_t(i)];
         const CardSet bit = CardSet(1) << card;
         hand_[std::size_t(leader)] &= ~bit;
         trick_ = bit;
-        const bool r = Ply(leader, 1, leader, card, SuitOfId(card), need);
+        CardSet r = 0;
+        const bool answer = Ply(leader, 1, leader, card, SuitOfId(card), need, r);
         trick_ = 0;
         hand_[std::size_t(leader)] |= bit;
-        if (r == max) {
+        if (answer == max) {
             result = max;
             best = card;
+            found = r;
             break;
         }
+        found |= MoveRanks(r, groups[std::size_t(i)], card);
     }
-    if (result)
-        low = std::max(low, need);
-    else
-        high = std::min(high, need - 1);
-    store(best);
+    ranks = found;
+    Store(k0, k1, codes, found, left, result, need, best);
     return result;
 }
 
-bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, int need) {
+bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, int need, CardSet& ranks) {
     ++nodes_;
     const int seat = (leader + pos) & 3;
     const CardSet legal = LegalByRules(hand_[std::size_t(seat)], SuitBit(Suit(led)), false, broken_);
     std::array<std::int8_t, kHandSize> moves{};
-    const int n = Moves(seat, legal, pos, winSeat, winCard, led, -1, moves);
+    std::array<CardSet, kHandSize> groups{};
+    const int n = Moves(seat, legal, pos, winSeat, winCard, led, -1, moves, groups);
     const bool max = TeamOne(seat);
+    CardSet found = 0;
     for (int i = 0; i < n; ++i) {
         const int card = moves[std::size_t(i)];
         const CardSet bit = CardSet(1) << card;
@@ -453,27 +588,54 @@ bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, in
             broken_ = true;
         const bool wins = Beats(card, winCard);
         const int nextWinSeat = wins ? seat : winSeat;
-        bool r;
+        const int nextWinCard = wins ? card : winCard;
+        bool answer;
+        CardSet r = 0;
         if (pos == kSeats - 1) {
             const CardSet trick = trick_;
             trick_ = 0;
-            r = TrickStart(nextWinSeat, need - (TeamOne(nextWinSeat) ? 1 : 0));
+            answer = TrickStart(nextWinSeat, need - (TeamOne(nextWinSeat) ? 1 : 0), r);
             trick_ = trick;
+            r |= WinnerRank(trick, nextWinCard);
         } else {
-            r = Ply(leader, pos + 1, nextWinSeat, wins ? card : winCard, led, need);
+            answer = Ply(leader, pos + 1, nextWinSeat, nextWinCard, led, need, r);
         }
         broken_ = wasBroken;
         trick_ &= ~bit;
         hand_[std::size_t(seat)] |= bit;
-        if (r == max)
+        if (answer == max) {
+            ranks = r;
             return max;
+        }
+        found |= MoveRanks(r, groups[std::size_t(i)], card);
     }
+    ranks = found;
     return !max;
+}
+
+int DoubleDummy::Guess() const {
+    // A first answer for the search to step from: each side's share of the high cards and of
+    // the trumps. Only how many questions are asked depends on it, never the answer.
+    int strength[2] = {0, 0};
+    for (int i = 0; i < kSeats; ++i)
+        for (int s = 0; s < kSuitCount; ++s) {
+            const CardSet cards = hand_[std::size_t(i)] & Lane(s);
+            for (CardSet m = cards; m != 0; m &= m - 1) {
+                const int lowness = std::countr_zero(m) - s * kRankCount;
+                strength[i & 1] += std::max(0, 4 - lowness) + (s == 0 ? 3 : 0);
+            }
+        }
+    const int total = strength[0] + strength[1];
+    int left = 0;
+    for (const CardSet h : hand_)
+        left += CountCards(h);
+    left = (left + played_) / kSeats;
+    return total == 0 ? left / 2 : (left * strength[0] + total / 2) / total;
 }
 
 int DoubleDummy::Solve(const TableState& state) {
     Load(state);
-    return Bisect(TricksLeft(state), [&](int need) { return Test(need); });
+    return StepFrom(TricksLeft(state), Guess(), [&](int need) { return Test(need); });
 }
 
 bool DoubleDummy::FirstTrickTest(const TableState& state, int need) {
@@ -483,7 +645,8 @@ bool DoubleDummy::FirstTrickTest(const TableState& state, int need) {
         const int winner = FinishTrick(next);
         StartTrick(next);
         Load(next);
-        return TrickStart(winner - 1, need - (TeamOf(winner) == 1 ? 1 : 0));
+        CardSet ranks = 0;
+        return TrickStart(winner - 1, need - (TeamOf(winner) == 1 ? 1 : 0), ranks);
     }
     const int seat = SeatToPlay(state);
     const int position = CardsInTrick(state) + 1;
@@ -499,7 +662,9 @@ bool DoubleDummy::FirstTrickTest(const TableState& state, int need) {
 }
 
 int DoubleDummy::FirstTrickValue(const TableState& state) {
-    return Bisect(TricksLeft(state), [&](int need) { return FirstTrickTest(state, need); });
+    Load(state);
+    const int guess = Guess();
+    return StepFrom(TricksLeft(state), guess, [&](int need) { return FirstTrickTest(state, need); });
 }
 
 int DoubleDummy::Tricks(const TableState& state, int team) {

@@ -7,12 +7,16 @@
 // trick under lowest-club-first the card the chooser holds a seat to comes from the chooser
 // itself, so there is one definition of what may be played.
 //
-// The search asks yes-or-no questions ("can team 1 take n more tricks?") with alpha-beta and
-// settles the number by bisection. Positions at the start of a trick are kept in a table keyed
-// on the cards' relative ranks (which cards are gone does not matter, only who holds the
-// higher of those left), so the same table serves every hand solved with it; cards of one seat
-// with nothing of anyone else's between them are tried once; and the tricks the leader can
-// cash at once, or cannot lose, cut the search short.
+// The search asks yes-or-no questions ("can team 1 take n more tricks?") with alpha-beta,
+// starting from a guess and stepping a trick at a time towards the answer, each question
+// cheaper for the table the ones before filled. Positions at the start of a trick are kept in a
+// table keyed on how many cards of each suit each seat holds, and under that on who holds the
+// top cards of each suit by relative rank (which cards are gone does not matter), only as deep
+// into each suit as the search found ranks that decided a trick: a position solved once
+// answers for every position that differs only in cards too low to matter, so the same table
+// serves every hand solved with it. Cards of one seat with nothing of anyone else's between
+// them are tried once; the tricks the leader can cash at once, or the top trumps a side cannot
+// lose, cut the search short.
 
 #include <array>
 #include <cstdint>
@@ -25,7 +29,7 @@ namespace trickmere {
 
 class DoubleDummy {
   public:
-    // tableBits: the transposition table holds 2^tableBits positions (24 bytes each).
+    // tableBits: the transposition table holds 2^tableBits positions (32 bytes each).
     explicit DoubleDummy(int tableBits = 20);
 
     // The tricks team (1 or 2) takes of those not yet taken, the trick in progress included,
@@ -44,33 +48,46 @@ class DoubleDummy {
 
   private:
     struct Entry {
-        std::uint64_t Key0 = 0, Key1 = 0;
+        std::uint64_t Key0 = 0;  // the suits' lengths by seat
+        // Per suit: how deep its ranks mattered (bits 26..29) and the holders of that many of
+        // its top cards, two bits each from the highest.
+        std::array<std::uint32_t, 4> Ranks{};
+        std::uint8_t Key1 = 0;          // the leader, and whether spades are broken
         std::int8_t Low = 0, High = 0;  // bounds on team 1's tricks from the position
         std::uint8_t BestSuit = 0xFF;   // the lead that settled it, as suit and relative rank
         std::uint8_t BestRank = 0;
-        std::uint8_t Left = 0;  // the tricks left in the position: what replacement weighs
+        std::uint8_t Left = 0;  // the tricks left in the position: what replacement weighs; 0: empty
     };
 
     // The search state of one position: the unplayed cards by seat index 0..3 (seat 1..4),
     // the trick in progress and whether spades are broken.
     void Load(const TableState& state);
     bool Test(int need);
-    bool TrickStart(int leader, int need);
-    bool Ply(int leader, int pos, int winSeat, int winCard, int led, int need);
-    int QuickTricks(int leader) const;
-    int QuickTricksWithPartner(int leader) const;
-    int SureTrumps(int team) const;
-    Entry& Slot(std::uint64_t k0, std::uint64_t k1, int left);
+    // Each search returns, in ranks, the cards whose rank among those left decided the answer.
+    bool TrickStart(int leader, int need, CardSet& ranks);
+    bool Ply(int leader, int pos, int winSeat, int winCard, int led, int need, CardSet& ranks);
+    // Stop counting at enough: the question asked needs no more.
+    int QuickTricks(int leader, int enough, CardSet& ranks) const;
+    int QuickTricksWithPartner(int leader, int enough, CardSet& ranks) const;
+    int SureTrumps(int team, CardSet& ranks) const;
     void MakeKey(int leader, std::uint64_t& k0, std::uint64_t& k1) const;
+    void Holders(std::array<std::uint32_t, 4>& codes) const;
+    Entry* Bucket(std::uint64_t k0, std::uint64_t k1);
+    void Store(std::uint64_t k0, std::uint64_t k1, const std::array<std::uint32_t, 4>& codes, CardSet ranks,
+               int left, bool result, int need, int best);
     int Moves(int seat, CardSet legal, int pos, int winSeat, int winCard, int led, int hint,
-              std::array<std::int8_t, kHandSize>& out) const;
+              std::array<std::int8_t, kHandSize>& out, std::array<CardSet, kHandSize>& groups) const;
+    int Guess() const;
     int FirstTrickValue(const TableState& state);
     int Solve(const TableState& state);
     bool FirstTrickTest(const TableState& state, int need);
 
+    // Slots come in buckets of this many, one bucket for the positions of one key.
+    static constexpr int kBucket = 32;
     std::vector<Entry> table_;
     std::uint64_t mask_ = 0;
     std::uint64_t nodes_ = 0;
+    std::uint64_t stores_ = 0;
 
     std::array<CardSet, kSeats> hand_{};
     std::array<std::int8_t, kDeckSize> owner_{};

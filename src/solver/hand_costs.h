@@ -28,6 +28,11 @@ struct CardCost {
     // that kept its side's total (of several, the first by suit, spades, clubs, hearts, diamonds,
     // and within the suit the highest).
     Card Better;
+    // With better asked for and a cost above 0: the card that then takes the trick the side
+    // lost. Both cards are played on double dummy (each seat the lowest of its best cards) and
+    // the tricks of the two lines compared in order: the first trick at which the other side
+    // has taken more after the card played than after the better one, and the card that took it.
+    Card TakenBy;
 };
 
 struct HandCosts {
@@ -37,7 +42,8 @@ struct HandCosts {
 
 // start: the table before the first card of the hand (any trick's start will do, with the
 // tricks already taken counted), plays: the cards played from there, in order.
+// betterFor: the seat whose costly cards get Better and TakenBy, 0 for every seat.
 HandCosts CostsOfHand(DoubleDummy& solver, const TableState& start, std::span<const PlayedCard> plays,
-                      bool better = false);
+                      bool better = false, int betterFor = 0);
 
 }  // namespace trickmere

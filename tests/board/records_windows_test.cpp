@@ -177,6 +177,32 @@ TEST(HandReview, StepsThroughTheThirteenTricksWithTheArrowKeys) {
     check(12);
 }
 
+// In the seeded hand the user's three of hearts at trick 3 gives away a trick that the
+// opponents' ace of diamonds then takes; the team took one trick above its par.
+TEST(HandReview, NamesTheCardsThatCostATrickAndThePar) {
+    const HandRecord hand = PlayedHand(41);
+    ASSERT_EQ(hand.Tricks[3].Cards[1], CardOfCode("3H"));
+    CardArt art;
+    HandReviewWindow review(art);
+    review.SetHand(hand, Names());
+    review.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return review.CostsShown(); }, 60000));
+    EXPECT_EQ(review.ParText(), "Tricks your team took: 6; par with every card known: 5.");
+    for (int t = 1; t <= 13; ++t) {
+        SCOPED_TRACE("trick " + std::to_string(t));
+        QTest::keyClick(&review, t == 1 ? Qt::Key_Home : Qt::Key_Right);
+        ASSERT_EQ(review.Trick(), t);
+        EXPECT_EQ(review.CostText(),
+                  t == 3 ? QString("The Three of Hearts cost a trick: the Ace of Diamonds takes it.") : QString());
+    }
+    // Another hand weighed afresh: nothing of the one before stays on show.
+    review.SetHand(PlayedHand(42), Names());
+    EXPECT_FALSE(review.CostsShown());
+    EXPECT_TRUE(review.ParText().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return review.CostsShown(); }, 60000));
+    EXPECT_FALSE(review.ParText().isEmpty());
+}
+
 TEST(HandReview, ShowsTheCardsInTheDecksColours) {
     const HandRecord hand = PlayedHand(41);
     CardArt art;

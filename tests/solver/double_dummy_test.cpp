@@ -81,7 +81,8 @@ TEST_P(SmallEndings, MatchExhaustiveSearch) {
 INSTANTIATE_TEST_SUITE_P(Endings, SmallEndings,
                          ::testing::Values(EndingCase{1, false, 200}, EndingCase{2, false, 300},
                                            EndingCase{3, false, 300}, EndingCase{4, false, 60},
-                                           EndingCase{3, true, 200}, EndingCase{4, true, 40}));
+                                           EndingCase{3, true, 200}, EndingCase{4, true, 40},
+                                           EndingCase{5, false, 20}));
 
 // Hands played to their end along lines of good and bad cards (nine cards a seat, so that the
 // test stays quick; the benchmark solves whole deals): at every card the best card keeps the

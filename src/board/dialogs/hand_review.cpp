@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <optional>
 
 #include "board/table/card_art.h"
 #include "board/widgets/image_widget.h"
 #include "board/words/hand_summary_words.h"
+#include "board/words/words.h"
 
 namespace trickmere {
 
@@ -91,6 +93,7 @@ HandReviewWindow::HandReviewWindow(CardArt& art, QWidget* parent) : QWidget(pare
         table->addWidget(frame, 1, seat - 1, Qt::AlignCenter);
     }
     layout->addLayout(table);
+    AddCostLabels(layout);
 
     scores_ = new QTableWidget(kSeats, 3, this);
     scores_->setObjectName("tblBidsAndTricks");
@@ -125,6 +128,7 @@ void HandReviewWindow::SetHand(const HandRecord& record, const SeatArray<QString
     names_ = names;
     for (int seat = 1; seat <= kSeats; ++seat)
         seatNames_[std::size_t(seat)]->setText(names[seat]);
+    WeighHand();
     ShowTrick(1);
 }
 
@@ -156,6 +160,68 @@ void HandReviewWindow::ShowTrick(int trick) {
     ShowHandScore();
     previous_->setEnabled(trick_ > 1);
     next_->setEnabled(trick_ < last);
+    ShowCosts();
+}
+
+void HandReviewWindow::AddCostLabels(QLayout* layout) {
+    cost_ = new QLabel(this);
+    cost_->setObjectName("lblCostlyCard");
+    cost_->setWordWrap(true);
+    layout->addWidget(cost_);
+    par_ = new QLabel(this);
+    par_->setObjectName("lblPar");
+    par_->setWordWrap(true);
+    layout->addWidget(par_);
+    connect(&weighing_, &QFutureWatcher<HandReviewCosts>::finished, this, [this] {
+        if (weighing_.future().resultCount() == 0)
+            return;
+        costs_ = weighing_.result();
+        ShowCosts();
+    });
+}
+
+void HandReviewWindow::WeighHand() {
+    costs_.reset();
+    if (record_.TricksPlayed == 0) {
+        weighing_.setFuture(QFuture<HandReviewCosts>());
+        return;
+    }
+    // A copy of the record goes with the work, so that the window may close before it ends.
+    weighing_.setFuture(QtConcurrent::run([record = record_] { return ReviewCostsOf(record, 1); }));
+}
+
+void HandReviewWindow::ShowCosts() {
+    if (!costs_) {
+        cost_->clear();
+        par_->clear();
+        return;
+    }
+    QString text;
+    for (const ReviewedCard& card : costs_->Cards) {
+        if (card.Trick != trick_)
+            continue;
+        const QString played = Words::CardName(card.Played), taker = Words::CardName(card.TakenBy);
+        //: The review of the last hand: the user's card (%1) that, with every card known, lost the
+        //: team a trick, and the card (%2) that then takes that trick.
+        text = card.Cost == 1 ? tr("The %1 cost a trick: the %2 takes it.").arg(played, taker)
+                              //: As above, for a card that lost %2 tricks; %3 takes the first.
+                              : tr("The %1 cost %2 tricks: the %3 takes the first.")
+                                    .arg(played)
+                                    .arg(card.Cost)
+                                    .arg(taker);
+    }
+    cost_->setText(text);
+    //: The review of the last hand: the user's team's tricks (%1) and its par (%2), the tricks
+    //: it takes with every card known and every seat playing its best.
+    par_->setText(tr("Tricks your team took: %1; par with every card known: %2.").arg(costs_->Took).arg(costs_->Par));
+}
+
+QString HandReviewWindow::CostText() const {
+    return cost_->text();
+}
+
+QString HandReviewWindow::ParText() const {
+    return par_->text();
 }
 
 // --- The hand's score, on the first page -----------------------------------------------------

@@ -2,14 +2,19 @@
 #pragma once
 // Game > Review Last Hand: the last hand played, trick by trick. Each step shows who led, the
 // four cards in seat order with the trick's winner framed, and every seat's bid and tricks
-// after that trick. The arrow keys (and Home, End) step; it does not block the game.
+// after that trick. The arrow keys (and Home, End) step; it does not block the game. Once the
+// hand is solved with every card known (off the user's thread), each trick in which the user
+// played a card that cost the team says which card it was and the card that then takes the
+// trick lost, and the window shows the team's par beside the tricks it took.
 
+#include <QFutureWatcher>
 #include <QWidget>
 #include <array>
 #include <optional>
 
 #include "core/hand_summary.h"
 #include "records/hand_record.h"
+#include "records/hand_review_costs.h"
 
 class QLabel;
 class QPushButton;
@@ -41,6 +46,9 @@ class HandReviewWindow : public QWidget {
     bool IsMarkedWinner(int seat) const;
     QTableWidget* Scores() const { return scores_; }
     QTableWidget* HandScore() const { return handScore_; }
+    bool CostsShown() const { return costs_.has_value(); }
+    QString CostText() const;
+    QString ParText() const;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -51,6 +59,9 @@ class HandReviewWindow : public QWidget {
     // Under the house rules: a seat's bid as the review shows it, and room for a nil's words.
     QString BidText(int seat) const;
     void FitNilBids();
+    void AddCostLabels(QLayout* layout);
+    void WeighHand();
+    void ShowCosts();
 
     CardArt& art_;
     HandRecord record_;
@@ -65,6 +76,10 @@ class HandReviewWindow : public QWidget {
     std::optional<HandSummary> summary_;
     QPushButton* previous_ = nullptr;
     QPushButton* next_ = nullptr;
+    QLabel* cost_ = nullptr;
+    QLabel* par_ = nullptr;
+    QFutureWatcher<HandReviewCosts> weighing_;
+    std::optional<HandReviewCosts> costs_;
 };
 
 }  // namespace trickmere
