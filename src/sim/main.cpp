@@ -15,7 +15,7 @@ constexpr char kUsage[] =
     "       trickmere-sim analyze [--jobs J] FILE...\n"
     "       trickmere-sim match --games N --seed S --team1 LEVEL --team2 LEVEL\n"
     "                           [--table PATH] [--ending-score 500] [--jobs J] [--expert-deals N]\n"
-    "                           [--expert-solve-from CARDS]\n"
+    "                           [--expert-solve-from CARDS] [--bidding]\n"
     "         LEVEL: learner, expert or expert-v1 (the Expert before it solved its deals)\n"
     "       trickmere-sim COMMAND --help   what a command's options are\n";
 
