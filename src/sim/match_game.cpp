@@ -137,9 +137,10 @@ GameResult PlayMatchGame(const MatchSettings& settings, const WinRateTable& star
     auto levelOf = [](const std::string& name) {
         return name == kFirstExpert ? ComputerLevel::Expert : *LevelNamed(name);
     };
-    // The first Expert is the Expert that never solves its deals.
+    // The first Expert never solves its deals and bids as it first did.
     ExpertStrength first = settings.Strength;
     first.SolveFrom = 0;
+    first.BidsOwnTricks = false;
     const ExpertStrength& strengthOne = settings.Team1 == kFirstExpert ? first : settings.Strength;
     const ExpertStrength& strengthTwo = settings.Team2 == kFirstExpert ? first : settings.Strength;
     const ComputerLevel one = levelOf(settings.Team1);
