@@ -63,11 +63,20 @@ double BidLikelihood(int bid, double rated) {
     return std::exp(-0.5 * miss * miss);
 }
 
-double BidsLikelihood(const TableState& seen, int seat, const SampledDeal& deal, const WinRateTable& rates) {
+namespace {
+
+bool Seen(const TableState& state, int other, int seat, BidsSeen bids) {
+    return other != seat && (bids == BidsSeen::All || HasBidBefore(state, other, seat));
+}
+
+}  // namespace
+
+double BidsLikelihood(const TableState& seen, int seat, const SampledDeal& deal, const WinRateTable& rates,
+                      BidsSeen bids) {
     double likelihood = 1;
     for (int s = 1; s <= kSeats; ++s) {
         const Player& p = seen.Players[s];
-        if (s == seat || !HasBidBefore(seen, s, seat) || p.Nil == NilBid::Blind)
+        if (!Seen(seen, s, seat, bids) || p.Nil == NilBid::Blind)
             continue;
         // The bid was made on the whole hand: what it has played and what it still holds.
         likelihood *= BidLikelihood(p.Bid, RatedSum(deal[s] | (p.Dealt & ~p.Hand), rates));
@@ -76,14 +85,15 @@ double BidsLikelihood(const TableState& seen, int seat, const SampledDeal& deal,
 }
 
 std::vector<TableState> DealsFittingTheBids(const TableState& seen, int seat, const DealSampler& sampler,
-                                            const WinRateTable& rates, Random& rng, int count) {
+                                            const WinRateTable& rates, Random& rng, int count,
+                                            BidsSeen bids) {
     std::vector<TableState> kept;
     if (count <= 0)
         return kept;
     kept.reserve(std::size_t(count));
     bool anyBid = false;
     for (int s = 1; s <= kSeats; ++s)
-        anyBid |= s != seat && HasBidBefore(seen, s, seat) && seen.Players[s].Nil != NilBid::Blind;
+        anyBid |= Seen(seen, s, seat, bids) && seen.Players[s].Nil != NilBid::Blind;
     if (!anyBid) {
         for (int d = 0; d < count; ++d) {
             TableState& sample = kept.emplace_back(seen);
@@ -99,7 +109,7 @@ std::vector<TableState> DealsFittingTheBids(const TableState& seen, int seat, co
     double total = 0;
     for (std::size_t d = 0; d < poolSize; ++d) {
         pool.push_back(sampler.Draw(rng));
-        weights.push_back(BidsLikelihood(seen, seat, pool.back(), rates));
+        weights.push_back(BidsLikelihood(seen, seat, pool.back(), rates, bids));
         total += weights.back();
     }
     // Bids no deal explains (a made-up table): the deals as drawn, rather than none.

@@ -11,6 +11,7 @@
 // partner's: the second bid of a team then carries none of the first's error, and each bid
 // tells the partner what the hand holds. Kept apart from the card play so that the bidding
 // changes on its own; the first Expert's bid (bid_choice.h) stays as it was, for the match.
+// The card play draws its deals here too, to fit all four bids.
 
 #include <span>
 #include <vector>
@@ -36,15 +37,21 @@ double RatedSum(CardSet hand, const WinRateTable& rates);
 // as 0), up to a factor common to every hand: at most 1.
 double BidLikelihood(int bid, double rated);
 
-// How likely the bids made before seat's are on deal, the other seats' unplayed cards: the
+// Which bids a seat has seen: those made before its own (while it bids), or all four (in
+// the play).
+enum class BidsSeen { BeforeSeat, All };
+
+// How likely the bids seat has seen are on deal, the other seats' unplayed cards: the
 // product over the seats that bid a number or nil (a blind nil says nothing of the cards).
-double BidsLikelihood(const TableState& seen, int seat, const SampledDeal& deal, const WinRateTable& rates);
+double BidsLikelihood(const TableState& seen, int seat, const SampledDeal& deal, const WinRateTable& rates,
+                      BidsSeen bids);
 
 // count deals filled in on seen, drawn from sampler in proportion to BidsLikelihood: a pool
 // several times larger is drawn and weighed and count of it kept by systematic resampling.
-// With no bid before seat's, the deals as the sampler draws them.
+// With no bid seen, the deals as the sampler draws them.
 std::vector<TableState> DealsFittingTheBids(const TableState& seen, int seat, const DealSampler& sampler,
-                                            const WinRateTable& rates, Random& rng, int count);
+                                            const WinRateTable& rates, Random& rng, int count,
+                                            BidsSeen bids = BidsSeen::BeforeSeat);
 
 // What a long-run overtrick costs under the bag penalty: a tenth of its hundred points.
 inline constexpr double kBagCost = 10;

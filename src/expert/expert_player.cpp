@@ -186,9 +186,15 @@ Card ExpertPlayer::ChooseCard(const TableState& state, int seat, int position) {
     const bool houseRules = HouseRulesOn(seen.Options);
 
     std::array<double, kDeckSize> worth{};
+    std::vector<TableState> weighed;
+    if (strength_.CardDealsFitBids)
+        weighed = DealsFittingTheBids(seen, seat, sampler, rates_, rng, strength_.CardDeals, BidsSeen::All);
     for (int d = 0; d < strength_.CardDeals; ++d) {
         TableState sample = seen;
-        FillOtherHands(sample, seat, sampler.Draw(rng), rates_, rng);
+        if (strength_.CardDealsFitBids)
+            sample = weighed[std::size_t(d)];
+        else
+            FillOtherHands(sample, seat, sampler.Draw(rng), rates_, rng);
         for (CardSet m = candidates; m != 0; m &= m - 1) {
             const Card card = Card::FromId(std::countr_zero(m));
             TableState played = sample;

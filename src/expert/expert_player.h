@@ -46,6 +46,8 @@ struct ExpertStrength {
     // before, the bag penalty a long-run cost. Off, the first Expert's bid, which the match
     // keeps to measure against.
     bool BidsOwnTricks = true;
+    // The deals for a card drawn to fit the four bids (contract_bid.h).
+    bool CardDealsFitBids = true;
 };
 
 class ExpertPlayer final : public SeatPlayer {

@@ -141,6 +141,7 @@ GameResult PlayMatchGame(const MatchSettings& settings, const WinRateTable& star
     ExpertStrength first = settings.Strength;
     first.SolveFrom = 0;
     first.BidsOwnTricks = false;
+    first.CardDealsFitBids = false;
     const ExpertStrength& strengthOne = settings.Team1 == kFirstExpert ? first : settings.Strength;
     const ExpertStrength& strengthTwo = settings.Team2 == kFirstExpert ? first : settings.Strength;
     const ComputerLevel one = levelOf(settings.Team1);

@@ -143,5 +143,22 @@ TEST(DealsFittingTheBids, GiveEachBidderCardsNearItsBid) {
     }
 }
 
+// While seat 1 bids, no bid of a later seat counts (the table still holds the last hand's);
+// in the play every bid does.
+TEST(DealsFittingTheBids, InThePlayEveryBidCounts) {
+    auto partnerRated = [](int partnerBid, BidsSeen bids) {
+        TableState seen = AtBid(7, 1, {});
+        seen.Players[3].Bid = std::uint8_t(partnerBid);
+        const DealSampler sampler(SightOf(seen, 1));
+        Random rng(7);
+        double sum = 0;
+        for (const TableState& deal : DealsFittingTheBids(seen, 1, sampler, Trained(), rng, 200, bids))
+            sum += RatedSum(deal.Players[3].Hand, Trained());
+        return sum / 200;
+    };
+    EXPECT_EQ(partnerRated(1, BidsSeen::BeforeSeat), partnerRated(8, BidsSeen::BeforeSeat));
+    EXPECT_GT(partnerRated(8, BidsSeen::All), partnerRated(1, BidsSeen::All) + 1.0);
+}
+
 }  // namespace
 }  // namespace trickmere::tests

@@ -377,7 +377,9 @@ class CheckedExpert final : public SeatPlayer, public GameObserver {
 };
 
 TEST(ExpertPlayer, PlaysWholeGamesByTheRules) {
-    for (std::uint64_t seed : {31u, 32u}) {
+    // Games that go past their first hand, which is played unbid and may end the game at once
+    // (ten for two): the Expert's bids are checked too.
+    for (std::uint64_t seed : {31u, 33u}) {
         WinRateTable table = Trained();
         TableLearner learner(table);
         CheckedExpert expert(table, seed);
@@ -389,7 +391,7 @@ TEST(ExpertPlayer, PlaysWholeGamesByTheRules) {
         NewDeal(game, context);
         PlayToEnd(game, context, {{&expert, &expert, &expert, &expert}}, Input::Begin(), [](const EventList&) {});
         EXPECT_EQ(expert.cards, 52 * expert.hands);
-        EXPECT_GT(expert.hands, 1);
+        EXPECT_GT(expert.hands, 1) << "seed " << seed;
     }
 }
 
