@@ -112,6 +112,7 @@ void BM_ExpertLastBid(benchmark::State& state) {
     InitTables(game);
     game.State.Options = GameOptions::DialogDefaults();
     game.State.Options.Nil = game.State.Options.BagPenalty = state.range(0) == 1;
+    game.State.FirstLeader = game.State.Leader = 1;
     for (auto _ : state) {
         state.PauseTiming();
         DealHand(game.State, learner);
