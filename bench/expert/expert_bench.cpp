@@ -12,6 +12,7 @@
 #include "core/step.h"
 #include "core/tables.h"
 #include "expert/expert_player.h"
+#include "learning/bidding.h"
 #include "learning/table_learner.h"
 #include "learning/training.h"
 #include "learning/win_rate_table.h"
@@ -100,6 +101,28 @@ void BM_ExpertDecision(benchmark::State& state) {
     state.counters["decisions"] = double(expert.decisions);
 }
 BENCHMARK(BM_ExpertDecision)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+
+// The last bid of a hand, three made before it: the most deals weighed. A fresh deal each
+// iteration; with the argument 1, under nil and the bag penalty, each deal played out twice.
+void BM_ExpertLastBid(benchmark::State& state) {
+    WinRateTable table = TrainedTable();
+    TableLearner learner(table);
+    ExpertPlayer expert(table, 7);
+    Game game{Random(13)};
+    InitTables(game);
+    game.State.Options = GameOptions::DialogDefaults();
+    game.State.Options.Nil = game.State.Options.BagPenalty = state.range(0) == 1;
+    game.State.FirstLeader = game.State.Leader = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DealHand(game.State, learner);
+        for (int s = 1; s < kSeats; ++s)
+            game.State.Players[s].Bid = RateHand(game.State, table, s);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(expert.ChooseBid(game.State, kSeats));
+    }
+}
+BENCHMARK(BM_ExpertLastBid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace trickmere

@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "core/game.h"
+#include "core/scoring.h"
 #include "core/trick.h"
+#include "expert/contract_bid.h"
 #include "expert/deal_sampler.h"
 #include "expert/hand_outcome.h"
 #include "expert/house_rules.h"
@@ -184,9 +186,15 @@ Card ExpertPlayer::ChooseCard(const TableState& state, int seat, int position) {
     const bool houseRules = HouseRulesOn(seen.Options);
 
     std::array<double, kDeckSize> worth{};
+    std::vector<TableState> weighed;
+    if (strength_.CardDealsFitBids)
+        weighed = DealsFittingTheBids(seen, seat, sampler, rates_, rng, strength_.CardDeals, BidsSeen::All);
     for (int d = 0; d < strength_.CardDeals; ++d) {
         TableState sample = seen;
-        FillOtherHands(sample, seat, sampler.Draw(rng), rates_, rng);
+        if (strength_.CardDealsFitBids)
+            sample = weighed[std::size_t(d)];
+        else
+            FillOtherHands(sample, seat, sampler.Draw(rng), rates_, rng);
         for (CardSet m = candidates; m != 0; m &= m - 1) {
             const Card card = Card::FromId(std::countr_zero(m));
             TableState played = sample;
@@ -228,6 +236,8 @@ int ExpertPlayer::ChooseBid(const TableState& state, int seat) {
     const TableSight sight = SightOf(seen, seat);
     const DealSampler sampler(sight);
     Random rng = DecisionRandom(seed_, sight, 0);
+    if (strength_.BidsOwnTricks)
+        return ChooseOwnTricksBid(seen, seat, sampler, rng);
     if (HouseRulesOn(seen.Options))
         return ChooseHouseRulesBid(seen, seat, sampler, rng);
     bidSamples_.clear();
@@ -273,6 +283,36 @@ int ExpertPlayer::ChooseHouseRulesBid(const TableState& seen, int seat, const De
     HandRules rules = RulesOf(seen);
     rules.Unbid = false;
     return BestHouseRulesBid(samples, seat, rules);
+}
+
+}  // namespace trickmere
+
+namespace trickmere {
+
+int ExpertPlayer::ChooseOwnTricksBid(const TableState& seen, int seat, const DealSampler& sampler, Random& rng) {
+    HandRules rules = RulesOf(seen);
+    rules.Unbid = false;
+    std::vector<TableState> deals = DealsFittingTheBids(seen, seat, sampler, rates_, rng, strength_.BidDeals);
+    std::vector<int> ownTricks;
+    ownTricks.reserve(deals.size());
+    if (!HouseRulesOn(seen.Options)) {
+        for (TableState& deal : deals) {
+            PlayOutHand(deal);
+            ownTricks.push_back(deal.Players[seat].Tricks);
+        }
+        return OwnTricksBid(ownTricks, rules, 0);
+    }
+    std::vector<NilBidSample> samples;
+    samples.reserve(deals.size());
+    for (const TableState& deal : deals) {
+        samples.push_back(PlayOutForBid(deal, seat, rates_));
+        ownTricks.push_back(samples.back().Usual.Players[seat].Tricks);
+    }
+    const int bid = OwnTricksBid(ownTricks, rules, seen.Options.BagPenalty ? kBagCost : 0);
+    if (!NilAllowed(seen))
+        return bid;
+    // Under the nil rule a 0 is a nil: the nil when it is worth more, otherwise at least 1.
+    return NilWorthMore(samples, seat, std::max(bid, 1), rules) ? 0 : std::max(bid, 1);
 }
 
 }  // namespace trickmere

@@ -42,6 +42,12 @@ struct ExpertStrength {
     // Threads that solve the sampled deals. The deals are drawn before they are shared out
     // and each solved exactly, so the choice is the same for any number.
     int Threads = 1;
+    // Bids the seat's own tricks (contract_bid.h): the deals drawn to fit the bids made
+    // before, the bag penalty a long-run cost. Off, the first Expert's bid, which the match
+    // keeps to measure against.
+    bool BidsOwnTricks = true;
+    // The deals for a card drawn to fit the four bids (contract_bid.h).
+    bool CardDealsFitBids = true;
 };
 
 class ExpertPlayer final : public SeatPlayer {
@@ -66,6 +72,9 @@ class ExpertPlayer final : public SeatPlayer {
   private:
     // The bid under the house rules, Nil among the candidates (house_rules.h).
     int ChooseHouseRulesBid(const TableState& seen, int seat, const DealSampler& sampler, Random& rng);
+    // The bid to the seat's own tricks (contract_bid.h), Nil among the candidates under the
+    // nil rule.
+    int ChooseOwnTricksBid(const TableState& seen, int seat, const DealSampler& sampler, Random& rng);
     // The card worth most over deals solved double dummy, of candidates.
     Card SolvedChoice(const TableState& seen, int seat, CardSet candidates, Random& rng);
 

@@ -15,8 +15,9 @@ constexpr char kUsage[] =
     "       trickmere-sim analyze [--jobs J] FILE...\n"
     "       trickmere-sim match --games N --seed S --team1 LEVEL --team2 LEVEL\n"
     "                           [--table PATH] [--ending-score 500] [--jobs J] [--expert-deals N]\n"
-    "                           [--expert-solve-from CARDS]\n"
-    "         LEVEL: learner, expert or expert-v1 (the Expert before it solved its deals)\n"
+    "                           [--expert-solve-from CARDS] [--bidding]\n"
+    "         LEVEL: learner, expert or expert-v1 (the Expert before it solved its deals and\n"
+    "                bid its own tricks)\n"
     "       trickmere-sim COMMAND --help   what a command's options are\n";
 
 }  // namespace

@@ -35,6 +35,8 @@ struct MatchSettings {
     bool HasRules = false;
     bool Sandbags = false, Nil = false, BlindNil = false, BagPenalty = false;
     bool BidFromLeader = false;
+    // --bidding: how close each level bid to what it took, printed after the summary.
+    bool Bidding = false;
 };
 
 // The settings from the arguments after "match"; nothing when they do not parse, with the
@@ -59,9 +61,18 @@ struct GameResult {
         int NilsBid = 0, NilsMade = 0;
         int ContractsBid = 0, ContractsMade = 0;
         int TheirNils = 0, TheirNilsBroken = 0;
+        // The seats that bid a number (no nil), how far their tricks fell from it and by how
+        // much they bid over them, summed; the overtricks of the contracts made, summed.
+        int SeatBids = 0, SeatMisses = 0, SeatOverbids = 0;
+        int Bags = 0;
     };
     std::array<TeamCounts, 2> Teams{};
 };
+
+// The bidding line of --bidding, for the level of team (1 or 2) and its counts: "bidding
+// team1: H hands, mean |bid - tricks| M a seat (bid - tricks D), contract made P%, B bags a
+// team-hand".
+std::string BiddingLine(int team, const GameResult::TeamCounts& counts);
 
 // Plays game number game (0-based) of a match from table, which it does not change.
 GameResult PlayMatchGame(const MatchSettings& settings, const WinRateTable& table, int game);

@@ -33,6 +33,10 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
     bool seedGiven = false;
     for (int i = 0; i < argc; ++i) {
         const std::string_view option = argv[i];
+        if (option == "--bidding") {
+            settings.Bidding = true;
+            continue;
+        }
         if (!IsOption(option)) {
             error = (option.starts_with("-") ? "unknown option " : "unexpected argument ") + std::string(option);
             return std::nullopt;

@@ -24,11 +24,12 @@ constexpr std::int64_t kTrainingHands = 20000;
 constexpr char kUsage[] =
     "usage: trickmere-sim match --games N --seed S --team1 LEVEL --team2 LEVEL\n"
     "                           [--table PATH] [--ending-score 500] [--jobs J] [--rules W,...]\n"
-    "                           [--expert-deals N] [--expert-solve-from CARDS]\n"
+    "                           [--expert-deals N] [--expert-solve-from CARDS] [--bidding]\n"
     "  --games N         games to play, in pairs dealt alike with the teams' seats swapped\n"
     "  --seed S          the seed of the deals\n"
     "  --team1, --team2  the level of computer player of each team (default learner): learner,\n"
-    "                    expert, or expert-v1 (the Expert before it solved its sampled deals)\n"
+    "                    expert, or expert-v1 (the Expert before it solved its sampled deals\n"
+    "                    and bid its own tricks)\n"
     "  --table PATH      the table every game starts from, read and never written\n"
     "                    (default: one trained for the match, its seed printed)\n"
     "  --ending-score    250, 500, 750 or 1000 (default 500)\n"
@@ -38,7 +39,10 @@ constexpr char kUsage[] =
     "                    round from the hand's first leader); without it the dialog's defaults\n"
     "  --expert-deals N  deals the Expert samples for a card (default 200; twice as many for a\n"
     "                    bid, a fifth of them when it solves)\n"
-    "  --expert-solve-from CARDS  the hand size from which it solves its deals (default 0, never)\n";
+    "  --expert-solve-from CARDS  the hand size from which it solves its deals (default 0, never)\n"
+    "  --bidding         after the summary, how each team bid: the mean distance of a seat's bid\n"
+    "                    from its tricks (nils left out), the share of contracts made and the\n"
+    "                    overtricks of a team-hand\n";
 
 int Usage(const std::string& error) {
     std::fprintf(stderr, "trickmere-sim: %s\n%s", error.c_str(), kUsage);

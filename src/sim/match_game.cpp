@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -26,7 +27,21 @@ namespace {
 // nils and contracts of every hand bid, by the table's teams.
 class HandCounter final : public GameObserver {
   public:
-    bool HandCompleted(const Game&) override { return ++Hands < kMostHands; }
+    bool HandCompleted(const Game& game) override {
+        // The seats' own tricks are gone once the hand is scored and the next dealt.
+        const TableState& state = game.State;
+        if (!HandUnbid(state))
+            for (int s = 1; s <= kSeats; ++s) {
+                const Player& p = state.Players[s];
+                if (p.Nil != NilBid::None)
+                    continue;
+                GameResult::TeamCounts& counts = Teams[std::size_t(TeamOf(s) - 1)];
+                ++counts.SeatBids;
+                counts.SeatMisses += std::abs(int(p.Bid) - int(p.Tricks));
+                counts.SeatOverbids += int(p.Bid) - int(p.Tricks);
+            }
+        return ++Hands < kMostHands;
+    }
 
     void HandScored(const Game& game, bool) override {
         const TableState& state = game.State;
@@ -50,8 +65,11 @@ class HandCounter final : public GameObserver {
             // The contract the team's other bids make up, which a nil bidder's tricks never help.
             if (score.Bid > 0 || !anyNil) {
                 ++counts.ContractsBid;
-                counts.ContractsMade += score.Tricks - score.NilTricks >= score.Bid ? 1 : 0;
+                const int over = score.Tricks - score.NilTricks - score.Bid;
+                counts.ContractsMade += over >= 0 ? 1 : 0;
+                counts.Bags += std::max(over, 0);
             }
+
         }
     }
 
@@ -119,9 +137,11 @@ GameResult PlayMatchGame(const MatchSettings& settings, const WinRateTable& star
     auto levelOf = [](const std::string& name) {
         return name == kFirstExpert ? ComputerLevel::Expert : *LevelNamed(name);
     };
-    // The first Expert is the Expert that never solves its deals.
+    // The first Expert never solves its deals and bids as it first did.
     ExpertStrength first = settings.Strength;
     first.SolveFrom = 0;
+    first.BidsOwnTricks = false;
+    first.CardDealsFitBids = false;
     const ExpertStrength& strengthOne = settings.Team1 == kFirstExpert ? first : settings.Strength;
     const ExpertStrength& strengthTwo = settings.Team2 == kFirstExpert ? first : settings.Strength;
     const ComputerLevel one = levelOf(settings.Team1);

@@ -47,6 +47,19 @@ std::string RulesLine(const std::array<GameResult::TeamCounts, 2>& teams) {
 
 }  // namespace
 
+std::string BiddingLine(int team, const GameResult::TeamCounts& counts) {
+    char line[200];
+    const double hands = counts.SeatHands / 2.0;
+    std::snprintf(line, sizeof line,
+                  "bidding team%d: %.0f hands, mean |bid - tricks| %.2f a seat (bid - tricks %+.2f), contract made "
+                  "%.1f%%, %.2f bags a team-hand",
+                  team, hands, counts.SeatBids > 0 ? double(counts.SeatMisses) / counts.SeatBids : 0.0,
+                  counts.SeatBids > 0 ? double(counts.SeatOverbids) / counts.SeatBids : 0.0,
+                  counts.ContractsBid > 0 ? 100.0 * counts.ContractsMade / counts.ContractsBid : 0.0,
+                  hands > 0 ? counts.Bags / hands : 0.0);
+    return line;
+}
+
 int PlayMatch(const MatchSettings& settings, const WinRateTable& table, std::ostream& out) {
     const int games = settings.Games;
     const int jobs = std::max(
@@ -95,6 +108,10 @@ int PlayMatch(const MatchSettings& settings, const WinRateTable& table, std::ost
             sum.ContractsMade += game.ContractsMade;
             sum.TheirNils += game.TheirNils;
             sum.TheirNilsBroken += game.TheirNilsBroken;
+            sum.SeatBids += game.SeatBids;
+            sum.SeatMisses += game.SeatMisses;
+            sum.SeatOverbids += game.SeatOverbids;
+            sum.Bags += game.Bags;
         }
         out << GameLine(game, result) << '\n' << std::flush;
     }
@@ -106,6 +123,9 @@ int PlayMatch(const MatchSettings& settings, const WinRateTable& table, std::ost
             << teams[1].NilsMade << " of " << teams[1].NilsBid << '\n';
     }
     out << SummaryLine(wins, games, decisions > 0 ? decisionMs / double(decisions) : 0.0, slowestMs) << '\n';
+    if (settings.Bidding)
+        for (int t = 1; t <= 2; ++t)
+            out << BiddingLine(t, teams[std::size_t(t - 1)]) << '\n';
     return wins;
 }
 

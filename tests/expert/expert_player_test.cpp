@@ -11,6 +11,7 @@
 #include "core/game_observer.h"
 #include "core/step.h"
 #include "core/tables.h"
+#include "expert/contract_bid.h"
 #include "expert/deal_sampler.h"
 #include "expert/expert_player.h"
 #include "expert/hint.h"
@@ -21,6 +22,7 @@
 #include "play/choosers.h"
 #include "play/computer_player.h"
 #include "play/legal_cards.h"
+#include "play/playout.h"
 #include "solver/double_dummy.h"
 
 namespace trickmere::tests {
@@ -264,6 +266,85 @@ TEST(ExpertPlayer, TheBidDependsOnTheSeatsOwnCardsAlone) {
     }
 }
 
+// The bids of a table as it was bid, each seat's bid replaced by bids[seat] where given (-1
+// keeps it).
+TableState WithBids(TableState state, const SeatArray<int>& bids) {
+    for (int s = 1; s <= kSeats; ++s)
+        if (bids[s] >= 0)
+            state.Players[s].Bid = std::uint8_t(bids[s]);
+    return state;
+}
+
+// A bid made before the seat's tells it what the bidder holds: bids change with it, and
+// opponents that bid high hold the tricks the seat would otherwise count on (a partner's
+// strength may help or hinder). A bid not yet made (what a later seat still holds from the
+// hand before) tells nothing.
+TEST(ExpertPlayer, TheBidsMadeBeforeItsOwnShapeTheBid) {
+    struct Case {
+        const char* what;
+        int seat;
+        SeatArray<int> low, high;  // the bids changed, -1 for the others
+        bool moves;                // some bids change
+        bool lower;                // the high bids give lower bids in all
+    };
+    const Case cases[] = {
+        {"the partner's bid", 4, {{-1, 0, -1, -1}}, {{-1, 10, -1, -1}}, true, false},
+        {"the opponents' bids", 4, {{1, -1, 1, -1}}, {{8, -1, 8, -1}}, true, true},
+        {"bids not yet made", 1, {{-1, 0, 0, 0}}, {{-1, 10, 10, 10}}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int lowSum = 0, highSum = 0, changed = 0;
+        for (std::uint64_t seed = 21; seed < 41; ++seed)
+            AtTurn(seed, 1, 1, [&](const TableState& state, int) {
+                const TableState bidding = AsBid(state);
+                ExpertPlayer expert(Trained(), 5, ExpertStrength{24, 200});
+                const int low = expert.ChooseBid(WithBids(bidding, c.low), c.seat);
+                const int high = expert.ChooseBid(WithBids(bidding, c.high), c.seat);
+                lowSum += low;
+                highSum += high;
+                changed += low != high;
+            });
+        EXPECT_EQ(changed > 0, c.moves) << changed << " changed";
+        if (c.lower) {
+            EXPECT_LT(highSum, lowSum);
+        }
+    }
+}
+
+// The honesty check of the bid: the bids that changed when the hidden hands were re-dealt,
+// at every seat, each seeing the bids before its own.
+int BidChangesWithHiddenHands(const std::function<int(const TableState&, int seat)>& choose) {
+    int changed = 0;
+    for (std::uint64_t seed = 60; seed < 68; ++seed)
+        AtTurn(seed, 1, 1, [&](const TableState& state, int) {
+            const TableState bidding = AsBid(state);
+            for (int seat = 1; seat <= kSeats; ++seat) {
+                Random rng(seed * 4 + std::uint64_t(seat));
+                changed += choose(bidding, seat) != choose(Reshuffled(bidding, seat, rng), seat);
+            }
+        });
+    return changed;
+}
+
+// The Expert's bid reads nothing hidden; a bid reckoned the same way on the real deal, which
+// the check must catch, does not pass.
+TEST(ExpertPlayer, TheBidStaysHonestAndTheCheckCatchesALeak) {
+    EXPECT_EQ(BidChangesWithHiddenHands([](const TableState& state, int seat) {
+                  ExpertPlayer expert(Trained(), 11, kQuick);
+                  return expert.ChooseBid(state, seat);
+              }),
+              0);
+    EXPECT_GT(BidChangesWithHiddenHands([](const TableState& state, int seat) {
+                  // The leak: the seat's tricks with every hand as it really lies.
+                  TableState real = state;
+                  PlayOutHand(real);
+                  const int tricks[] = {real.Players[seat].Tricks};
+                  return OwnTricksBid(tricks, HandRules{}, 0);
+              }),
+              0);
+}
+
 // Every seat an Expert, every card checked before it is played.
 class CheckedExpert final : public SeatPlayer, public GameObserver {
   public:
@@ -296,7 +377,9 @@ class CheckedExpert final : public SeatPlayer, public GameObserver {
 };
 
 TEST(ExpertPlayer, PlaysWholeGamesByTheRules) {
-    for (std::uint64_t seed : {31u, 32u}) {
+    // Games that go past their first hand, which is played unbid and may end the game at once
+    // (ten for two): the Expert's bids are checked too.
+    for (std::uint64_t seed : {31u, 33u}) {
         WinRateTable table = Trained();
         TableLearner learner(table);
         CheckedExpert expert(table, seed);
@@ -308,7 +391,7 @@ TEST(ExpertPlayer, PlaysWholeGamesByTheRules) {
         NewDeal(game, context);
         PlayToEnd(game, context, {{&expert, &expert, &expert, &expert}}, Input::Begin(), [](const EventList&) {});
         EXPECT_EQ(expert.cards, 52 * expert.hands);
-        EXPECT_GT(expert.hands, 1);
+        EXPECT_GT(expert.hands, 1) << "seed " << seed;
     }
 }
 

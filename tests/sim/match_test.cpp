@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -103,6 +104,7 @@ TEST(Match, ArgumentsAreCheckedBeforeAnyGame) {
         {{"--games", "10", "--seed", "1", "--expert-deals", "0"}, false},
         {{"--games", "10", "--seed", "1", "--expert-solve-from", "8"}, true},
         {{"--games", "10", "--seed", "1", "--expert-solve-from", "14"}, false},
+        {{"--games", "2", "--bidding", "--seed", "1"}, true},
     };
     for (const Case& c : cases) {
         std::vector<char*> argv;
@@ -155,6 +157,38 @@ TEST(Match, TheHouseRulesCountTheNils) {
     PlayMatch(defaults, Trained(), none);
     EXPECT_EQ(Lines(off.str()).size(), 9u);
     EXPECT_EQ(WithoutTimes(off.str()), WithoutTimes(none.str()));
+}
+
+// --bidding adds a line a team after the summary and changes nothing before it; the same
+// level on both sides bids the same from either seat.
+TEST(Match, TheBiddingLinesFollowTheSummary) {
+    MatchSettings settings;
+    settings.Games = 4;
+    settings.Seed = 6;
+    settings.Jobs = 2;
+    std::ostringstream plain;
+    PlayMatch(settings, Trained(), plain);
+    settings.Bidding = true;
+    std::ostringstream out;
+    PlayMatch(settings, Trained(), out);
+    const std::vector<std::string> before = Lines(plain.str()), lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), before.size() + 2);
+    for (std::size_t l = 0; l + 1 < before.size(); ++l)
+        EXPECT_EQ(lines[l], before[l]);
+    const std::string& one = lines[lines.size() - 2];
+    const std::string& two = lines.back();
+    double hands = 0, miss = 0, over = 0, made = 0, bags = 0;
+    ASSERT_EQ(std::sscanf(one.c_str(),
+                          "bidding team1: %lf hands, mean |bid - tricks| %lf a seat (bid - tricks %lf), contract "
+                          "made %lf%%, %lf bags a team-hand",
+                          &hands, &miss, &over, &made, &bags),
+              5)
+        << one;
+    EXPECT_GT(hands, 0);
+    EXPECT_GE(miss, std::abs(over));
+    EXPECT_GT(made, 0);
+    EXPECT_LE(made, 100);
+    EXPECT_EQ(two, "bidding team2" + one.substr(std::string("bidding team1").size()));
 }
 
 TEST(Match, ExpertDealsSetTheStrength) {
