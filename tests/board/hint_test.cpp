@@ -26,11 +26,16 @@ class HintTable : public testing::Test {
     HintTable() : board(table, Random(33)), driver(board) { ShowForAGame(board); }
     ~HintTable() override { board.Menu().learnerPlayers->trigger(); }
 
-    // Starts a game with these players and plays it to the user's first card.
-    bool StartToUsersCard(ComputerLevel level) {
+    // Starts a game with these players and plays it to the user's first card where there is
+    // a choice (and where, if asked, the Expert and the rule lists disagree).
+    bool StartToUsersCard(ComputerLevel level, bool disagreeing = false) {
         (level == ComputerLevel::Expert ? board.Menu().expertPlayers : board.Menu().learnerPlayers)->trigger();
         bool reached = false;
-        driver.Watch = [&](GameBoard& b) { return reached = b.WaitingForCard(); };
+        driver.Watch = [&](GameBoard& b) {
+            reached = b.WaitingForCard() && EnabledCards(b).size() > 1 &&
+                      (!disagreeing || ExpertsCard() != b.Controller().Waiting().Suggestion.Card);
+            return reached;
+        };
         driver.Start();
         board.Menu().startGame->trigger();
         const bool ok = WaitFor([&] { return reached; });
@@ -90,6 +95,19 @@ TEST_F(HintTable, AHintForATurnThatHasMovedOnIsDropped) {
     EXPECT_EQ(board.RaisedCard(), 0);
 }
 
+// The window closes at once while the Expert thinks of a hint; its answer is dropped unread.
+TEST_F(HintTable, TheWindowClosesWhileTheExpertThinksOfAHint) {
+    ASSERT_TRUE(StartToUsersCard(ComputerLevel::Learner));
+    HintAction().trigger();
+    QCoreApplication::sendPostedEvents(&board, QEvent::MetaCall);
+    ASSERT_FALSE(board.Settled());
+    board.close();
+    EXPECT_TRUE(board.Closing());
+    EXPECT_FALSE(HintAction().isEnabled());
+    ASSERT_TRUE(WaitFor([&] { return board.Settled(); }));
+    EXPECT_TRUE(board.Refusals().Shown().isEmpty());
+}
+
 // At every wait of a game the item answers exactly at the user's card and in the bid box, where
 // H gives the focus to the Expert's bid and a line says so; under a message and before and
 // after the game it does not.
@@ -146,7 +164,7 @@ TEST_F(HintTable, ShouldHavePlayedIsTheExpertsCardOnlyWithTheExpertSeated) {
     for (const ComputerLevel level : {ComputerLevel::Learner, ComputerLevel::Expert}) {
         const bool expert = level == ComputerLevel::Expert;
         SCOPED_TRACE(expert ? "expert" : "learner");
-        ASSERT_TRUE(StartToUsersCard(level));
+        ASSERT_TRUE(StartToUsersCard(level, true));
         const Card expected = expert ? ExpertsCard() : board.Controller().Waiting().Suggestion.Card;
         const int played = EnabledCards(board).back();
         ClickCard(board, played);

@@ -336,7 +336,11 @@ TEST(TableController, WithTheExpertSeatedShouldHavePlayedIsTheExpertsCard) {
         Table t(41);
         t.controller.SetComputerLevel(c.level);
         t.Begin();
-        t.Play([&] { return AtUsersCard(t.controller); });
+        // A turn where the two disagree, or the cases could not tell them apart.
+        t.Play([&] {
+            return AtUsersCard(t.controller) &&
+                   t.controller.ExpertAdvice()().Chosen.Card != t.controller.Waiting().Suggestion.Card;
+        });
         ASSERT_TRUE(AtUsersCard(t.controller));
         TableController& table = t.controller;
         const bool expert = c.level == ComputerLevel::Expert;
@@ -366,7 +370,8 @@ TEST(TableController, WithTheExpertSeatedShouldHavePlayedIsTheExpertsCard) {
         if (c.when == When::Before)
             continue;
         if (c.when == When::AfterTheHand) {
-            t.Play([&] { return t.Count(EventKind::HandPicturesCleared) > 0; });
+            const int cleared = t.Count(EventKind::HandPicturesCleared);
+            t.Play([&] { return t.Count(EventKind::HandPicturesCleared) > cleared; });
         }
         const bool filled = c.when == When::After;
         EXPECT_EQ(table.Advise(askedAt, advice), filled);
