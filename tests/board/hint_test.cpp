@@ -141,6 +141,8 @@ TEST_F(HintTable, ItAnswersAtTheUsersCardAndBidOnly) {
     driver.OnMessage = [&](QMessageBox& box) {
         ++messages;
         EXPECT_FALSE(HintAction().isEnabled());
+        // Nor does Undo under a message, the End Game question among them.
+        EXPECT_FALSE(board.UndoAction()->isEnabled());
         QTest::mouseClick(box.button(QMessageBox::Yes) ? box.button(QMessageBox::Yes) : box.button(QMessageBox::Ok),
                           Qt::LeftButton);
     };
@@ -148,7 +150,8 @@ TEST_F(HintTable, ItAnswersAtTheUsersCardAndBidOnly) {
     board.Menu().startGame->trigger();
     ASSERT_TRUE(driver.PlayUntil(
         [&] {
-            if (!endAsked && bidHinted && cardWaits > 3 && board.WaitingForCard() && !board.OpenDialog()) {
+            if (!endAsked && bidHinted && cardWaits > 3 && board.WaitingForCard() && !board.OpenDialog() &&
+                board.UndoAction()->isEnabled()) {
                 endAsked = true;
                 board.Menu().endGame->trigger();
             }
