@@ -5,10 +5,11 @@
 # is needed. Under Xvfb when it is installed, so that a real X server draws it with its fonts;
 # on Qt's offscreen platform otherwise. Builds in the default preset's folder.
 #
-#   scripts/screenshot.sh [output.png [WIDTHxHEIGHT] [four-colour] [hand-end|refusal]]
+#   scripts/screenshot.sh [output.png [WIDTHxHEIGHT] [four-colour] [hand-end|refusal|hint|bid-hint]]
 # A size draws the window that large, the table scaled to fit; four-colour uses the four-colour
 # deck; hand-end shows the pause after a hand's last trick with the hand's score over the table,
-# refusal the note on a card clicked that may not be played. The user's own view choices never
+# refusal the note on a card clicked that may not be played, hint the Expert's card raised by
+# Game > Hint, bid-hint the bid box after a hint. The user's own view choices never
 # enter the picture.
 set -euo pipefail
 

@@ -3,11 +3,13 @@
 // sees: a game is played by clicking, and the window is grabbed at the user's turn in the
 // third hand, another card than the suggestion raised as if about to be played.
 //
-//   trickmere_board_screenshot OUTPUT.png [WIDTHxHEIGHT] [four-colour] [hand-end|refusal]
+//   trickmere_board_screenshot OUTPUT.png [WIDTHxHEIGHT] [four-colour] [hand-end|refusal|hint|bid-hint]
 //                                              (scripts/screenshot.sh runs it)
 // A size draws the window that large (the table scaled to fit it); four-colour picks View >
 // Four-Colour Deck. hand-end grabs the pause after the third hand's last trick, its score over
-// the table; refusal the same turn as without it, a veiled card clicked instead of one raised.
+// the table; refusal the same turn as without it, a veiled card clicked instead of one raised;
+// hint the same turn with the Expert's card raised by Game > Hint and named; bid-hint the bid
+// box of the third hand after a hint, alone.
 
 #include <QAction>
 #include <QApplication>
@@ -27,7 +29,7 @@
 namespace trickmere::tests {
 namespace {
 
-enum class Moment { Turn, HandEnd, Refusal };
+enum class Moment { Turn, HandEnd, Refusal, Hint, BidHint };
 
 bool RenderBoard(const QString& path, QSize size, bool fourColour, Moment moment) {
     WinRateTable table;
@@ -61,6 +63,19 @@ bool RenderBoard(const QString& path, QSize size, bool fourColour, Moment moment
     };
     bool taken = false;
     bool saved = false;
+    if (moment == Moment::BidHint)
+        driver.OnBid = [&](HumanBidDialog& dialog) {
+            if (!taken && board.GameState().Sheet.Rows() >= 5) {
+                QTest::keyClick(&dialog, Qt::Key_H);
+                if (WaitFor([&] { return dialog.Hint() != nullptr; }, 5000)) {
+                    taken = true;
+                    saved = dialog.grab().save(path);
+                    QTimer::singleShot(0, &board, &QWidget::close);
+                    return;
+                }
+            }
+            QTest::mouseClick(dialog.Button(0), Qt::LeftButton);
+        };
     // The pause is over at once without a delay: it is caught as the board begins it.
     QObject::connect(&board, &GameBoard::waiting, &board, [&] {
         if (moment != Moment::HandEnd || taken || !board.SummaryPanel().isVisible() ||
@@ -71,7 +86,7 @@ bool RenderBoard(const QString& path, QSize size, bool fourColour, Moment moment
         QTimer::singleShot(0, &board, &QWidget::close);
     });
     driver.Watch = [&](GameBoard& b) {
-        if (moment == Moment::HandEnd)
+        if (moment == Moment::HandEnd || moment == Moment::BidHint)
             return false;
         const Game& game = b.GameState();
         // A turn in a bid hand, following a lead, with some cards veiled and more than one that
@@ -83,6 +98,10 @@ bool RenderBoard(const QString& path, QSize size, bool fourColour, Moment moment
         if (moment == Moment::Refusal) {
             ClickCard(b, VeiledCards(b).front());
             if (!b.Refusals().isVisible())
+                return false;
+        } else if (moment == Moment::Hint) {
+            QTest::keyClick(&b, Qt::Key_H);
+            if (!WaitFor([&] { return !b.Refusals().Shown().isEmpty(); }, 5000))
                 return false;
         } else {
             // A card raised with the keys, as if the user were about to play it.
@@ -128,11 +147,15 @@ int main(int argc, char** argv) {
             moment = trickmere::tests::Moment::HandEnd;
         else if (arg == "refusal")
             moment = trickmere::tests::Moment::Refusal;
+        else if (arg == "hint")
+            moment = trickmere::tests::Moment::Hint;
+        else if (arg == "bid-hint")
+            moment = trickmere::tests::Moment::BidHint;
         else
             understood = false;
     }
     if (!understood) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [WIDTHxHEIGHT] [four-colour] [hand-end|refusal]\n",
+        std::fprintf(stderr, "usage: %s OUTPUT.png [WIDTHxHEIGHT] [four-colour] [hand-end|refusal|hint|bid-hint]\n",
                      argv[0]);
         return 2;
     }

@@ -430,6 +430,10 @@ darfst alles von 0 bis 13 bieten. Je mehr Runden gespielt werden, desto besser d
 desto besser bietet der Computer. Solange unter den Hausregeln (unten) keine Null-Gebote gewählt
 sind, wird ein Gebot von 0 wie jedes andere Gebot gewertet.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Hint: at your turn the Expert&apos;s card is raised (Enter plays it); in the bid box its bid takes the focus&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tipp: wenn du am Zug bist, hebt sich die Karte des Experten (die Eingabetaste spielt sie); im Gebotsfenster erhält sein Gebot den Fokus&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
 </context>
 <context>
     <name>SummaryWords</name>
@@ -769,6 +773,14 @@ sind, wird ein Gebot von 0 wie jedes andere Gebot gewertet.&lt;/p&gt;</translati
     <message>
         <source>Hand scored: Team One %1, total %2; Team Two %3, total %4.</source>
         <translation>Runde gewertet: Team Eins %1, gesamt %2; Team Zwei %3, gesamt %4.</translation>
+    </message>
+    <message>
+        <source>Hint: the Expert would play the %1.</source>
+        <translation>Tipp: Der Experte würde %1 spielen.</translation>
+    </message>
+    <message>
+        <source>Hint: the Expert would bid %1.</source>
+        <translation>Tipp: Der Experte würde %1 bieten.</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1309,10 @@ sind, wird ein Gebot von 0 wie jedes andere Gebot gewertet.&lt;/p&gt;</translati
     <message>
         <source>S&amp;low</source>
         <translation>&amp;Langsam</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>T&amp;ipp</translation>
     </message>
 </context>
 <context>

@@ -432,6 +432,10 @@ cosa de 0 a 13. Cuantas más manos se juegan, mejores son los porcentajes y mejo
 ordenador. Salvo que se marquen las apuestas nulas entre las reglas de la casa (abajo), una
 apuesta de 0 se puntúa como cualquier otra.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Hint: at your turn the Expert&apos;s card is raised (Enter plays it); in the bid box its bid takes the focus&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Pista: en tu turno se levanta la carta del experto (Intro la juega); en la ventana de apuestas su apuesta recibe el foco&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
 </context>
 <context>
     <name>SummaryWords</name>
@@ -771,6 +775,14 @@ apuesta de 0 se puntúa como cualquier otra.&lt;/p&gt;</translation>
     <message>
         <source>Hand scored: Team One %1, total %2; Team Two %3, total %4.</source>
         <translation>Mano puntuada: Equipo Uno %1, total %2; Equipo Dos %3, total %4.</translation>
+    </message>
+    <message>
+        <source>Hint: the Expert would play the %1.</source>
+        <translation>Pista: el experto jugaría: %1.</translation>
+    </message>
+    <message>
+        <source>Hint: the Expert would bid %1.</source>
+        <translation>Pista: el experto apostaría %1.</translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1311,10 @@ apuesta de 0 se puntúa como cualquier otra.&lt;/p&gt;</translation>
     <message>
         <source>S&amp;low</source>
         <translation>&amp;Lenta</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Pista</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "core/options.h"
 #include "core/tables.h"
 #include "expert/computer_players.h"
+#include "expert/hint.h"
 #include "learning/win_rate_table.h"
 #include "records/hand_recorder.h"
 #include "records/statistics_keeper.h"
@@ -101,6 +102,7 @@ void TableController::Begin(const GameOptions& options) {
     game_.ShouldHavePlayed = Card();
     // A training game is never kept; nor is anything from before this game.
     keeper_.Forget();
+    owedAt_ = adviceAt_ = 0;
     Step(Input::Begin());
 }
 
@@ -139,6 +141,36 @@ std::function<Input()> TableController::ExpertAnswer() const {
     };
 }
 
+std::function<Input()> TableController::ExpertAdvice() const {
+    if (!UserToAnswer() || (awaiting_.What != Awaiting::Kind::Bid && awaiting_.What != Awaiting::Kind::Card))
+        return {};
+    return [state = game_.State, rates = table_, a = awaiting_]() {
+        const std::uint64_t seed = ExpertSeatSeed(kTableExpertSeed, a.Seat);
+        if (a.What == Awaiting::Kind::Bid)
+            return Input::BidOf(HintBid(state, a.Seat, rates, seed));
+        return Input::CardOf(HintCard(state, a.Seat, rates, seed));
+    };
+}
+
+bool TableController::ExpertTeaches() const {
+    return game_.ExpertSeats && seats_[1] == SeatKind::User && game_.State.Interactive;
+}
+
+bool TableController::Advise(std::uint64_t generation, Card card) {
+    if (!ExpertTeaches() || card.IsBlank())
+        return false;
+    if (generation == generation_ && UserToAnswer() && awaiting_.What == Awaiting::Kind::Card) {
+        adviceAt_ = generation;
+        advice_ = card;
+        return true;
+    }
+    if (generation != owedAt_ || !Running())
+        return false;
+    owedAt_ = 0;
+    game_.ShouldHavePlayed = card;
+    return true;
+}
+
 void TableController::EndGame() {
     if (Running())
         Step(Input::EndGame());
@@ -169,6 +201,8 @@ void TableController::TableCleared() {
 
 void TableController::Step(Input input) {
     const std::size_t first = events_.Events.size();
+    const std::uint64_t answeredAt = generation_;
+    const bool userCard = input.What == Input::Kind::Card && UserToAnswer() && awaiting_.What == Awaiting::Kind::Card;
     for (;;) {
         awaiting_ = Advance(game_, input, context_);
         if (!AskedOfASeat(awaiting_) || awaiting_.Human || seats_[awaiting_.Seat] != SeatKind::Learner)
@@ -179,11 +213,31 @@ void TableController::Step(Input input) {
                                                              : Input::CardOf(computer_.ChooseCard(game_, seat, awaiting_.Position));
     }
     ++generation_;
+    Teach(answeredAt, userCard, first);
     Note(first);
     if (awaiting_.What == Awaiting::Kind::GameOver)
         keeper_.Forget();  // over or ended: nothing is left to resume
     else
         Keep();
+}
+
+// With the Expert at the table the card the user should have played is its card: the one it
+// gave for the wait just answered, or, while it is still thinking, a blank it fills in later.
+// A hand's end clears the card, and nothing owed is filled in after it.
+void TableController::Teach(std::uint64_t answeredAt, bool userCard, std::size_t firstNewEvent) {
+    for (std::size_t i = firstNewEvent; i < events_.Events.size(); ++i) {
+        GameEvent& e = events_.Events[i];
+        if (e.Kind == EventKind::HandPicturesCleared) {
+            owedAt_ = 0;
+        } else if (e.Kind == EventKind::ShouldHavePlayed && userCard && ExpertTeaches()) {
+            const bool known = adviceAt_ == answeredAt && !advice_.IsBlank();
+            game_.ShouldHavePlayed = known ? advice_ : Card();
+            e.Card = game_.ShouldHavePlayed;
+            owedAt_ = known ? 0 : answeredAt;
+        }
+    }
+    adviceAt_ = 0;
+    advice_ = Card();
 }
 
 // The log's entries of the step, as the board shows them.
@@ -215,6 +269,7 @@ void TableController::Keep() {
 
 void TableController::Load(const SavePoint& point) {
     game_ = point.GameAt;
+    owedAt_ = adviceAt_ = 0;
     table_ = point.Table;
     // A card taken back cuts the log back to its moment; a game read from its file starts from
     // the newest part it kept.

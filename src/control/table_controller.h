@@ -94,6 +94,18 @@ class TableController {
     bool AnswerAt(std::uint64_t generation, const Input& input);
     // The Expert's answer to the wait, from copies of what it needs: safe to call on any thread.
     std::function<Input()> ExpertAnswer() const;
+
+    // --- The Expert as the user's teacher ------------------------------------------------------
+    // What the Expert would answer at the user's bid or card, worked out on copies like
+    // ExpertAnswer; empty at any other wait.
+    std::function<Input()> ExpertAdvice() const;
+    // The Expert sits at the table, so that the card shown after the user's as the one that
+    // should have been played is the Expert's, not the rule lists'.
+    bool ExpertTeaches() const;
+    // The Expert's card for the user's card wait at generation. Told before the user plays, it
+    // is what the user should have played; told after, it fills in the blank left for it, as
+    // long as the user has played no other card and the hand is not over. True when it is used.
+    bool Advise(std::uint64_t generation, Card card);
     // "End Game" confirmed.
     void EndGame();
     // Game > Undo: back to the user's previous card choice of the hand.
@@ -105,6 +117,7 @@ class TableController {
 
   private:
     void Step(Input input);
+    void Teach(std::uint64_t answeredAt, bool userCard, std::size_t firstNewEvent);
     void Load(const SavePoint& point);
     void SeatTheComputers(bool expert);
     void Keep();
@@ -122,6 +135,11 @@ class TableController {
     SeatArray<SeatKind> seats_;
     ComputerLevel level_ = ComputerLevel::Learner;
     std::uint64_t generation_ = 0;
+    // The Expert's card for the user's wait at adviceAt_, and the user's card still waiting
+    // for the Expert's (0: none).
+    std::uint64_t adviceAt_ = 0;
+    Card advice_;
+    std::uint64_t owedAt_ = 0;
     GameKeeper keeper_;
     InformationLog log_;
     LogWording wording_;

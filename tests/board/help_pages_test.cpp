@@ -98,7 +98,7 @@ TEST(HelpPages, AboutNamesTheTableAndTheHandsItLearnedFrom) {
 
 TEST(HelpPages, TheKeysPageListsEveryKey) {
     const QString page = KeysPage();
-    for (const char* key : {"F2", "Ctrl+N", "Ctrl+E", "Ctrl+Z", "Ctrl+Q", "F1", "Right", "Left", "Home",
+    for (const char* key : {"F2", "Ctrl+N", "Ctrl+E", "Ctrl+Z", "<b>H</b>", "Ctrl+Q", "F1", "Right", "Left", "Home",
                             "End", "Enter", "Space", "0 to 9"})
         EXPECT_TRUE(page.contains(QLatin1String(key))) << key;
 }

@@ -33,6 +33,7 @@
 #include "board/table/hand_summary_panel.h"
 #include "board/table/refusal_note.h"
 #include "board/table/score_grid.h"
+#include "board/table/table_descriptions.h"
 #include "board/words/words.h"
 #include "core/game.h"
 #include "core/score_card.h"
@@ -246,6 +247,14 @@ TEST_P(TranslatedTexts, NoTextOfTheWindowsIsClipped) {
     board.Refusals().Show(why, DeckColours::Four);
     Check(board, GetParam(), "board-refusal");
     board.Refusals().Dismiss();
+    // A hint's note names a card: the longest name in the language.
+    Card longestCard;
+    for (int id = 0; id < kDeckSize; ++id)
+        if (DescribeCardHint(Card::FromId(id)).size() > DescribeCardHint(longestCard).size())
+            longestCard = Card::FromId(id);
+    board.Refusals().ShowNote(longestCard.Suit(), DescribeCardHint(longestCard), DeckColours::Four);
+    Check(board, GetParam(), "board-hint");
+    board.Refusals().Dismiss();
 
     OptionsDialog options;
     Check(options, GetParam(), "options");
@@ -262,6 +271,8 @@ TEST_P(TranslatedTexts, NoTextOfTheWindowsIsClipped) {
     HumanBidDialog inTurn(4, true, nullptr, true, Words::BidsBefore(bidding, 1));
     ASSERT_NE(inTurn.BidsBefore(), nullptr);
     Check(inTurn, GetParam(), "bid in turn");
+    inTurn.ShowHint(13, DescribeBidHint(QStringLiteral("13")));
+    Check(inTurn, GetParam(), "bid in turn, hinted");
     AIAnalyzer analyzer(table, nullptr);
     Check(analyzer, GetParam(), "analyzer");
     HelpWindow help;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table's controller driven as the board drives it, without a window: a game played to its
 // end by answering each wait, kept at every wait for the user, taken back card by card, resumed
-// in another controller, ended at any moment, and the Expert's answers worked out from copies.
+// in another controller, ended at any moment, and the Expert's answers worked out from copies,
+// for its seats and as the user's teacher.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include "control/resume_policy.h"
 #include "control/table_controller.h"
 #include "core/options.h"
+#include "expert/computer_players.h"
+#include "expert/hint.h"
 #include "learning/win_rate_table.h"
 #include "support/learned_table.h"
 
@@ -307,6 +310,75 @@ TEST(InformationLog, ItsNewestPartStartsAtAnEntryAndItCutsBackToALength) {
     EXPECT_EQ(log.Text(), "two");
     log.CutBackTo(10);
     EXPECT_EQ(log.Text(), "");
+}
+
+// --- The Expert as the user's teacher ------------------------------------------------------------
+
+bool AtUsersCard(const TableController& c) {
+    return c.Waiting().What == Awaiting::Kind::Card && c.Waiting().Human;
+}
+
+// The card shown as the one that should have been played is the Expert's when it sits at the
+// table, whether its answer comes before the user's card or after it; with the Learner it is the
+// rule lists', and the Expert is never asked.
+TEST(TableController, WithTheExpertSeatedShouldHavePlayedIsTheExpertsCard) {
+    enum class When { Before, After, AfterTheHand };
+    struct Case {
+        const char* name;
+        ComputerLevel level;
+        When when;
+    } cases[] = {{"learner", ComputerLevel::Learner, When::Before},
+                 {"expert known before", ComputerLevel::Expert, When::Before},
+                 {"expert known after", ComputerLevel::Expert, When::After},
+                 {"expert after the hand", ComputerLevel::Expert, When::AfterTheHand}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table t(41);
+        t.controller.SetComputerLevel(c.level);
+        t.Begin();
+        // A turn where the two disagree, or the cases could not tell them apart.
+        t.Play([&] {
+            return AtUsersCard(t.controller) &&
+                   t.controller.ExpertAdvice()().Chosen.Card != t.controller.Waiting().Suggestion.Card;
+        });
+        ASSERT_TRUE(AtUsersCard(t.controller));
+        TableController& table = t.controller;
+        const bool expert = c.level == ComputerLevel::Expert;
+        EXPECT_EQ(table.ExpertTeaches(), expert);
+        const Card ruleLists = table.Waiting().Suggestion.Card;
+        const Card advice = table.ExpertAdvice()().Chosen.Card;
+        // The same card as the Expert's hint for the table as it stands.
+        EXPECT_EQ(advice, HintCard(table.GameNow().State, 1, t.table, ExpertSeatSeed(kTableExpertSeed, 1)));
+        const std::uint64_t askedAt = table.Generation();
+        if (c.when == When::Before) {
+            EXPECT_EQ(table.Advise(askedAt, advice), expert);
+        }
+        // A card other than both, so that neither can pass for the other.
+        Card played = ruleLists;
+        for (int id = 0; id < kDeckSize; ++id)
+            if (const Card card = Card::FromId(id);
+                Contains(table.Waiting().Legal, card) && card != ruleLists && card != advice)
+                played = card;
+        table.Answer(Input::CardOf(played));
+        const EventList events = table.TakeEvents();
+        const auto shown = std::find_if(events.Events.begin(), events.Events.end(),
+                                        [](const GameEvent& e) { return e.Kind == EventKind::ShouldHavePlayed; });
+        ASSERT_NE(shown, events.Events.end());
+        const Card expected = !expert ? ruleLists : c.when == When::Before ? advice : Card();
+        EXPECT_EQ(shown->Card, expected);
+        EXPECT_EQ(table.GameNow().ShouldHavePlayed, expected);
+        if (c.when == When::Before)
+            continue;
+        if (c.when == When::AfterTheHand) {
+            const int cleared = t.Count(EventKind::HandPicturesCleared);
+            t.Play([&] { return t.Count(EventKind::HandPicturesCleared) > cleared; });
+        }
+        const bool filled = c.when == When::After;
+        EXPECT_EQ(table.Advise(askedAt, advice), filled);
+        EXPECT_EQ(table.GameNow().ShouldHavePlayed, filled ? advice : Card());
+        // Owed once: a second answer to the same moment changes nothing.
+        EXPECT_FALSE(table.Advise(askedAt, advice));
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "board/table/announcer.h"
 #include "board/widgets/twips.h"
 #include "board/widgets/ui_font.h"
 
@@ -46,6 +47,28 @@ HumanBidDialog::HumanBidDialog(int suggestedBid, bool suggest, QWidget* parent, 
         button->setDefault(true);
         button->setFocus();
     }
+}
+
+void HumanBidDialog::ShowHint(int bid, const QString& note) {
+    if (bid < 0 || bid > 13)
+        return;
+    // Below everything else, so that the box only grows: nothing the user looked at moves.
+    if (!lblHint_) {
+        const int top = height() - TwipsSize(0, 60).height();
+        lblHint_ = new QLabel(this);
+        lblHint_->setObjectName("lblHint");
+        lblHint_->setTextFormat(Qt::PlainText);
+        lblHint_->setWordWrap(true);
+        lblHint_->move(TwipsRect{120, 0, 0, 0}.ToPixels().x(), top);
+    }
+    const int width = TwipsRect{120, 0, 6615, 255}.ToPixels().width();
+    lblHint_->setText(note);
+    const int lineHeight = std::max(TwipsRect{0, 0, 0, 255}.ToPixels().height(), lblHint_->heightForWidth(width));
+    lblHint_->resize(width, lineHeight);
+    lblHint_->show();
+    setFixedSize(this->width(), lblHint_->y() + lineHeight + TwipsSize(0, 120).height());
+    cmdBidAmount_[std::size_t(bid)]->setFocus(Qt::OtherFocusReason);
+    Announce(this, note);
 }
 
 void HumanBidDialog::keyPressEvent(QKeyEvent* event) {

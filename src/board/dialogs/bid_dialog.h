@@ -3,7 +3,8 @@
 // "Bid Your Hand": fourteen buttons, "0" to "13". With the bid suggestion on, the computed bid's
 // button is bold, larger and has the focus. The arrows and Tab move among the buttons, a digit
 // goes to its bid, and Enter bids the button that has the focus. Bidding in turn, a line under
-// the buttons says what was bid before.
+// the buttons says what was bid before. A hint gives the focus to the Expert's bid and says so
+// on a line of its own.
 
 #include <QDialog>
 #include <array>
@@ -27,6 +28,10 @@ class HumanBidDialog : public QDialog {
     QPushButton* Button(int bid) const { return cmdBidAmount_[std::size_t(bid)]; }
     // The line of the bids made before; none when the user bids first.
     QLabel* BidsBefore() const { return lblBidsBefore_; }
+    // The Expert's bid has the focus (Enter bids it) and note tells it, read out too.
+    void ShowHint(int bid, const QString& note);
+    // The hint's line; none before a hint.
+    QLabel* Hint() const { return lblHint_; }
 
   public slots:
     // A stray Escape must not bid: the dialog has no close box and ends with a bid button.
@@ -41,6 +46,7 @@ class HumanBidDialog : public QDialog {
     std::array<QPushButton*, 14> cmdBidAmount_{};
     std::optional<int> bid_;
     QLabel* lblBidsBefore_ = nullptr;
+    QLabel* lblHint_ = nullptr;
 };
 
 }  // namespace trickmere

@@ -248,6 +248,8 @@ QString KeysPage() {
     page += QLatin1Char('\n');
     page += HelpPages::tr("<tr><td><b>Ctrl+Z</b></td><td>Undo: at your turn, take back your last card and every card after it, in this hand</td></tr>");
     page += QLatin1Char('\n');
+    page += HelpPages::tr("<tr><td><b>H</b></td><td>Hint: at your turn the Expert's card is raised (Enter plays it); in the bid box its bid takes the focus</td></tr>");
+    page += QLatin1Char('\n');
     page += HelpPages::tr("<tr><td><b>Ctrl+R</b></td><td>Review Last Hand (the arrow keys step through its tricks)</td></tr>");
     page += QLatin1Char('\n');
     page += HelpPages::tr("<tr><td><b>Ctrl+Q</b></td><td>Quit (what was learned is saved, as when the window is closed)</td></tr>");

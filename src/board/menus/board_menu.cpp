@@ -55,6 +55,10 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
     undo->setObjectName("mnuUndo");
     undo->setShortcut(QKeySequence::Undo);
     undo->setEnabled(false);
+    hint = game->addAction(tr("H&int"));
+    hint->setObjectName("mnuHint");
+    hint->setShortcut(QKeySequence(Qt::Key_H));
+    hint->setEnabled(false);
     viewAI = game->addAction(tr("&View AI"));
     game->addSeparator();
     // Chosen between games; a game in play keeps the players it was started with.
@@ -87,6 +91,7 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
     connect(viewAI, &QAction::triggered, this, &BoardMenu::ViewAIChosen);
     connect(quit, &QAction::triggered, this, &BoardMenu::QuitChosen);
     connect(undo, &QAction::triggered, this, &BoardMenu::UndoChosen);
+    connect(hint, &QAction::triggered, this, &BoardMenu::HintChosen);
 
     QMenu* view = bar->addMenu(tr("&View"));
     showLegalCards = view->addAction(tr("Show &Legal Cards"));
@@ -147,7 +152,7 @@ BoardMenu::BoardMenu(QMainWindow& window, BoardControls& controls)
 
     // The shortcuts work in the window, with the menu closed.
     for (QAction* action :
-         {startGame, endGame, undo, viewAI, statistics, saveHandAs, reviewLastHand, quit, showLegalCards,
+         {startGame, endGame, undo, hint, viewAI, statistics, saveHandAs, reviewLastHand, quit, showLegalCards,
           fourColourDeck, zoomIn, zoomOut, actualSize, howToPlay, keys, about})
         window.addAction(action);
     // What is not a move at the table answers from every window of the game: the bid box, the

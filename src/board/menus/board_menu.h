@@ -52,6 +52,9 @@ class BoardMenu : public QObject {
     // Takes the user's last card back; the board enables it only at the user's turn with a card
     // of the hand to take back.
     QAction* undo = nullptr;
+    // Shows what the Expert would play or bid; the board enables it only at the user's card or
+    // bid.
+    QAction* hint = nullptr;
     QAction* statistics = nullptr;
     QAction* saveHandAs = nullptr;
     QAction* reviewLastHand = nullptr;
@@ -76,6 +79,7 @@ class BoardMenu : public QObject {
     void ViewAIChosen();
     void QuitChosen();
     void UndoChosen();
+    void HintChosen();
     void ShowLegalCardsChanged(bool show);
     void DeckColoursChanged(DeckColours deck);
 

@@ -141,6 +141,7 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
         Qt::QueuedConnection);
     connect(menu_, &BoardMenu::QuitChosen, this, &QWidget::close, Qt::QueuedConnection);
     connect(menu_, &BoardMenu::UndoChosen, this, &GameBoard::Undo, Qt::QueuedConnection);
+    connect(menu_, &BoardMenu::HintChosen, this, &GameBoard::Hint, Qt::QueuedConnection);
     connect(menu_, &BoardMenu::ShowLegalCardsChanged, turn_, &HumanTurn::SetShowLegalCards);
     turn_->SetShowLegalCards(menu_->ShowsLegalCards());
     menu_->SetAboutPage([this] {
@@ -178,6 +179,8 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
             Drive();
     });
 
+    connect(&advice_, &QFutureWatcher<Input>::finished, this, &GameBoard::AdviceReady);
+
     // The log's entries are worded here, in the words the board shows.
     // The log is worded in the user's language, also the copy the kept game carries.
     controller_.SetLogWording(
@@ -207,6 +210,7 @@ void GameBoard::SetRecords(StatisticsKeeper* keeper, HandRecorder* recorder) {
 GameBoard::~GameBoard() {
     closing_ = true;
     expert_.waitForFinished();
+    advice_.waitForFinished();
     // The dialogs it opened have no parent to take them along.
     for (const QPointer<QDialog>& dialog : dialogs_)
         delete dialog.data();
@@ -227,8 +231,8 @@ bool GameBoard::WaitingForCard() const {
 }
 
 bool GameBoard::Settled() const {
-    return queue_.empty() && !collecting_ && !pumping_ && !expertThinking_ && !training_.isActive() &&
-           !pacing_.isActive();
+    return queue_.empty() && !collecting_ && !pumping_ && !expertThinking_ && !adviceThinking_ &&
+           !training_.isActive() && !pacing_.isActive();
 }
 
 QDialog* GameBoard::OpenDialog() const {
@@ -437,6 +441,10 @@ void GameBoard::Interrupt() {
     if (expertThinking_)
         expert_.cancel();
     expertThinking_ = false;
+    if (adviceThinking_)
+        advice_.cancel();
+    adviceThinking_ = hintWanted_ = false;
+    adviceKnown_.reset();
     turn_->End();
     queue_.clear();
     notes_.clear();
@@ -464,6 +472,8 @@ void GameBoard::AskBid(int ratedBid) {
     // Bidding in turn, the user bids knowing the bids made before.
     const QString before = game.State.Options.BidFromLeader ? Words::BidsBefore(game, 1) : QString();
     auto* dialog = new HumanBidDialog(ratedBid, game.State.Options.SuggestBid, nullptr, NilAllowed(game.State), before);
+    // The box has the keys while it is open: H asks for the Expert's bid there.
+    dialog->addAction(menu_->hint);
     const std::uint64_t askedAt = controller_.Generation();
     OpenOver(dialog, [this, dialog, askedAt](int) {
         if (interrupting_)
@@ -503,6 +513,10 @@ void GameBoard::AskCard() {
     if (!turn_->Waiting())
         refusal_->Dismiss();
     turn_->Begin(GameState(), a.Legal, a.Suggestion);
+    // The Expert at the table says what should have been played: it starts on it at once, so
+    // that its card is mostly known before the user's.
+    if (controller_.ExpertTeaches())
+        AskAdvice();
 }
 
 void GameBoard::ThinkExpert() {
@@ -741,8 +755,9 @@ void GameBoard::FinishCollecting() {
     ShowSeatFigures(GameState());
 }
 
+// Blank while the Expert is still thinking of the card.
 void GameBoard::ShowShouldHavePlayed(Card card) {
-    c_->imgShouldHavePlayed->SetPicture(art_.Face(card.Code().View()));
+    ShowCard(*c_->imgShouldHavePlayed, card);
 }
 
 // Team One is the user's: its message speaks to the user by name (board/words).
@@ -919,6 +934,7 @@ void GameBoard::OpenOver(QDialog* dialog, std::function<void(int)> done) {
         Pump();
     });
     dialog->open();
+    UpdateHint();
     emit waiting();
 }
 
@@ -998,6 +1014,92 @@ void GameBoard::Undo() {
 
 void GameBoard::UpdateUndo() {
     menu_->undo->setEnabled(CanUndo());
+    UpdateHint();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The Expert's advice
+// ---------------------------------------------------------------------------------------------
+
+bool GameBoard::CanHint() const {
+    if (closing_ || !controller_.UserToAnswer())
+        return false;
+    switch (controller_.Waiting().What) {
+        case Awaiting::Kind::Card:
+            return turn_->Waiting() && !OpenDialog();
+        case Awaiting::Kind::Bid:
+            return qobject_cast<HumanBidDialog*>(OpenDialog()) != nullptr;
+        default:
+            return false;
+    }
+}
+
+void GameBoard::UpdateHint() {
+    menu_->hint->setEnabled(CanHint());
+}
+
+void GameBoard::Hint() {
+    if (!CanHint())
+        return;
+    if (adviceKnown_ && adviceKnownAt_ == controller_.Generation()) {
+        ShowHint(*adviceKnown_);
+        return;
+    }
+    hintWanted_ = true;
+    AskAdvice();
+}
+
+void GameBoard::AskAdvice() {
+    const std::uint64_t now = controller_.Generation();
+    if ((adviceThinking_ && adviceAskedAt_ == now) || (adviceKnown_ && adviceKnownAt_ == now))
+        return;
+    std::function<Input()> work = controller_.ExpertAdvice();
+    if (!work)
+        return;
+    adviceAskedAt_ = now;
+    adviceThinking_ = true;
+    advice_.setFuture(QtConcurrent::run(std::move(work)));
+}
+
+void GameBoard::AdviceReady() {
+    adviceThinking_ = false;
+    if (closing_ || advice_.isCanceled())
+        return;
+    const Input advice = advice_.result();
+    const bool card = advice.What == Input::Kind::Card;
+    if (adviceAskedAt_ != controller_.Generation()) {
+        // The turn moved on: a hint for it would mislead, but the card the user should have
+        // played at it is still owed.
+        hintWanted_ = false;
+        if (card && controller_.Advise(adviceAskedAt_, advice.Chosen.Card)) {
+            const Card should = GameState().ShouldHavePlayed;
+            for (Queued& q : queue_)
+                if (q.Event.Kind == EventKind::ShouldHavePlayed)
+                    q.Event.Card = should;
+            ShowShouldHavePlayed(should);
+        }
+        return;
+    }
+    adviceKnown_ = advice;
+    adviceKnownAt_ = adviceAskedAt_;
+    if (card)
+        controller_.Advise(adviceAskedAt_, advice.Chosen.Card);
+    if (std::exchange(hintWanted_, false))
+        ShowHint(advice);
+}
+
+// The card is raised, so that Enter plays it, and the note beside the hand names it; the bid's
+// button takes the focus, so that Enter bids it.
+void GameBoard::ShowHint(const Input& advice) {
+    if (!CanHint())
+        return;
+    if (advice.What == Input::Kind::Card) {
+        const Card card = advice.Chosen.Card;
+        turn_->RaiseCard(card);
+        refusal_->ShowNote(card.Suit(), DescribeCardHint(card), ChosenDeckColours());
+    } else if (auto* bid = qobject_cast<HumanBidDialog*>(OpenDialog())) {
+        bid->ShowHint(advice.Bid, DescribeBidHint(bid->Button(advice.Bid)->text()));
+    }
 }
 
 // Everything the table shows follows from where the game stands: the user's cards not yet
@@ -1086,6 +1188,8 @@ void GameBoard::closeEvent(QCloseEvent* event) {
         collectTimer_.stop();
         if (expertThinking_)
             expert_.cancel();
+        if (adviceThinking_)
+            advice_.cancel();
         turn_->End();
         UpdateUndo();
         for (const QPointer<QDialog>& dialog : std::vector(dialogs_)) {

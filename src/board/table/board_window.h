@@ -100,7 +100,8 @@ class GameBoard : public QMainWindow {
     bool WaitingForCard() const;
     // In the pause after a trick.
     bool InPause() const { return pause_.isActive(); }
-    // Everything drawn, nothing moving: the board waits for the user, a pause, or nothing.
+    // Everything drawn, nothing moving, nobody thinking: the board waits for the user, a pause,
+    // or nothing.
     bool Settled() const;
     bool Closing() const { return closing_; }
     // The table without the menu bar.
@@ -197,6 +198,16 @@ class GameBoard : public QMainWindow {
     void SetStartCaption();
     void UpdateUndo();
 
+    // --- The Expert's advice -----------------------------------------------------------
+    // Game > Hint (H): at the user's card or bid only.
+    bool CanHint() const;
+    void Hint();
+    void UpdateHint();
+    // The Expert starts working out its answer to the user's wait, unless it is at it already.
+    void AskAdvice();
+    void AdviceReady();
+    void ShowHint(const Input& advice);
+
     // --- Dialogs ---------------------------------------------------------------------------
     // Shows dialog over the board, window-modal, and calls done with its result when it closes;
     // the board's controls take no input meanwhile. The board keeps the dialog until then.
@@ -257,6 +268,14 @@ class GameBoard : public QMainWindow {
     QFutureWatcher<Input> expert_;
     std::uint64_t expertAskedAt_ = 0;
     bool expertThinking_ = false;
+    // The Expert's answer to the user's wait: thinking, or known, for the moment it was asked at;
+    // shown when a hint asked for it.
+    QFutureWatcher<Input> advice_;
+    std::uint64_t adviceAskedAt_ = 0;
+    bool adviceThinking_ = false;
+    bool hintWanted_ = false;
+    std::optional<Input> adviceKnown_;
+    std::uint64_t adviceKnownAt_ = 0;
 };
 
 }  // namespace trickmere

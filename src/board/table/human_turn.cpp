@@ -136,6 +136,18 @@ void HumanTurn::Raise(int index) {
     raised_ = index;
 }
 
+bool HumanTurn::RaiseCard(Card card) {
+    if (!game_ || card.IsBlank())
+        return false;
+    for (const int index : Answering())
+        if (CardAt(game_->State.Players[1], index) == card) {
+            if (raised_ != index)
+                Raise(index);
+            return true;
+        }
+    return false;
+}
+
 void HumanTurn::Play(int index) {
     LowerRaised();
     ImageWidget* card = c_.imgCard[std::size_t(index)];

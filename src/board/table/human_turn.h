@@ -59,6 +59,8 @@ class HumanTurn : public QObject {
     void RaiseLast();
     // Plays the raised card.
     void PlayRaised();
+    // Raises card, when it is one that may be played this turn (a hint); false otherwise.
+    bool RaiseCard(Card card);
 
   signals:
     // The user played card: the turn is over.

@@ -117,6 +117,12 @@ void RefusalNote::Show(const Refusal& refusal, DeckColours deck) {
     const Suit suit = refusal.Why == CardRefusal::FollowSuit        ? refusal.Led
                       : refusal.Why == CardRefusal::LowestClubFirst ? Suit::Clubs
                                                                     : Suit::Spades;
+    ShowNote(suit, text, deck);
+}
+
+void RefusalNote::ShowNote(Suit suit, const QString& text, DeckColours deck) {
+    if (text.isEmpty())
+        return;
     suit_->setText(SuitSymbol(suit));
     Ink(suit_, SuitInk(SuitLetter(suit), deck));
     text_->setText(text);

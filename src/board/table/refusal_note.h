@@ -24,6 +24,8 @@ class RefusalNote : public PlacedWidget {
 
     // Shows why, in the deck's colours, and reads it out; a refusal of None shows nothing.
     void Show(const Refusal& refusal, DeckColours deck);
+    // Any other note about the user's turn (a hint), beside the suit it is about.
+    void ShowNote(Suit suit, const QString& text, DeckColours deck);
     void Dismiss();
     QString Shown() const;
 

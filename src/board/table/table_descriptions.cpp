@@ -121,6 +121,14 @@ QString DescribeShouldHavePlayed(Card card) {
                : Tr(QT_TRANSLATE_NOOP("TableDescriptions", "Should have played: %1")).arg(CardName(card));
 }
 
+QString DescribeCardHint(Card card) {
+    return Tr(QT_TRANSLATE_NOOP("TableDescriptions", "Hint: the Expert would play the %1.")).arg(CardName(card));
+}
+
+QString DescribeBidHint(const QString& bid) {
+    return Tr(QT_TRANSLATE_NOOP("TableDescriptions", "Hint: the Expert would bid %1.")).arg(bid);
+}
+
 QString DescribeSeatFigures(std::optional<int> bid, int tricks) {
     const QString taken = Tr(QT_TRANSLATE_N_NOOP("TableDescriptions", "%n tricks"), tricks);
     return bid ? Tr(QT_TRANSLATE_NOOP("TableDescriptions", "Bid %1, %2")).arg(*bid).arg(taken) : taken;

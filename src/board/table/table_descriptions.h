@@ -27,6 +27,10 @@ QString DescribePlayedCard(const QString& seatName, Card card);
 QString DescribeLastTrickCard(const QString& seatName, Card card, bool won);
 // "Should have played: Queen of Diamonds"; "Should have played: none".
 QString DescribeShouldHavePlayed(Card card);
+// "Hint: the Expert would play the Queen of Diamonds."
+QString DescribeCardHint(Card card);
+// "Hint: the Expert would bid 4." (bid as the bid box words it: a number, or Nil).
+QString DescribeBidHint(const QString& bid);
 // "Bid 4, 2 tricks", "Bid 0, 1 trick"; "3 tricks" in a hand that is not bid.
 QString DescribeSeatFigures(std::optional<int> bid, int tricks);
 
