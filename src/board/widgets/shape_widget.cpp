@@ -63,7 +63,8 @@ bool PaintsWholePixels(const QPainter& p) {
         p.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
     const QTransform t = p.deviceTransform();
-    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+           t.dy() == std::floor(t.dy());
 }
 
 }  // namespace
@@ -77,6 +78,14 @@ const QImage& ShapeWidget::CrossHatch(const QPainterPath& path, bool antialiased
     if (!hatch_.isNull() && hatchKey_ == key)
         return hatch_;
     hatchKey_ = key;
+    // The pattern follows each widget's own origin, so shapes alike (the four card places, the
+    // backs of a hand) share one picture.
+    if (parentWidget())
+        for (const ShapeWidget* twin : parentWidget()->findChildren<ShapeWidget*>(Qt::FindDirectChildrenOnly))
+            if (twin != this && !twin->hatch_.isNull() && twin->hatchKey_ == key) {
+                hatch_ = twin->hatch_;
+                return hatch_;
+            }
     hatch_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     hatch_.fill(Qt::transparent);
     {
