@@ -5,6 +5,8 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPicture>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -188,6 +190,66 @@ TEST_F(BoardLayout, ShapesLookAsTheTableAsks) {
     EXPECT_LT(at("imgCard_13"), at("shpSuggestedCard"));
     EXPECT_LT(at("imgPlayedCards_1"), at("shpTurnIndicator"));
     EXPECT_LT(at("imgLastHand_1"), at("shpLastHandWon"));
+}
+
+// A hatched shape is painted from a picture of its own, not with Qt's pattern brush; laid over
+// the table it must leave the very pixels the brush would, wherever the shape lies (the pattern
+// follows the widget) and whatever lies beneath. A picture recording is painted with the brush.
+// The shapes lie side by side on one table, as the board's do, and each painted twice: shapes
+// alike share their picture, shapes that differ in anything must not.
+TEST(ShapeHatching, LeavesThePixelsOfQtsPatternBrush) {
+    using Kind = ShapeWidget::Kind;
+    struct Case {
+        const char* What;
+        Kind Shape;
+        QSize Size;
+        QColor Back;  // invalid: none
+        int Border;
+        QColor Fill;
+        QPoint At;
+    };
+    const Case cases[] = {
+        {"a card back", Kind::RoundedRectangle, {33, 44}, QColor(128, 128, 128), 1, Qt::white, {3, 5}},
+        {"an empty card place", Kind::RoundedRectangle, {73, 97}, {}, 1, Qt::white, {11, 2}},
+        {"a place drawn larger", Kind::RoundedRectangle, {110, 146}, {}, 2, Qt::white, {0, 7}},
+        {"a square, see-through ink", Kind::Square, {40, 25}, {}, 3, QColor(200, 0, 0, 120), {6, 1}},
+        {"a rectangle without a border", Kind::Rectangle, {21, 30}, QColor(0, 0, 90), 0, Qt::yellow, {1, 4}},
+        {"an empty card place in yellow", Kind::RoundedRectangle, {73, 97}, {}, 1, Qt::yellow, {11, 2}},
+        {"an empty card place as a rectangle", Kind::Rectangle, {73, 97}, {}, 1, Qt::white, {11, 2}},
+        {"another empty card place", Kind::RoundedRectangle, {73, 97}, {}, 1, Qt::white, {4, 9}},
+    };
+    QWidget table;
+    for (int round = 1; round <= 2; ++round) {
+        for (const Case& c : cases) {
+            ShapeWidget& shape = *new ShapeWidget(&table);
+            shape.SetKind(c.Shape);
+            shape.SetBackColor(c.Back);
+            shape.SetBorderWidth(c.Border);
+            shape.SetFillStyle(ShapeWidget::FillStyle::DiagonalCross);
+            shape.SetFillColor(c.Fill);
+            shape.resize(c.Size);
+            // Under the shape: the table's green with a grey card edge across it.
+            QImage under(c.Size + QSize(16, 16), QImage::Format_ARGB32_Premultiplied);
+            under.fill(QColor(0, 192, 0));
+            {
+                QPainter p(&under);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setBrush(QColor(128, 128, 128));
+                p.drawRoundedRect(QRectF(2.5, 3.5, c.Size.width() / 2.0, c.Size.height()), 4, 4);
+            }
+            QImage painted = under;
+            shape.render(&painted, c.At, QRegion(), QWidget::RenderFlags());
+            QPicture recording;
+            shape.render(&recording, QPoint(), QRegion(), QWidget::RenderFlags());
+            QImage brushed = under;
+            {
+                QPainter p(&brushed);
+                p.drawPicture(c.At, recording);
+            }
+            EXPECT_TRUE(painted == brushed) << c.What << ", round " << round;
+            EXPECT_FALSE(painted == under) << c.What;
+        }
+    }
 }
 
 }  // namespace

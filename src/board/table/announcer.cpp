@@ -14,6 +14,16 @@ namespace {
 const QString kLabelName = QStringLiteral("lblAnnouncement");
 constexpr char kGatheringProperty[] = "gathering";
 
+// The label lies under the menu bar and the table, a pixel large: whatever it painted would be
+// painted over, so it paints nothing and the window's first frame does not lay its text out.
+class NewsLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
 }  // namespace
 
 QLabel* AnnouncementLabel(QWidget* widget) {
@@ -28,7 +38,7 @@ QLabel* PrepareAnnouncements(QWidget* widget) {
     QWidget* window = widget->window();
     if (QLabel* label = AnnouncementLabel(window))
         return label;
-    auto* label = new QLabel(window);
+    auto* label = new NewsLabel(window);
     label->setObjectName(kLabelName);
     label->setTextFormat(Qt::PlainText);
     // Its name until the first news.

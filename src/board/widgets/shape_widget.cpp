@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/widgets/shape_widget.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 #include "board/widgets/accessible_widgets.h"
 
@@ -44,6 +46,62 @@ void ShapeWidget::SetFillColor(const QColor& color) {
     update();
 }
 
+namespace {
+
+// The pixels Qt's diagonal cross pattern sets in each 8 x 8 tile, counted from the painter's
+// origin: the two diagonals.
+bool InCrossPattern(int x, int y) {
+    x &= 7;
+    y &= 7;
+    return x == y || x == 7 - y;
+}
+
+// Whether the painter draws straight onto a raster image, whole pixels apart from the widget's
+// own: then a picture made in the widget's pixels lands on the very pixels a fill would.
+bool PaintsWholePixels(const QPainter& p) {
+    if (!p.paintEngine() || p.paintEngine()->type() != QPaintEngine::Raster ||
+        p.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QTransform t = p.deviceTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+           t.dy() == std::floor(t.dy());
+}
+
+}  // namespace
+
+// A pattern brush costs a good deal on its first fill (Qt sets the pattern up then) and every
+// fill after it is a tiled blend through the slow path. The same pixels come from the outline's
+// coverage, filled solid, keeping only the pattern's pixels: that is exactly what the pattern
+// fill blends, so laid over the widget it leaves the very colours the fill would.
+const QImage& ShapeWidget::CrossHatch(const QPainterPath& path, bool antialiased) {
+    const HatchKey key{size(), path.boundingRect(), fillColor_.rgba(), antialiased};
+    if (!hatch_.isNull() && hatchKey_ == key)
+        return hatch_;
+    hatchKey_ = key;
+    // The pattern follows each widget's own origin, so shapes alike (the four card places, the
+    // backs of a hand) share one picture.
+    if (parentWidget())
+        for (const ShapeWidget* twin : parentWidget()->findChildren<ShapeWidget*>(Qt::FindDirectChildrenOnly))
+            if (twin != this && !twin->hatch_.isNull() && twin->hatchKey_ == key) {
+                hatch_ = twin->hatch_;
+                return hatch_;
+            }
+    hatch_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    hatch_.fill(Qt::transparent);
+    {
+        QPainter p(&hatch_);
+        p.setRenderHint(QPainter::Antialiasing, antialiased);
+        p.fillPath(path, fillColor_);
+    }
+    for (int y = 0; y < hatch_.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(hatch_.scanLine(y));
+        for (int x = 0; x < hatch_.width(); ++x)
+            if (!InCrossPattern(x, y))
+                line[x] = 0;
+    }
+    return hatch_;
+}
+
 void ShapeWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QRectF box = rect();
@@ -74,7 +132,10 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
             p.fillPath(path, fillColor_);
             break;
         case FillStyle::DiagonalCross:
-            p.fillPath(path, QBrush(fillColor_, Qt::DiagCrossPattern));
+            if (PaintsWholePixels(p) && p.brushOrigin() == QPointF(0, 0))
+                p.drawImage(0, 0, CrossHatch(path, rounded));
+            else
+                p.fillPath(path, QBrush(fillColor_, Qt::DiagCrossPattern));
             break;
     }
     if (borderWidth_ > 0) {

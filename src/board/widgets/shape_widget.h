@@ -5,6 +5,11 @@
 // the cards beneath, so a frame lying over a card never swallows the card's click.
 
 #include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+
+class QPainterPath;
 
 #include "board/widgets/placed_widget.h"
 
@@ -42,6 +47,17 @@ class ShapeWidget : public PlacedWidget {
     void paintEvent(QPaintEvent*) override;
 
   private:
+    // The diagonal cross fill of path as a picture of the widget, made again when the shape,
+    // its size or its colour changes.
+    const QImage& CrossHatch(const QPainterPath& path, bool antialiased);
+    struct HatchKey {
+        QSize Size;
+        QRectF Outline;
+        QRgb Color = 0;
+        bool Antialiased = false;
+        friend bool operator==(const HatchKey&, const HatchKey&) = default;
+    };
+
     Kind kind_ = Kind::Rectangle;
     QColor borderColor_ = Qt::black;
     int borderWidth_ = 1;
@@ -49,6 +65,8 @@ class ShapeWidget : public PlacedWidget {
     QColor backColor_;
     FillStyle fillStyle_ = FillStyle::Transparent;
     QColor fillColor_ = Qt::black;
+    QImage hatch_;
+    HatchKey hatchKey_;
 };
 
 }  // namespace trickmere
