@@ -17,8 +17,9 @@
 #       size, the window drawn that large (the table scaled to fit it)
 #   bench.sh startup [N]                           (default 20)
 #       the game's start beside a bare Qt window of the same size, both on one virtual X
-#       server, alternately N times: to the window mapped and to its first frame, both medians
-#       of each and their ratios (goal: at most 1.2 each). Both programs run with Qt's
+#       server and one session bus (as on a desktop), alternately N times: to the window
+#       mapped and to its first frame, both medians of each and their ratios (goal: at
+#       most 1.2 each). Both programs run with Qt's
 #       painting and window-system event logs on: the window is mapped when Qt reads the
 #       server's first MapNotify, and the first frame is the moment Qt flushes the window's
 #       first picture, its first "Flushing top level" line
@@ -149,7 +150,7 @@ PY
   XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" \
     QT_LOGGING_RULES="qt.widgets.painting=true;qt.qpa.events=true" QT_MESSAGE_PATTERN="%{message}" \
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
-    python3 "$scratch/measure.py" "${1:-20}" "$(find_binary trickmere)" "$(find_binary trickmere_bare_window)"
+    dbus-run-session -- python3 "$scratch/measure.py" "${1:-20}" "$(find_binary trickmere)" "$(find_binary trickmere_bare_window)"
 }
 
 "$what" "$@"

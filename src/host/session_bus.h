@@ -10,8 +10,8 @@
 namespace trickmere {
 
 // Starts connecting the session bus on Qt's global thread pool and returns at once. Call it
-// once the application object exists. Where there is no session bus, nothing is lost but the
-// try, which the bridge would have made anyway.
+// once the application object exists. Only a bus the environment names is connected ahead;
+// without one nothing is started here.
 void ConnectSessionBusAhead();
 
 }  // namespace trickmere
