@@ -205,6 +205,10 @@ void TableController::Step(Input input) {
     const bool userCard = input.What == Input::Kind::Card && UserToAnswer() && awaiting_.What == Awaiting::Kind::Card;
     for (;;) {
         awaiting_ = Advance(game_, input, context_);
+        // A training hand shows none of its cards and its seats are all the Learner: its tricks
+        // are played in one call, not a round trip through the wait at every card.
+        if (awaiting_.What == Awaiting::Kind::Card && !game_.State.Interactive && AllLearners())
+            awaiting_ = PlayTricksOut(game_, context_, {{&computer_, &computer_, &computer_, &computer_}});
         if (!AskedOfASeat(awaiting_) || awaiting_.Human || seats_[awaiting_.Seat] != SeatKind::Learner)
             break;
         const int seat = awaiting_.Seat;

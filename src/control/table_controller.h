@@ -12,6 +12,7 @@
 // hand the answer back with the generation it was asked at: an answer to a moment that has
 // passed (the hand was ended or taken back meanwhile) is dropped.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -116,6 +117,9 @@ class TableController {
     void TableCleared();
 
   private:
+    bool AllLearners() const {
+        return std::all_of(seats_.begin(), seats_.end(), [](SeatKind k) { return k == SeatKind::Learner; });
+    }
     void Step(Input input);
     void Teach(std::uint64_t answeredAt, bool userCard, std::size_t firstNewEvent);
     void Load(const SavePoint& point);

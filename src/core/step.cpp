@@ -25,6 +25,8 @@ class Stepper {
     void RunUnseen(const SeatArray<SeatPlayer*>& players, const Input& input);
     // The tricks of a game that is not interactive, from a card wait to the hand's end.
     void PlayTricksOut(const SeatArray<SeatPlayer*>& players);
+    // PlayTricksOut, then on to the next wait, which it returns.
+    Awaiting PlayOut(const SeatArray<SeatPlayer*>& players);
 
   private:
     bool Shown() const { return s_.Interactive && cx_.Events; }
@@ -205,9 +207,12 @@ void Stepper::PlayTricksOut(const SeatArray<SeatPlayer*>& players) {
     int seat = at_.Seat;
     int position = at_.Position;
     for (;;) {
-        const Card card = players[seat]->ChooseCard(game_, seat, position).Card;
+        const Choice choice = players[seat]->ChooseCard(game_, seat, position);
+        const Card card = choice.Card;
         if (card.IsBlank() || !Contains(s_.Players[seat].Hand, card))
             continue;
+        if (choice.TopSpadeLed && cx_.Events)
+            cx_.Events->AddCard(EventKind::TopSpadeLed, seat, card);
         PlayCard(s_, seat, card);
         if (cx_.Observer)
             cx_.Observer->CardPlayed(game_, seat, card);
@@ -510,6 +515,13 @@ void Stepper::HandDone() {
         Enter(Stage::HandOver);
 }
 
+Awaiting Stepper::PlayOut(const SeatArray<SeatPlayer*>& players) {
+    PlayTricksOut(players);
+    while (at_.At == Stage::TrickStart)
+        StartTrick();
+    return Waiting();
+}
+
 // The hand in play cannot go on: a fresh deal replaces every hand, bid and count.
 void Stepper::EndGame() {
     NewDeal(game_, cx_);
@@ -537,6 +549,10 @@ Awaiting Advance(Game& game, const Input& input, StepContext& context) {
 
 void PlayUnseenToEnd(Game& game, StepContext& context, const SeatArray<SeatPlayer*>& players, const Input& input) {
     Stepper(game, context).RunUnseen(players, input);
+}
+
+Awaiting PlayTricksOut(Game& game, StepContext& context, const SeatArray<SeatPlayer*>& players) {
+    return Stepper(game, context).PlayOut(players);
 }
 
 void NewDeal(Game& game, StepContext& context) {

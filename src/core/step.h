@@ -118,6 +118,12 @@ void PlayToEnd(Game& game, StepContext& context, const SeatArray<SeatPlayer*>& p
 // every card on that description.
 void PlayUnseenToEnd(Game& game, StepContext& context, const SeatArray<SeatPlayer*>& players, const Input& input);
 
+// A game that is not interactive, waiting for a computer seat's card: the hand's tricks played
+// out with the seats' answers as Advance takes them one by one (the same game, the same events
+// and observer calls), and on to the next wait, which is returned. Training on the board asks
+// this once a hand instead of making the round trip through the wait at every card.
+Awaiting PlayTricksOut(Game& game, StepContext& context, const SeatArray<SeatPlayer*>& players);
+
 }  // namespace trickmere
 
 #include "core/seat_player.h"

@@ -23,9 +23,16 @@ void HandRecorder::BidMade(const Game&, int seat, int, int bid) {
 }
 
 void HandRecorder::CardPlayed(const Game& game, int, Card) {
+    // A hand no one plays at the table (training) is never written: its record is dropped at
+    // its first card rather than kept up trick by trick. At the deal it cannot be told yet,
+    // since a game's first deal comes before the game says who plays it.
+    if (!game.State.Interactive) {
+        inPlay_.reset();
+        return;
+    }
     // The file's number is the hand's from its first card, and kept with the game from then
     // on: the same hand played on in another run is the same file.
-    if (inPlay_ && inPlay_->FileNumber == 0 && folder_ && game.State.Interactive)
+    if (inPlay_ && inPlay_->FileNumber == 0 && folder_)
         inPlay_->FileNumber = folder_->NextNumber();
     if (inPlay_ && CardsInTrick(game.State) == kSeats)
         RecordTrick(*inPlay_, game);

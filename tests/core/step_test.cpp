@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 #include <string>
+#include <tuple>
 
 #include "core/deal.h"
 #include "core/game.h"
@@ -593,6 +594,68 @@ TEST(Step, PlayToEndWithoutEventsPlaysTheSameGame) {
         EXPECT_GT(stepped.second.size(), std::size_t(6 * kDeckSize));
         EXPECT_TRUE(unseen.first == stepped.first);
         EXPECT_TRUE(unseen.second == stepped.second);
+    }
+}
+
+// WaywardPlayer that tells of every spade it leads, as the rule lists tell of a top spade led,
+// so the events of a training hand have something to show.
+class SpadeTellingPlayer final : public SeatPlayer {
+  public:
+    Choice ChooseCard(const Game& game, int seat, int position) override {
+        Choice choice = wayward_.ChooseCard(game, seat, position);
+        choice.TopSpadeLed = position == 1 && choice.Card.IsSpade();
+        return choice;
+    }
+    int ChooseBid(const Game& game, int seat, int rated) override { return wayward_.ChooseBid(game, seat, rated); }
+    bool ChooseBlindNil(const Game& game, int seat) override { return wayward_.ChooseBlindNil(game, seat); }
+
+  private:
+    WaywardPlayer wayward_;
+};
+
+// Training on the board plays each hand's tricks in one call; with the events it shows (the
+// top spades led, each hand done) and the observer's calls, it must be the game Advance plays
+// card by card.
+TEST(Step, PlayTricksOutPlaysTheHandAsAdvanceDoes) {
+    for (const bool nil : {false, true}) {
+        SCOPED_TRACE(nil ? "under the nil rules" : "plain");
+        const auto play = [&](bool inOneCall) {
+            NoLearning learning;
+            SpadeTellingPlayer player;
+            CallTrace trace(8);
+            EventList events;
+            StepContext context{learning, nullptr, &trace, &events};
+            Game game{Random(31)};
+            game.State.Options = GameOptions::DialogDefaults();
+            game.State.Options.HumanPlays = false;
+            game.State.Options.Nil = game.State.Options.BlindNil = nil;
+            NewDeal(game, context);
+            const SeatArray<SeatPlayer*> seats{{&player, &player, &player, &player}};
+            Input input = Input::Begin();
+            for (;;) {
+                Awaiting a = Advance(game, input, context);
+                if (inOneCall && a.What == Awaiting::Kind::Card)
+                    a = PlayTricksOut(game, context, seats);
+                if (a.What == Awaiting::Kind::GameOver)
+                    break;
+                input = a.What == Awaiting::Kind::Bid        ? Input::BidOf(player.ChooseBid(game, a.Seat, a.RatedBid))
+                        : a.What == Awaiting::Kind::BlindNil ? Input::BlindNilOf(player.ChooseBlindNil(game, a.Seat))
+                        : a.What == Awaiting::Kind::Card     ? Input::CardOf(player.ChooseCard(game, a.Seat, a.Position))
+                                                             : Input::Continue();
+            }
+            return std::tuple(game, events.Events, trace.Calls);
+        };
+        const auto stepped = play(false);
+        const auto inOne = play(true);
+        EXPECT_GT(std::get<2>(stepped).size(), std::size_t(8 * kDeckSize));
+        EXPECT_TRUE(std::get<0>(inOne) == std::get<0>(stepped));
+        EXPECT_TRUE(std::get<1>(inOne) == std::get<1>(stepped));
+        EXPECT_TRUE(std::get<2>(inOne) == std::get<2>(stepped));
+        const auto& shown = std::get<1>(stepped);
+        EXPECT_GT(std::count_if(shown.begin(), shown.end(),
+                                [](const GameEvent& e) { return e.Kind == EventKind::TopSpadeLed; }),
+                  0)
+            << "the case must show the events the one call has to give";
     }
 }
 
