@@ -11,6 +11,7 @@
 
 #include "support/trained_table.h"
 #include "sim/match.h"
+#include "sim/rule_words.h"
 
 namespace trickmere::sim {
 namespace {
@@ -189,6 +190,18 @@ TEST(Match, TheBiddingLinesFollowTheSummary) {
     EXPECT_GT(made, 0);
     EXPECT_LE(made, 100);
     EXPECT_EQ(two, "bidding team2" + one.substr(std::string("bidding team1").size()));
+}
+
+// A word that names no rule is told as a replay's rules line tells it, after the option and its
+// value as every other wrong value is.
+TEST(Match, AnUnknownRuleIsToldAsTheReplayTellsIt) {
+    const char* args[] = {"--games", "2", "--seed", "1", "--rules", "nil,nils"};
+    std::vector<char*> argv;
+    for (const char* a : args)
+        argv.push_back(const_cast<char*>(a));
+    std::string error;
+    EXPECT_FALSE(ParseMatchArguments(int(argv.size()), argv.data(), error));
+    EXPECT_EQ(error, "--rules nil,nils: 'nils' is not a rule: the rules are " + std::string(kRuleWords));
 }
 
 TEST(Match, ExpertDealsSetTheStrength) {
