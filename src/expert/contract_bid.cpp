@@ -52,8 +52,10 @@ double BidLikelihood(int bid, double rated) {
 
 namespace {
 
+// A hand played without bidding has no bid to see: the zeros the deal left would draw every
+// deal toward four weak hands.
 bool Seen(const TableState& state, int other, int seat, BidsSeen bids) {
-    return other != seat && (bids == BidsSeen::All || BidKnownTo(state, other, seat));
+    return other != seat && !HandUnbid(state) && (bids == BidsSeen::All || BidKnownTo(state, other, seat));
 }
 
 }  // namespace
