@@ -17,6 +17,8 @@ class Random {
     // A uniform integer in lo..hi inclusive (lo <= hi).
     int Between(int lo, int hi);
     std::uint64_t Next();
+    // A uniform number in [0, 1) from the top 53 bits of Next, all a double holds.
+    double Uniform() { return double(Next() >> 11) * 0x1.0p-53; }
 
     bool operator==(const Random&) const = default;
 

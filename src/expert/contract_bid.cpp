@@ -33,15 +33,6 @@ constexpr double kPlayoutSpread = 0.2;
 // the whole shortfall (1) bid lower, 85% made at 1.0 bag.
 constexpr double kSetShare = 0.6;
 
-double Unit(Random& rng) {
-    return double(rng.Next() >> 11) * 0x1.0p-53;
-}
-
-GameTotals TotalsOf(const TableState& state, int seat) {
-    const int team = TeamOf(seat);
-    return {state.TeamScores[team].Total, state.TeamScores[3 - team].Total};
-}
-
 }  // namespace
 
 double RatedSum(CardSet hand, const WinRateTable& rates) {
@@ -61,8 +52,10 @@ double BidLikelihood(int bid, double rated) {
 
 namespace {
 
+// A hand played without bidding has no bid to see: the zeros the deal left would draw every
+// deal toward four weak hands.
 bool Seen(const TableState& state, int other, int seat, BidsSeen bids) {
-    return other != seat && (bids == BidsSeen::All || BidKnownTo(state, other, seat));
+    return other != seat && !HandUnbid(state) && (bids == BidsSeen::All || BidKnownTo(state, other, seat));
 }
 
 }  // namespace
@@ -111,7 +104,7 @@ std::vector<TableState> DealsFittingTheBids(const TableState& seen, int seat, co
     // Bids no deal explains (a made-up table): the deals as drawn, rather than none.
     const bool weighed = total > 0;
     const double step = weighed ? total / count : 1;
-    double mark = weighed ? Unit(rng) * step : 0;
+    double mark = weighed ? rng.Uniform() * step : 0;
     double reached = 0;
     std::size_t d = 0;
     for (int k = 0; k < count; ++k) {

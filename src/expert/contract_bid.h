@@ -38,7 +38,8 @@ double BidLikelihood(int bid, double rated);
 enum class BidsSeen { BeforeSeat, All };
 
 // How likely the bids seat has seen are on deal, the other seats' unplayed cards: the
-// product over the seats that bid a number or nil (a blind nil says nothing of the cards).
+// product over the seats that bid a number or nil (a blind nil says nothing of the cards); 1
+// in a hand played without bidding.
 double BidsLikelihood(const TableState& seen, int seat, const SampledDeal& deal, const WinRateTable& rates,
                       BidsSeen bids);
 

@@ -25,11 +25,6 @@ double Choose(int n, int k) {
     return kChoose[std::size_t(n)][std::size_t(k)];
 }
 
-// A uniform number in [0, 1) from 53 random bits.
-double Uniform(Random& rng) {
-    return double(rng.Next() >> 11) * 0x1.0p-53;
-}
-
 }  // namespace
 
 DealSampler::DealSampler(const TableSight& sight) {
@@ -124,7 +119,7 @@ SampledDeal DealSampler::Draw(Random& rng) const {
         const int c = remaining_[std::size_t(level)] - a - b;
         // How many of the suit each other takes, in proportion to the deals that follow.
         const double total = ways_[std::size_t(level)][std::size_t(a)][std::size_t(b)];
-        double pick = Uniform(rng) * total;
+        double pick = rng.Uniform() * total;
         int takeA = -1, takeB = -1;
         int lastA = -1, lastB = -1;  // the last split that counted: rounding never strands a draw
         for (int ta = 0; ta <= std::min(n, a) && takeA < 0; ++ta) {

@@ -50,11 +50,6 @@ HandRules RulesOf(const TableState& state) {
     return rules;
 }
 
-GameTotals TotalsOf(const TableState& state, int seat) {
-    const int team = TeamOf(seat);
-    return {state.TeamScores[team].Total, state.TeamScores[3 - team].Total};
-}
-
 // What the hand played out on state came to for seat's team.
 double WorthOf(const TableState& state, int seat, const HandRules& rules, const GameTotals& totals) {
     const Player& me = state.Players[seat];
@@ -284,10 +279,6 @@ int ExpertPlayer::ChooseHouseRulesBid(const TableState& seen, int seat, const De
     rules.Unbid = false;
     return BestHouseRulesBid(samples, seat, rules);
 }
-
-}  // namespace trickmere
-
-namespace trickmere {
 
 int ExpertPlayer::ChooseOwnTricksBid(const TableState& seen, int seat, const DealSampler& sampler, Random& rng) {
     HandRules rules = RulesOf(seen);

@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "expert/hand_outcome.h"
 
+#include "core/table_state.h"
+
 namespace trickmere {
+
+GameTotals TotalsOf(const TableState& state, int seat) {
+    const int team = TeamOf(seat);
+    return {state.TeamScores[team].Total, state.TeamScores[3 - team].Total};
+}
 
 int HandScore(int bid, int tricks, const HandRules& rules) {
     if (rules.Unbid)

@@ -21,6 +21,11 @@ struct GameTotals {
     int Theirs = 0;
 };
 
+struct TableState;
+
+// The totals the table holds, from the side of seat's team.
+GameTotals TotalsOf(const TableState& state, int seat);
+
 // One team's points for a hand: 10 a trick bid when the bid is made (and a point an
 // overtrick with sandbags), minus 10 a trick bid when it is not; ten a trick in an unbid hand.
 int HandScore(int bid, int tricks, const HandRules& rules);

@@ -16,19 +16,9 @@ namespace trickmere {
 
 namespace {
 
-// A seat has bid by the time seat bids: before it in the bidding, or blind.
-bool HasBid(const TableState& state, int other, int seat) {
-    return BidKnownTo(state, other, seat);
-}
-
 void BidAs(Player& p, int bid, bool nilAllowed) {
     p.Bid = std::uint8_t(bid);
     p.Nil = bid == 0 && nilAllowed ? NilBid::Nil : NilBid::None;
-}
-
-GameTotals TotalsFor(const TableState& state, int seat) {
-    const int team = TeamOf(seat);
-    return {state.TeamScores[team].Total, state.TeamScores[3 - team].Total};
 }
 
 }  // namespace
@@ -42,13 +32,13 @@ double HouseRulesWorth(const TableState& state, int seat, const HandRules& rules
     const bool unbid = HandUnbid(state);
     const TeamHandScore own = ScoreTeamHand(state.Options, unbid, TeamHandOf(state, team));
     const TeamHandScore theirs = ScoreTeamHand(state.Options, unbid, TeamHandOf(state, 3 - team));
-    return WorthOfScores(own.HandScore, theirs.HandScore, rules, TotalsFor(state, seat));
+    return WorthOfScores(own.HandScore, theirs.HandScore, rules, TotalsOf(state, seat));
 }
 
 void SampleOtherBids(TableState& sample, int seat, const WinRateTable& rates) {
     const bool nilAllowed = NilAllowed(sample);
     for (int s = 1; s <= kSeats; ++s) {
-        if (s == seat || HasBid(sample, s, seat))
+        if (s == seat || BidKnownTo(sample, s, seat))
             continue;
         BidAs(sample.Players[s], LearnerBid(sample, s, RateHand(sample, rates, s)), nilAllowed);
     }

@@ -18,7 +18,8 @@ namespace trickmere {
 
 struct WinRateTable;
 
-// Some house rule is on, and the Expert weighs hands by the functions here.
+// A house rule of the scoring is on (nil, blind nil, the bag penalty), and the Expert weighs
+// hands by the functions here; the order of the bidding changes no score.
 bool HouseRulesOn(const RuleOptions& options);
 
 // What the hand played out on state is worth to seat's team: both teams scored by the game's
@@ -26,8 +27,8 @@ bool HouseRulesOn(const RuleOptions& options);
 double HouseRulesWorth(const TableState& state, int seat, const HandRules& rules);
 
 // The bids of the other seats on a sampled deal as the table will see them: a seat that has
-// bid keeps its bid; one still to bid (after seat, unless it bid blind) bids as the computer
-// does on its sampled cards, nil included.
+// bid keeps its bid; one still to bid (after seat in the bidding, unless it bid blind) bids as
+// the computer does on its sampled cards, nil included.
 void SampleOtherBids(TableState& sample, int seat, const WinRateTable& rates);
 
 // One sampled deal of the hand to be bid, played out with the seat bidding as usual and, when

@@ -73,8 +73,9 @@ std::string ReplayText(const HandRecord& record) {
         text += ", played without bidding";
     }
     if (record.ExpertPlayers) {
-        // The Expert weighs what the replay format does not carry (the bids, the scores, the
-        // options), so its cards are given as seat 1's are: the replay plays the same hand.
+        // The Expert weighs what the replay format does not carry (the scores, the options;
+        // the bids are given below), so its cards are given as seat 1's are: the replay plays
+        // the same hand.
         text += "\n# Computer players: Expert (seed " + std::to_string(record.ExpertSeed) + ")";
         text += "\n# The deal as it was dealt, and every seat's cards as they were played.\n";
     } else {

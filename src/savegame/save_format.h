@@ -18,9 +18,10 @@
 //                in a take-back point)
 //   text       = length (32 bits) and UTF-8 bytes
 //
-// Versions 2 and 3 are read too (3 without the rule that the bidding starts at the leader).
-// Version 2: its state has the game loop's flags instead of the step, its cells
-// carry no bid, its records no last hand or house rules, and its log is in the board's record.
+// Versions 2 and 3 are read too. Version 3 has neither the rule that the bidding starts at the
+// leader (in the options and the hand's record) nor the score card's marks. Version 2: its
+// state has the game loop's flags instead of the step, its cells carry no bid, its records no
+// last hand or house rules, and its log is in the board's record.
 // A file of any other version is refused: the version says how to read the rest.
 // Everything read is checked, so that a file that passes the CRC but holds what no game can
 // (a card twice, a seat 7) is refused as damaged rather than played.

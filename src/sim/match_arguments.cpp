@@ -86,7 +86,8 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
                 rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
                 bool* rule = RuleNamed(settings, word);
                 if (!rule) {
-                    error = "--rules takes words from " + std::string(kRuleWords) + ", not '" + std::string(word) + "'";
+                    error = Wrong(option, value,
+                                  "'" + std::string(word) + "' is not a rule: the rules are " + std::string(kRuleWords));
                     return std::nullopt;
                 }
                 *rule = true;

@@ -23,8 +23,9 @@ namespace trickmere::sim {
 
 namespace {
 
-// Counts the hands, and stops a game that goes on without end (none should); counts the
-// nils and contracts of every hand bid, by the table's teams.
+// Counts the hands, and stops a game that goes on without end (none should); counts, by the
+// table's teams, the nils, the contracts and the seats' bids beside their tricks of every hand
+// bid.
 class HandCounter final : public GameObserver {
   public:
     bool HandCompleted(const Game& game) override {
@@ -69,7 +70,6 @@ class HandCounter final : public GameObserver {
                 counts.ContractsMade += over >= 0 ? 1 : 0;
                 counts.Bags += std::max(over, 0);
             }
-
         }
     }
 

@@ -8,6 +8,7 @@
 
 #include "core/deal.h"
 #include "core/game.h"
+#include "core/scoring.h"
 #include "core/tables.h"
 #include "expert/contract_bid.h"
 #include "expert/deal_sampler.h"
@@ -99,6 +100,24 @@ TEST(DealsFittingTheBids, WithNoBidBeforeAreTheSamplersDeals) {
     const DealSampler sampler(SightOf(seen, 1));
     Random a(9), b(9);
     const std::vector<TableState> deals = DealsFittingTheBids(seen, 1, sampler, Trained(), a, 30);
+    ASSERT_EQ(deals.size(), 30u);
+    for (const TableState& deal : deals) {
+        TableState drawn = seen;
+        FillOtherHands(drawn, 1, sampler.Draw(b), Trained(), b);
+        for (int s = 2; s <= kSeats; ++s)
+            EXPECT_EQ(deal.Players[s].Hand, drawn.Players[s].Hand);
+    }
+}
+
+// A first hand played without bidding has no bid to fit, though every seat's bid on the table
+// reads 0: the deals are the sampler's, as with no bid at all, not drawn toward four zeros.
+TEST(DealsFittingTheBids, AnUnbidHandHasNoBidToFit) {
+    TableState seen = AtBid(3, 1, {});
+    seen.FirstHand = true;
+    ASSERT_TRUE(HandUnbid(seen));
+    const DealSampler sampler(SightOf(seen, 1));
+    Random a(9), b(9);
+    const std::vector<TableState> deals = DealsFittingTheBids(seen, 1, sampler, Trained(), a, 30, BidsSeen::All);
     ASSERT_EQ(deals.size(), 30u);
     for (const TableState& deal : deals) {
         TableState drawn = seen;

@@ -5,12 +5,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/trained_table.h"
 #include "sim/match.h"
+#include "sim/rule_words.h"
 
 namespace trickmere::sim {
 namespace {
@@ -26,6 +28,14 @@ std::vector<std::string> Lines(const std::string& text) {
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+// The match's arguments as a command line hands them over.
+std::optional<MatchSettings> Parse(const std::vector<const char*>& args, std::string& error) {
+    std::vector<char*> argv;
+    for (const char* a : args)
+        argv.push_back(const_cast<char*>(a));
+    return ParseMatchArguments(int(argv.size()), argv.data(), error);
 }
 
 // The summary line without its timings, which are the one thing allowed to change.
@@ -107,11 +117,8 @@ TEST(Match, ArgumentsAreCheckedBeforeAnyGame) {
         {{"--games", "2", "--bidding", "--seed", "1"}, true},
     };
     for (const Case& c : cases) {
-        std::vector<char*> argv;
-        for (const char* a : c.args)
-            argv.push_back(const_cast<char*>(a));
         std::string error;
-        const auto settings = ParseMatchArguments(int(argv.size()), argv.data(), error);
+        const auto settings = Parse(c.args, error);
         EXPECT_EQ(settings.has_value(), c.ok) << c.args.size() << " arguments, " << error;
         EXPECT_EQ(error.empty(), c.ok) << error;
         if (settings) {
@@ -191,13 +198,17 @@ TEST(Match, TheBiddingLinesFollowTheSummary) {
     EXPECT_EQ(two, "bidding team2" + one.substr(std::string("bidding team1").size()));
 }
 
-TEST(Match, ExpertDealsSetTheStrength) {
-    const char* args[] = {"--games", "2", "--seed", "1", "--expert-deals", "50"};
-    std::vector<char*> argv;
-    for (const char* a : args)
-        argv.push_back(const_cast<char*>(a));
+// A word that names no rule is told as a replay's rules line tells it, after the option and its
+// value as every other wrong value is.
+TEST(Match, AnUnknownRuleIsToldAsTheReplayTellsIt) {
     std::string error;
-    const auto settings = ParseMatchArguments(int(argv.size()), argv.data(), error);
+    EXPECT_FALSE(Parse({"--games", "2", "--seed", "1", "--rules", "nil,nils"}, error));
+    EXPECT_EQ(error, "--rules nil,nils: 'nils' is not a rule: the rules are " + std::string(kRuleWords));
+}
+
+TEST(Match, ExpertDealsSetTheStrength) {
+    std::string error;
+    const auto settings = Parse({"--games", "2", "--seed", "1", "--expert-deals", "50"}, error);
     ASSERT_TRUE(settings) << error;
     EXPECT_EQ(settings->Strength.CardDeals, 50);
     EXPECT_EQ(settings->Strength.BidDeals, 100);

@@ -49,13 +49,13 @@ QString NilText(const TeamHandScore& score) {
     for (const NilResult& nil : score.Nils) {
         if (nil.Bid == NilBid::None)
             continue;
-        const int points = nil.Bid == NilBid::Blind ? 200 : 100;
+        const QString points = Signed(NilPoints(nil));
         if (nil.Made)
             //: A nil bid made, in the hand's summary, with the points it scored (+100, +200).
-            parts << SummaryWords::tr("made %1").arg(Signed(points));
+            parts << SummaryWords::tr("made %1").arg(points);
         else
             //: A nil bid broken, in the hand's summary, with the points it lost (-100, -200).
-            parts << SummaryWords::tr("broken %1").arg(Signed(-points));
+            parts << SummaryWords::tr("broken %1").arg(points);
     }
     return parts.isEmpty() ? QStringLiteral("-") : parts.join(QStringLiteral(", "));
 }
@@ -87,7 +87,7 @@ std::vector<SummaryWords::Column> SummaryWords::Columns(const HandSummary& summa
         add(tr("Bags"), [&](int t) { return QString::number(summary.Scores[t].BagsCarried); });
         add(tr("Penalty"), [&](int t) {
             const int penalties = summary.Scores[t].BagPenalties;
-            return penalties ? Signed(-100 * penalties) : QStringLiteral("-");
+            return penalties ? Signed(-kBagPenaltyPoints * penalties) : QStringLiteral("-");
         });
     }
     detail = false;
