@@ -102,6 +102,7 @@ DoubleDummy::DoubleDummy(int tableBits) : table_(std::size_t(1) << tableBits), m
 
 void DoubleDummy::Clear() {
     std::fill(table_.begin(), table_.end(), Entry{});
+    history_.fill(0);
 }
 
 void DoubleDummy::Load(const TableState& state) {
@@ -405,6 +406,9 @@ int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCar
         }
         if (hint >= 0 && (group & (CardSet(1) << hint)) != 0)
             value += 100;
+        // Of cards the rules of thumb rank alike, first the one that has refuted the most
+        // lately in this seat and place; the rules of thumb still lead.
+        value = value * 8 + int(std::bit_width(history_[HistoryAt(pos, seat, card)]));
         // Insertion by score, the best first; equal scores keep the order found.
         int at = n++;
         while (at > 0 && score[std::size_t(at - 1)] < value) {
@@ -556,6 +560,7 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
         trick_ = 0;
         hand_[std::size_t(leader)] |= bit;
         if (answer == max) {
+            history_[HistoryAt(0, leader, card)] += std::uint64_t(1) << left;
             result = max;
             best = card;
             found = r;
@@ -604,6 +609,7 @@ bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, in
         trick_ &= ~bit;
         hand_[std::size_t(seat)] |= bit;
         if (answer == max) {
+            history_[HistoryAt(pos, seat, card)] += std::uint64_t(2) << CountCards(hand_[std::size_t(seat)]);
             ranks = r;
             return max;
         }
