@@ -225,16 +225,10 @@ void DoubleDummy::Store(std::uint64_t k0, std::uint64_t k1, const std::array<std
         }
     }
     if (slot == nullptr) {
-        // The slot of the position with the fewest tricks left, so that the costly positions
-        // near the root stay.
-        // Of equals, each in turn.
-        const int start = int(stores_++ % kBucket);
-        slot = &bucket[start];
-        for (int k = 1; k < kBucket && slot->Left != 0; ++k) {
-            Entry& e = bucket[(start + k) % kBucket];
-            if (e.Left < slot->Left)
-                slot = &e;
-        }
+        // Whichever slot the count of stores points to: weighing the slots by their tricks
+        // left kept, in the buckets that keys share, positions the search had moved on from,
+        // and cost more nodes than it saved.
+        slot = &bucket[stores_++ % kBucket];
         *slot = Entry{k0, kept, std::uint8_t(k1), 0, std::int8_t(left), 0xFF, 0, std::uint8_t(left)};
     }
     if (result)

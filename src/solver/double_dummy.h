@@ -56,7 +56,7 @@ class DoubleDummy {
         std::int8_t Low = 0, High = 0;  // bounds on team 1's tricks from the position
         std::uint8_t BestSuit = 0xFF;   // the lead that settled it, as suit and relative rank
         std::uint8_t BestRank = 0;
-        std::uint8_t Left = 0;  // the tricks left in the position: what replacement weighs; 0: empty
+        std::uint8_t Left = 0;  // the tricks left in the position; 0: an empty slot
     };
 
     // The search state of one position: the unplayed cards by seat index 0..3 (seat 1..4),
