@@ -351,7 +351,9 @@ int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCar
             else if ((partnerHand & master) != 0 && !opponentRuffs)
                 value = 50 + lowness;
             else if (suit != 0 && (partnerHand & Lane(suit)) == 0 && (partnerHand & kSpades) != 0)
-                value = 40 + lowness;
+                // A lead for the partner to ruff, unless an opponent can ruff it too: then the
+                // trumps of both sides go and the lead seldom gains.
+                value = opponentRuffs ? 3 : 40 + lowness;
             else if (opponentRuffs)
                 value = 2;
             else
