@@ -395,7 +395,9 @@ int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCar
                 if (sure)
                     value = 70 + lowness;
                 else if (beats)
-                    value = 30 + lowness;
+                    // A ruff the third hand may top still makes it spend its trump or its
+                    // honour: tried before the discards; a follower's high card is not.
+                    value = (wastedSpade ? 45 : 30) + lowness;
                 else
                     value = 40 + lowness - (wastedSpade ? 10 : 0);
             }
