@@ -385,7 +385,9 @@ int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCar
                 if (partnerWins && lastCannot)
                     value = (beats ? 10 : 60) + lowness - (wastedSpade ? 10 : 0);
                 else if (beats && !partnerWins)
-                    value = (lastCannot ? 70 : 30) + lowness;
+                    // A ruff the fourth hand may top still makes it spend a trump: tried before
+                    // the low cards.
+                    value = (lastCannot ? 70 : wastedSpade ? 45 : 30) + lowness;
                 else if (beats)
                     value = (!topped(after, card) ? 50 : 25) + lowness;
                 else
