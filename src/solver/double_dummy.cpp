@@ -102,6 +102,7 @@ DoubleDummy::DoubleDummy(int tableBits) : table_(std::size_t(1) << tableBits), m
 
 void DoubleDummy::Clear() {
     std::fill(table_.begin(), table_.end(), Entry{});
+    history_.fill(0);
 }
 
 void DoubleDummy::Load(const TableState& state) {
@@ -224,16 +225,10 @@ void DoubleDummy::Store(std::uint64_t k0, std::uint64_t k1, const std::array<std
         }
     }
     if (slot == nullptr) {
-        // The slot of the position with the fewest tricks left, so that the costly positions
-        // near the root stay.
-        // Of equals, each in turn.
-        const int start = int(stores_++ % kBucket);
-        slot = &bucket[start];
-        for (int k = 1; k < kBucket && slot->Left != 0; ++k) {
-            Entry& e = bucket[(start + k) % kBucket];
-            if (e.Left < slot->Left)
-                slot = &e;
-        }
+        // Whichever slot the count of stores points to: weighing the slots by their tricks
+        // left kept, in the buckets that keys share, positions the search had moved on from,
+        // and cost more nodes than it saved.
+        slot = &bucket[stores_++ % kBucket];
         *slot = Entry{k0, kept, std::uint8_t(k1), 0, std::int8_t(left), 0xFF, 0, std::uint8_t(left)};
     }
     if (result)
@@ -356,7 +351,9 @@ int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCar
             else if ((partnerHand & master) != 0 && !opponentRuffs)
                 value = 50 + lowness;
             else if (suit != 0 && (partnerHand & Lane(suit)) == 0 && (partnerHand & kSpades) != 0)
-                value = 40 + lowness;
+                // A lead for the partner to ruff, unless an opponent can ruff it too: then the
+                // trumps of both sides go and the lead seldom gains.
+                value = opponentRuffs ? 3 : 40 + lowness;
             else if (opponentRuffs)
                 value = 2;
             else
@@ -388,7 +385,9 @@ int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCar
                 if (partnerWins && lastCannot)
                     value = (beats ? 10 : 60) + lowness - (wastedSpade ? 10 : 0);
                 else if (beats && !partnerWins)
-                    value = (lastCannot ? 70 : 30) + lowness;
+                    // A ruff the fourth hand may top still makes it spend a trump: tried before
+                    // the low cards.
+                    value = (lastCannot ? 70 : wastedSpade ? 45 : 30) + lowness;
                 else if (beats)
                     value = (!topped(after, card) ? 50 : 25) + lowness;
                 else
@@ -398,13 +397,18 @@ int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCar
                 if (sure)
                     value = 70 + lowness;
                 else if (beats)
-                    value = 30 + lowness;
+                    // A ruff the third hand may top still makes it spend its trump or its
+                    // honour: tried before the discards; a follower's high card is not.
+                    value = (wastedSpade ? 45 : 30) + lowness;
                 else
                     value = 40 + lowness - (wastedSpade ? 10 : 0);
             }
         }
         if (hint >= 0 && (group & (CardSet(1) << hint)) != 0)
             value += 100;
+        // Of cards the rules of thumb rank alike, first the one that has refuted the most
+        // lately in this seat and place; the rules of thumb still lead.
+        value = value * 8 + int(std::bit_width(history_[HistoryAt(pos, seat, card)]));
         // Insertion by score, the best first; equal scores keep the order found.
         int at = n++;
         while (at > 0 && score[std::size_t(at - 1)] < value) {
@@ -556,6 +560,7 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
         trick_ = 0;
         hand_[std::size_t(leader)] |= bit;
         if (answer == max) {
+            history_[HistoryAt(0, leader, card)] += std::uint64_t(1) << left;
             result = max;
             best = card;
             found = r;
@@ -604,6 +609,7 @@ bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, in
         trick_ &= ~bit;
         hand_[std::size_t(seat)] |= bit;
         if (answer == max) {
+            history_[HistoryAt(pos, seat, card)] += std::uint64_t(2) << CountCards(hand_[std::size_t(seat)]);
             ranks = r;
             return max;
         }

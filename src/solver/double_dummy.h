@@ -56,7 +56,7 @@ class DoubleDummy {
         std::int8_t Low = 0, High = 0;  // bounds on team 1's tricks from the position
         std::uint8_t BestSuit = 0xFF;   // the lead that settled it, as suit and relative rank
         std::uint8_t BestRank = 0;
-        std::uint8_t Left = 0;  // the tricks left in the position: what replacement weighs; 0: empty
+        std::uint8_t Left = 0;  // the tricks left in the position; 0: an empty slot
     };
 
     // The search state of one position: the unplayed cards by seat index 0..3 (seat 1..4),
@@ -88,6 +88,13 @@ class DoubleDummy {
     std::uint64_t mask_ = 0;
     std::uint64_t nodes_ = 0;
     std::uint64_t stores_ = 0;
+    // By place in the trick, seat and card: how often and how near the root the card refuted
+    // the other side, weighed by the cards left, so that the lines of one deal teach the
+    // order of the moves in the next. Only the order depends on it, never the answer.
+    static std::size_t HistoryAt(int pos, int seat, int card) {
+        return std::size_t((pos * kSeats + seat) * kDeckSize + card);
+    }
+    std::array<std::uint64_t, kSeats * kSeats * kDeckSize> history_{};
 
     std::array<CardSet, kSeats> hand_{};
     std::array<std::int8_t, kDeckSize> owner_{};
