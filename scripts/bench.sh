@@ -8,8 +8,8 @@
 #       whenever the play or the learning does, and the rate of `trickmere-sim train`
 #   bench.sh board [HANDS] [LONG_RUN_HANDS]        (defaults 100000 and 2000000)
 #       the hands per second of `trickmere-sim train` and of training on the shown board, the
-#       analyzer hidden and beside it, as a share of the simulator's (goals: at least 70% hidden
-#       and 50% visible), offscreen and, when xvfb-run is installed, on a real X server; then
+#       analyzer hidden and beside it, as a share of the simulator's (goals: at least 75% hidden
+#       and 60% visible), offscreen and, when xvfb-run is installed, on a real X server; then
 #       the board's resident memory over a long run, which must level off once the log is full
 #   bench.sh idle [SECONDS [WIDTHxHEIGHT]]         (default 10, the table's own size)
 #       what the board costs the processor while it waits for the user's card (goal: well
@@ -83,8 +83,8 @@ board() {
         for (i = 1; i <= 3; i++) printf "%s ", (y[i] + 0 > x[i] + 0 ? y[i] : x[i]); print "" }')
     done
     awk -v p="$platform" -v s="$best_s" -v h="$best_h" -v v="$best_v" 'BEGIN {
-      printf "%-10s sim %8.0f hands/s | board, analyzer hidden %8.0f hands/s (%5.1f%%, goal 70%%)", p, s, h, 100 * h / s
-      printf " | analyzer visible %8.0f hands/s (%5.1f%%, goal 50%%)\n", v, 100 * v / s }'
+      printf "%-10s sim %8.0f hands/s | board, analyzer hidden %8.0f hands/s (%5.1f%%, goal 75%%)", p, s, h, 100 * h / s
+      printf " | analyzer visible %8.0f hands/s (%5.1f%%, goal 60%%)\n", v, 100 * v / s }'
   }
 
   echo "$hands hands a measurement, best of three rounds"
