@@ -95,35 +95,27 @@ TableState AtBid(std::uint64_t seed, int seat, const SeatArray<int>& bids) {
     return AsSeenBy(game.State, seat);
 }
 
-TEST(DealsFittingTheBids, WithNoBidBeforeAreTheSamplersDeals) {
-    const TableState seen = AtBid(3, 1, {});
-    const DealSampler sampler(SightOf(seen, 1));
-    Random a(9), b(9);
-    const std::vector<TableState> deals = DealsFittingTheBids(seen, 1, sampler, Trained(), a, 30);
-    ASSERT_EQ(deals.size(), 30u);
-    for (const TableState& deal : deals) {
-        TableState drawn = seen;
-        FillOtherHands(drawn, 1, sampler.Draw(b), Trained(), b);
-        for (int s = 2; s <= kSeats; ++s)
-            EXPECT_EQ(deal.Players[s].Hand, drawn.Players[s].Hand);
-    }
-}
-
-// A first hand played without bidding has no bid to fit, though every seat's bid on the table
-// reads 0: the deals are the sampler's, as with no bid at all, not drawn toward four zeros.
-TEST(DealsFittingTheBids, AnUnbidHandHasNoBidToFit) {
-    TableState seen = AtBid(3, 1, {});
-    seen.FirstHand = true;
-    ASSERT_TRUE(HandUnbid(seen));
-    const DealSampler sampler(SightOf(seen, 1));
-    Random a(9), b(9);
-    const std::vector<TableState> deals = DealsFittingTheBids(seen, 1, sampler, Trained(), a, 30, BidsSeen::All);
-    ASSERT_EQ(deals.size(), 30u);
-    for (const TableState& deal : deals) {
-        TableState drawn = seen;
-        FillOtherHands(drawn, 1, sampler.Draw(b), Trained(), b);
-        for (int s = 2; s <= kSeats; ++s)
-            EXPECT_EQ(deal.Players[s].Hand, drawn.Players[s].Hand);
+// With no bid to fit the deals are the sampler's own, drawn as it draws them: before any bid,
+// and in a first hand played without bidding, where every seat's bid on the table reads 0 but
+// the deals must not be drawn toward four zeros.
+TEST(DealsFittingTheBids, WithNoBidToFitAreTheSamplersDeals) {
+    for (const bool unbidHand : {false, true}) {
+        SCOPED_TRACE(unbidHand ? "a first hand played without bidding" : "no bid made before");
+        TableState seen = AtBid(3, 1, {});
+        seen.FirstHand = unbidHand;
+        ASSERT_EQ(HandUnbid(seen), unbidHand);
+        const DealSampler sampler(SightOf(seen, 1));
+        Random a(9), b(9);
+        const std::vector<TableState> deals =
+            unbidHand ? DealsFittingTheBids(seen, 1, sampler, Trained(), a, 30, BidsSeen::All)
+                      : DealsFittingTheBids(seen, 1, sampler, Trained(), a, 30);
+        ASSERT_EQ(deals.size(), 30u);
+        for (const TableState& deal : deals) {
+            TableState drawn = seen;
+            FillOtherHands(drawn, 1, sampler.Draw(b), Trained(), b);
+            for (int s = 2; s <= kSeats; ++s)
+                EXPECT_EQ(deal.Players[s].Hand, drawn.Players[s].Hand);
+        }
     }
 }
 
