@@ -11,6 +11,12 @@ HandRecorder::HandRecorder(const WinRateTable& table, std::optional<HandsFolder>
     : table_(table), folder_(std::move(folder)), clock_(std::move(clock)), report_(std::move(report)) {}
 
 void HandRecorder::HandDealt(const Game& game) {
+    // A training game's next hand is never written. A game's first deal comes before the game
+    // says who plays it, so that one is recorded until its first card tells.
+    if (game.Running() && !game.State.Interactive) {
+        inPlay_.reset();
+        return;
+    }
     // The rates of this moment are the ones the deal's spade-strength tests read.
     inPlay_ = RecordDeal(game, table_);
 }
@@ -23,9 +29,8 @@ void HandRecorder::BidMade(const Game&, int seat, int, int bid) {
 }
 
 void HandRecorder::CardPlayed(const Game& game, int, Card) {
-    // A hand no one plays at the table (training) is never written: its record is dropped at
-    // its first card rather than kept up trick by trick. At the deal it cannot be told yet,
-    // since a game's first deal comes before the game says who plays it.
+    // A hand no one plays at the table (training) is never written: the record of a game's
+    // first deal is dropped at its first card rather than kept up trick by trick.
     if (!game.State.Interactive) {
         inPlay_.reset();
         return;

@@ -123,3 +123,51 @@ TEST(HandRecorder, PlayedOnFromTheRecordInPlayItWritesTheHandAsNeverStopped) {
 
 }  // namespace
 }  // namespace trickmere::tests
+
+namespace trickmere::tests {
+namespace {
+
+// Training hands are never written, so none is kept up as it is played; but the game the user
+// starts after training, whose first deal still sees the training game's flags, is recorded
+// from that deal on.
+TEST(HandRecorder, ATrainingGameIsNotRecordedButTheGameAfterItIs) {
+    WinRateTable table;
+    HandRecorder recorder(table, std::nullopt, [] { return std::int64_t(0); }, nullptr);
+    struct InPlayAtEachCard final : GameObserver {
+        HandRecorder& recorder;
+        int cards = 0, recorded = 0, hands = 0;
+        int handsToPlay = 0;  // training plays on until it is stopped
+        explicit InPlayAtEachCard(HandRecorder& r) : recorder(r) {}
+        void HandDealt(const Game& g) override { recorder.HandDealt(g); }
+        void BidMade(const Game& g, int seat, int rated, int bid) override { recorder.BidMade(g, seat, rated, bid); }
+        void CardPlayed(const Game& g, int seat, Card card) override {
+            recorder.CardPlayed(g, seat, card);
+            ++cards;
+            recorded += recorder.InPlay().has_value();
+        }
+        bool HandCompleted(const Game& g) override {
+            const bool goOn = recorder.HandCompleted(g);
+            return goOn && (handsToPlay == 0 || ++hands < handsToPlay);
+        }
+    } watch(recorder);
+
+    RuleOptions training = InteractiveOptions();
+    training.HumanPlays = false;
+    PlayedGame played(table, training, 8);
+    watch.handsToPlay = 5;
+    played.Play(&watch);
+    EXPECT_GT(watch.cards, 4 * kDeckSize);
+    EXPECT_EQ(watch.recorded, 0);
+    EXPECT_FALSE(recorder.LastHand());
+
+    watch.cards = watch.recorded = 0;
+    watch.handsToPlay = 0;
+    played.game.State.Options = InteractiveOptions();
+    played.Play(&watch);
+    EXPECT_GT(watch.cards, 0);
+    EXPECT_EQ(watch.recorded, watch.cards);
+    EXPECT_TRUE(recorder.LastHand());
+}
+
+}  // namespace
+}  // namespace trickmere::tests
