@@ -61,6 +61,7 @@ void PrintLoss(const QString& message) {
 class AutosaveAfterHands final : public trickmere::GameObserver {
   public:
     explicit AutosaveAfterHands(trickmere::KeptFiles& files) : files_(files) {}
+    unsigned Followed() const override { return kHandCompleted; }
     bool HandCompleted(const trickmere::Game&) override {
         files_.HandPlayed();
         return true;

@@ -11,7 +11,24 @@ struct Game;
 
 class GameObserver {
   public:
+    // The events an observer follows, a set of these bits. A list of observers tells each one
+    // only what it follows: the cards of a hand of training, tens of millions in a long run,
+    // then cost nothing to an observer that keeps none of them.
+    enum Follows : unsigned {
+        kHandDealt = 1u << 0,
+        kBidMade = 1u << 1,
+        kTrickStarting = 1u << 2,
+        kCardPlayed = 1u << 3,
+        kTrickWon = 1u << 4,
+        kHandCompleted = 1u << 5,
+        kHandScored = 1u << 6,
+        kEverything = (1u << 7) - 1,
+    };
+
     virtual ~GameObserver() = default;
+
+    // What this observer follows; an observer telling nothing hears every event.
+    virtual unsigned Followed() const { return kEverything; }
 
     // A hand has been dealt and sorted, with the learned rates of this moment.
     virtual void HandDealt(const Game&) {}

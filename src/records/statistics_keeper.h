@@ -31,6 +31,7 @@ class StatisticsKeeper final : public GameObserver {
     const std::optional<UserBid>& BidInPlay() const { return userBid_; }
     void SetBidInPlay(std::optional<UserBid> bid) { userBid_ = bid; }
 
+    unsigned Followed() const override { return kBidMade | kHandScored; }
     void BidMade(const Game& game, int seat, int ratedBid, int bid) override;
     void HandScored(const Game& game, bool gameOver) override;
 

@@ -13,6 +13,7 @@
 #include "core/deal.h"
 #include "core/game.h"
 #include "core/game_observer.h"
+#include "core/observer_list.h"
 #include "core/trick.h"
 #include "scripted_game.h"
 
@@ -106,6 +107,55 @@ TEST(Step, AnObserverSeesEveryCardAndMayEndTheGameAfterAHand) {
     EXPECT_EQ(counting.Hands, 5);
     EXPECT_EQ(counting.Cards, 5 * kDeckSize);
     EXPECT_EQ(counting.Tricks, 5 * kHandSize);
+    EXPECT_FALSE(s.game.Running());
+}
+
+// A list tells each observer what it follows, in the order the observers were added, and a
+// hand's end from any of them ends the game, whether or not the others follow cards.
+TEST(Step, AnObserverListTellsEachObserverWhatItFollows) {
+    struct Tally : GameObserver {
+        unsigned followed;
+        std::string* order;
+        char name;
+        int stopAfter;
+        int calls[7] = {};
+        Tally(unsigned f, std::string* o, char n, int stop) : followed(f), order(o), name(n), stopAfter(stop) {}
+        unsigned Followed() const override { return followed; }
+        void HandDealt(const Game&) override { ++calls[0]; }
+        void BidMade(const Game&, int, int, int) override { ++calls[1]; }
+        void TrickStarting(const Game&) override { ++calls[2]; }
+        void CardPlayed(const Game&, int, Card) override { ++calls[3]; }
+        void TrickWon(const Game&, int) override { ++calls[4]; }
+        bool HandCompleted(const Game&) override {
+            *order += name;
+            return ++calls[5] < stopAfter;
+        }
+        void HandScored(const Game&, bool) override { ++calls[6]; }
+    };
+    std::string order;
+    Tally everything(GameObserver::kEverything, &order, 'a', 100);
+    Tally hands(GameObserver::kHandCompleted, &order, 'b', 3);
+    Tally cards(GameObserver::kCardPlayed | GameObserver::kTrickWon, &order, 'c', 100);
+    ObserverList list;
+    for (GameObserver* o : {static_cast<GameObserver*>(&everything), static_cast<GameObserver*>(&hands),
+                            static_cast<GameObserver*>(&cards)})
+        list.Add(o);
+
+    ScriptedGame s;
+    s.game.State.Options.HumanPlays = false;
+    s.context.Observer = &list;
+    s.Start();
+
+    EXPECT_EQ(order, "ababab");  // the card-only observer never hears of a hand's end
+    EXPECT_EQ(everything.calls[5], 3);
+    EXPECT_EQ(everything.calls[3], 3 * kDeckSize);
+    EXPECT_EQ(everything.calls[2], 3 * kHandSize);
+    for (int event : {0, 1, 2, 3, 4, 6})
+        EXPECT_EQ(hands.calls[event], 0) << event;
+    EXPECT_EQ(cards.calls[3], 3 * kDeckSize);
+    EXPECT_EQ(cards.calls[4], 3 * kHandSize);
+    for (int event : {0, 1, 2, 5, 6})
+        EXPECT_EQ(cards.calls[event], 0) << event;
     EXPECT_FALSE(s.game.Running());
 }
 
