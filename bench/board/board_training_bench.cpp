@@ -50,12 +50,23 @@ long ResidentKb() {
     return -1;
 }
 
+// What a training run gave: its hands, and the seconds from the click that started it to the
+// end of its last hand. The simulator's rate counts its hands loop alone, not its start or its
+// last save; the board's counts the training alike, not the window's build before it or
+// "End Game" after it (a fixed cost of about 0.1 s that would otherwise weigh on the rate
+// the fewer hands a run plays).
+struct TrainingRun {
+    std::int64_t Hands = 0;
+    double Seconds = 0;
+};
+
 // One training game on a shown board, started as the user starts it (Start Game, the options
 // dialog with training ticked) and played by the board's own slices of hands on the event loop,
 // with every observer the game attaches (the statistics, the hand records, the table's
 // autosave), until afterHand returns false; then "End Game".
 template <typename AfterHand>
-std::int64_t Train(bool showStatistics, AfterHand afterHand) {
+TrainingRun Train(bool showStatistics, AfterHand afterHand) {
+    using Clock = std::chrono::steady_clock;
     QTemporaryDir dir;
     WinRateTable table;
     TableFile file(dir.filePath("Bidding.hst"), [](const FileProblem&) {});
@@ -76,10 +87,15 @@ std::int64_t Train(bool showStatistics, AfterHand afterHand) {
         AfterHand& afterHand;
         std::int64_t hands = 0;
         bool stop = false;
+        Clock::time_point stopped;
         Observer(TableFile& f, WinRateTable& t, AfterHand& a) : file(f), table(t), afterHand(a) {}
+        unsigned Followed() const override { return kHandCompleted; }
         bool HandCompleted(const Game&) override {
             file.SaveIfDue(table);
-            stop = stop || !afterHand(++hands);
+            if (!stop && !afterHand(++hands)) {
+                stop = true;
+                stopped = Clock::now();
+            }
             return true;
         }
     } observer(file, table, afterHand);
@@ -91,6 +107,7 @@ std::int64_t Train(bool showStatistics, AfterHand afterHand) {
     auto* options = qobject_cast<OptionsDialog*>(board.OpenDialog());
     options->findChild<QCheckBox*>("chkBuildAI")->setChecked(true);
     options->findChild<QCheckBox*>("chkShowStats")->setChecked(showStatistics);
+    const Clock::time_point started = Clock::now();
     options->findChild<QPushButton*>("cmdStart")->click();
     while (!observer.stop)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -101,7 +118,7 @@ std::int64_t Train(bool showStatistics, AfterHand afterHand) {
         box->button(QMessageBox::Yes)->click();
     if (AIAnalyzer* analyzer = board.findChild<AIAnalyzer*>())
         analyzer->close();
-    return observer.hands;
+    return {observer.hands, std::chrono::duration<double>(observer.stopped - started).count()};
 }
 
 // The hands of one measurement: TRICKMERE_BENCH_HANDS, 100000 by default.
@@ -114,9 +131,14 @@ std::int64_t HandsToMeasure() {
 void BoardTraining(benchmark::State& state, bool showStatistics) {
     const std::int64_t hands = HandsToMeasure();
     std::int64_t played = 0;
-    for (auto _ : state)
-        played += Train(showStatistics, [&](std::int64_t done) { return done < hands; });
-    state.counters["hands/s"] = benchmark::Counter(double(played), benchmark::Counter::kIsRate);
+    double seconds = 0;
+    for (auto _ : state) {
+        const TrainingRun run = Train(showStatistics, [&](std::int64_t done) { return done < hands; });
+        played += run.Hands;
+        seconds += run.Seconds;
+        state.SetIterationTime(run.Seconds);
+    }
+    state.counters["hands/s"] = benchmark::Counter(seconds > 0 ? double(played) / seconds : 0.0);
 }
 
 void BM_BoardTrainingAnalyzerHidden(benchmark::State& state) {
@@ -129,12 +151,12 @@ BENCHMARK(BM_BoardTrainingAnalyzerHidden)
     ->Arg(100000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 BENCHMARK(BM_BoardTrainingAnalyzerVisible)
     ->Arg(100000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 
 // What the game's start spends on its language: the game's translation and Qt's own, found and
 // installed (German), or looked for and not found (a language the game does not have).
@@ -155,15 +177,13 @@ BENCHMARK(BM_InstallTranslations)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)
 
 // Prints the resident memory ten times along a long run.
 int ResidentMemoryRun(std::int64_t hands) {
-    const auto start = std::chrono::steady_clock::now();
     const std::int64_t step = std::max<std::int64_t>(1, hands / 10);
     std::printf("resident memory before the board: %ld kB\n", ResidentKb());
-    Train(false, [&](std::int64_t done) {
-        if (done % step == 0)
-            std::printf("after %lld hands: %ld kB\n", static_cast<long long>(done), ResidentKb());
-        return done < hands;
-    });
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = Train(false, [&](std::int64_t done) {
+                               if (done % step == 0)
+                                   std::printf("after %lld hands: %ld kB\n", static_cast<long long>(done), ResidentKb());
+                               return done < hands;
+                           }).Seconds;
     std::printf("%lld hands in %.1f s, %.0f hands/s\n", static_cast<long long>(hands), seconds,
                 double(hands) / seconds);
     return 0;
