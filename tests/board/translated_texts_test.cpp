@@ -352,6 +352,25 @@ TEST(TranslatedWords, InEnglishTheyAreTheSourceTexts) {
     EXPECT_EQ(lost.Text, QStringLiteral("Team Two won the game."));
 }
 
+// The log's entries as the controller writes them: the words kept for a top spade led follow
+// a seat renamed between games, and a nil's end is worded as ever.
+TEST(TranslatedWords, TheLogsKeptWordsFollowARenamedSeat) {
+    Game game(Random(1));
+    LoadSeatNames(game);
+    LogWording wording;
+    EXPECT_EQ(wording(game, TopSpade(2, 3)), "Player Two Queen is highest spade");
+    EXPECT_EQ(wording(game, TopSpade(2, 3)), "Player Two Queen is highest spade");
+    game.Names[2] = "Anna";
+    EXPECT_EQ(wording(game, TopSpade(2, 3)), "Anna Queen is highest spade");
+    for (int rank : {1, kRankCount})
+        EXPECT_EQ(wording(game, TopSpade(4, rank)), Words::LogText(TopSpade(4, rank), game).toStdString());
+    GameEvent nil;
+    nil.Kind = EventKind::NilEnded;
+    nil.Seat = 2;
+    nil.Flag = true;
+    EXPECT_EQ(wording(game, nil), Words::LogText(nil, game).toStdString());
+}
+
 // Every file problem the engine hands up: the board's English and the simulator's (whose output
 // must stay as it always was) say the same, word for word; in German the path and the reason
 // stay whole inside the sentence.

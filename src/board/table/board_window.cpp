@@ -183,8 +183,7 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
 
     // The log's entries are worded here, in the words the board shows.
     // The log is worded in the user's language, also the copy the kept game carries.
-    controller_.SetLogWording(
-        [](const Game& game, const GameEvent& entry) { return Words::LogText(entry, game).toStdString(); });
+    controller_.SetLogWording(LogWording());
 
     // Nothing the first picture of the table does not show is drawn before it: the icon and
     // the flow arrows (hidden until the first card is played) are painted once it is up.

@@ -126,6 +126,16 @@ QString Words::LogText(const GameEvent& entry, const Game& game) {
     return tr("%1 %2 is highest spade").arg(SeatName(game, entry.Seat), RankName(entry.Card.RankIndex()));
 }
 
+std::string LogWording::operator()(const Game& game, const GameEvent& entry) {
+    if (entry.Kind != EventKind::TopSpadeLed || entry.Seat < 1 || entry.Seat > kSeats)
+        return Words::LogText(entry, game).toStdString();
+    std::optional<Worded>& kept = topSpades_[std::size_t(entry.Seat)][std::size_t(entry.Card.RankIndex())];
+    // The options may rename a seat between games.
+    if (!kept || kept->Name != game.Names[entry.Seat])
+        kept = Worded{game.Names[entry.Seat], Words::LogText(entry, game).toStdString()};
+    return kept->Text;
+}
+
 QString Words::BidsBefore(const Game& game, int seat) {
     const TableState& s = game.State;
     QStringList bids;

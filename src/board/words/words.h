@@ -7,9 +7,13 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <array>
+#include <optional>
+#include <string>
 
 #include "core/cards.h"
 #include "core/game_events.h"
+#include "core/seats.h"
 #include "storage/file_problem.h"
 
 namespace trickmere {
@@ -62,6 +66,22 @@ class Words {
     static QString FileProblemText(const FileProblem& problem);
     // Why a file could not be used, as the clause inside FileProblemText's brackets.
     static QString ReasonText(const FileError& error);
+};
+
+// The log's entries as the table's controller writes them (Words::LogText, in UTF-8). A top
+// spade led reads the same each time for a seat's name and the rank, and training notes one
+// every few hands, so each such entry is worded once and kept.
+class LogWording {
+  public:
+    std::string operator()(const Game& game, const GameEvent& entry);
+
+  private:
+    struct Worded {
+        std::string Name;
+        std::string Text;
+    };
+    // By seat and rank index, both counted from 1.
+    std::array<std::array<std::optional<Worded>, kRankCount + 1>, kSeats + 1> topSpades_;
 };
 
 }  // namespace trickmere
