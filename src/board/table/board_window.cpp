@@ -422,9 +422,11 @@ void GameBoard::Act() {
 void GameBoard::PlayTrainingSlice() {
     QElapsedTimer clock;
     clock.start();
-    while (controller_.Waiting().What == Awaiting::Kind::HandOver && !closing_ &&
-           clock.elapsed() < kTrainingSliceMs)
+    for (int hands = 1; controller_.Waiting().What == Awaiting::Kind::HandOver && !closing_; ++hands) {
         controller_.Answer(Input::Continue());
+        if (hands % kTrainingHandsBetweenClockReadings == 0 && clock.elapsed() >= kTrainingSliceMs)
+            break;
+    }
     Drive();
 }
 

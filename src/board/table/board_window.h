@@ -56,6 +56,9 @@ class GameBoard : public QMainWindow {
     static constexpr int kCollectStepMs = 15;  // one of the ten steps of a card into its square
     // Training plays hands for this long before the window takes its events again.
     static constexpr int kTrainingSliceMs = 20;
+    // A hand of training takes a few microseconds: the clock is read after so many of them, not
+    // after each (reading it cost more than a hand's log).
+    static constexpr int kTrainingHandsBetweenClockReadings = 16;
 
     GameBoard(WinRateTable& table, Random rng, QWidget* parent = nullptr);
     ~GameBoard() override;
