@@ -23,6 +23,10 @@ class GameObserver {
         kHandCompleted = 1u << 5,
         kHandScored = 1u << 6,
         kEverything = (1u << 7) - 1,
+        // The cards of the hands played at the table only, not of training's: a training run
+        // plays millions of hands no one sees, and what a record keeps of a card it never keeps
+        // of theirs.
+        kCardPlayedAtTable = 1u << 7,
     };
 
     virtual ~GameObserver() = default;

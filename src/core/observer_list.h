@@ -7,6 +7,7 @@
 #include <bit>
 #include <vector>
 
+#include "core/game.h"
 #include "core/game_observer.h"
 
 namespace trickmere {
@@ -14,7 +15,10 @@ namespace trickmere {
 class ObserverList final : public GameObserver {
   public:
     void Add(GameObserver* observer) {
-        const unsigned followed = observer->Followed();
+        unsigned followed = observer->Followed();
+        // The cards of every hand are those of the table's hands too.
+        if (followed & kCardPlayed)
+            followed |= kCardPlayedAtTable;
         for (unsigned event = 0; event < kEvents; ++event)
             if (followed & (1u << event))
                 following_[event].push_back(observer);
@@ -33,7 +37,7 @@ class ObserverList final : public GameObserver {
             o->BidMade(game, seat, ratedBid, bid);
     }
     void CardPlayed(const Game& game, int seat, Card card) override {
-        for (GameObserver* o : Following(kCardPlayed))
+        for (GameObserver* o : Following(game.State.Interactive ? kCardPlayedAtTable : kCardPlayed))
             o->CardPlayed(game, seat, card);
     }
     void TrickWon(const Game& game, int winner) override {
@@ -53,7 +57,7 @@ class ObserverList final : public GameObserver {
     }
 
   private:
-    static constexpr unsigned kEvents = std::bit_width(unsigned(kEverything));
+    static constexpr unsigned kEvents = std::bit_width(unsigned(kCardPlayedAtTable));
 
     const std::vector<GameObserver*>& Following(Follows event) const {
         return following_[std::size_t(std::countr_zero(unsigned(event)))];

@@ -29,8 +29,9 @@ void HandRecorder::BidMade(const Game&, int seat, int, int bid) {
 }
 
 void HandRecorder::CardPlayed(const Game& game, int, Card) {
-    // A hand no one plays at the table (training) is never written: the record of a game's
-    // first deal is dropped at its first card rather than kept up trick by trick.
+    // A hand no one plays at the table (training) is never written, and a list of observers
+    // tells none of its cards (the record of a game's first deal goes at the hand's end); told
+    // one, the record is dropped rather than kept up trick by trick.
     if (!game.State.Interactive) {
         inPlay_.reset();
         return;

@@ -41,7 +41,7 @@ class HandRecorder final : public GameObserver {
     const std::optional<HandRecord>& InPlay() const { return inPlay_; }
     void SetInPlay(std::optional<HandRecord> record) { inPlay_ = std::move(record); }
 
-    unsigned Followed() const override { return kHandDealt | kBidMade | kCardPlayed | kHandCompleted; }
+    unsigned Followed() const override { return kHandDealt | kBidMade | kCardPlayedAtTable | kHandCompleted; }
     void HandDealt(const Game& game) override;
     void BidMade(const Game& game, int seat, int ratedBid, int bid) override;
     void CardPlayed(const Game& game, int seat, Card card) override;

@@ -136,9 +136,10 @@ TEST(Step, AnObserverListTellsEachObserverWhatItFollows) {
     Tally everything(GameObserver::kEverything, &order, 'a', 100);
     Tally hands(GameObserver::kHandCompleted, &order, 'b', 3);
     Tally cards(GameObserver::kCardPlayed | GameObserver::kTrickWon, &order, 'c', 100);
+    Tally tableCards(GameObserver::kCardPlayedAtTable, &order, 'd', 100);
     ObserverList list;
     for (GameObserver* o : {static_cast<GameObserver*>(&everything), static_cast<GameObserver*>(&hands),
-                            static_cast<GameObserver*>(&cards)})
+                            static_cast<GameObserver*>(&cards), static_cast<GameObserver*>(&tableCards)})
         list.Add(o);
 
     ScriptedGame s;
@@ -156,7 +157,19 @@ TEST(Step, AnObserverListTellsEachObserverWhatItFollows) {
     EXPECT_EQ(cards.calls[4], 3 * kHandSize);
     for (int event : {0, 1, 2, 5, 6})
         EXPECT_EQ(cards.calls[event], 0) << event;
+    // Training: no card is played at the table.
+    EXPECT_EQ(tableCards.calls[3], 0);
     EXPECT_FALSE(s.game.Running());
+
+    // A game played at the table: its cards are told to both.
+    ScriptedGame atTable;
+    atTable.game.State.Options.FirstHandBidsItself = false;
+    atTable.BidToAnswer = 3;
+    atTable.context.Observer = &list;
+    cards.calls[3] = 0;
+    atTable.Start();
+    EXPECT_GT(tableCards.calls[3], 0);
+    EXPECT_EQ(tableCards.calls[3], cards.calls[3]);
 }
 
 // "End Game" at a wait: the hand in play stops there, the fresh deal is untouched, and the next
