@@ -782,6 +782,14 @@ sind, wird ein Gebot von 0 wie jedes andere Gebot gewertet.&lt;/p&gt;</translati
         <source>Hint: the Expert would bid %1.</source>
         <translation>Tipp: Der Experte würde %1 bieten.</translation>
     </message>
+    <message>
+        <source>Hint: the Expert would bid Blind Nil.</source>
+        <translation>Tipp: Der Experte würde Blind Null bieten.</translation>
+    </message>
+    <message>
+        <source>Hint: the Expert would not bid Blind Nil.</source>
+        <translation>Tipp: Der Experte würde nicht Blind Null bieten.</translation>
+    </message>
 </context>
 <context>
     <name>TableFrame</name>

@@ -784,6 +784,14 @@ apuesta de 0 se puntúa como cualquier otra.&lt;/p&gt;</translation>
         <source>Hint: the Expert would bid %1.</source>
         <translation>Pista: el experto apostaría %1.</translation>
     </message>
+    <message>
+        <source>Hint: the Expert would bid Blind Nil.</source>
+        <translation>Pista: el experto apostaría nulo a ciegas.</translation>
+    </message>
+    <message>
+        <source>Hint: the Expert would not bid Blind Nil.</source>
+        <translation>Pista: el experto no apostaría nulo a ciegas.</translation>
+    </message>
 </context>
 <context>
     <name>TableFrame</name>

@@ -142,12 +142,14 @@ std::function<Input()> TableController::ExpertAnswer() const {
 }
 
 std::function<Input()> TableController::ExpertAdvice() const {
-    if (!UserToAnswer() || (awaiting_.What != Awaiting::Kind::Bid && awaiting_.What != Awaiting::Kind::Card))
+    if (!UserToAnswer())
         return {};
     return [state = game_.State, rates = table_, a = awaiting_]() {
         const std::uint64_t seed = ExpertSeatSeed(kTableExpertSeed, a.Seat);
         if (a.What == Awaiting::Kind::Bid)
             return Input::BidOf(HintBid(state, a.Seat, rates, seed));
+        if (a.What == Awaiting::Kind::BlindNil)
+            return Input::BlindNilOf(HintBlindNil(state, a.Seat, rates, seed));
         return Input::CardOf(HintCard(state, a.Seat, rates, seed));
     };
 }

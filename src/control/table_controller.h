@@ -97,8 +97,8 @@ class TableController {
     std::function<Input()> ExpertAnswer() const;
 
     // --- The Expert as the user's teacher ------------------------------------------------------
-    // What the Expert would answer at the user's bid or card, worked out on copies like
-    // ExpertAnswer; empty at any other wait.
+    // What the Expert would answer at the user's bid, card or Blind Nil question, worked out on
+    // copies like ExpertAnswer; empty at any other wait.
     std::function<Input()> ExpertAdvice() const;
     // The Expert sits at the table, so that the card shown after the user's as the one that
     // should have been played is the Expert's, not the rule lists'.

@@ -258,8 +258,11 @@ int ExpertPlayer::ChooseBid(const TableState& state, int seat) {
 namespace trickmere {
 
 bool ExpertPlayer::ChooseBlindNil(const Game& game, int seat) {
+    return ChooseBlindNil(game.State, seat);
+}
+
+bool ExpertPlayer::ChooseBlindNil(const TableState& state, int seat) {
     // Seeded by the seat and the scores alone: the cards are not looked at.
-    const TableState& state = game.State;
     Random rng(Mix(Mix(seed_, std::uint64_t(seat) << 8 | 0xB1u),
                    std::uint64_t(std::uint16_t(state.TeamScores[1].Total)) << 16 |
                        std::uint16_t(state.TeamScores[2].Total)));

@@ -68,6 +68,8 @@ class ExpertPlayer final : public SeatPlayer {
     Card ChooseCard(const TableState& state, int seat, int position);
     // The seat's bid, 0..13.
     int ChooseBid(const TableState& state, int seat);
+    // Whether the seat bids Blind Nil, asked before it has seen its cards.
+    bool ChooseBlindNil(const TableState& state, int seat);
 
   private:
     // The bid under the house rules, Nil among the candidates (house_rules.h).

@@ -17,4 +17,10 @@ int HintBid(const TableState& state, int seat, const WinRateTable& rates, std::u
     return expert.ChooseBid(state, seat);
 }
 
+bool HintBlindNil(const TableState& state, int seat, const WinRateTable& rates, std::uint64_t seed,
+                  ExpertStrength strength) {
+    ExpertPlayer expert(rates, seed, strength);
+    return expert.ChooseBlindNil(state, seat);
+}
+
 }  // namespace trickmere

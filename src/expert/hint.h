@@ -21,5 +21,8 @@ Card HintCard(const TableState& state, int seat, const WinRateTable& rates, std:
 // The bid 0..13 the Expert would make for seat.
 int HintBid(const TableState& state, int seat, const WinRateTable& rates, std::uint64_t seed,
             ExpertStrength strength = {});
+// Whether the Expert would bid Blind Nil for seat, asked before the seat's cards are seen.
+bool HintBlindNil(const TableState& state, int seat, const WinRateTable& rates, std::uint64_t seed,
+                  ExpertStrength strength = {});
 
 }  // namespace trickmere

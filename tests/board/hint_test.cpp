@@ -8,6 +8,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
+#include <QAbstractButton>
 
 #include "board/menus/board_menu.h"
 #include "board/table/announcer.h"
@@ -16,6 +18,7 @@
 #include "board/widgets/twips.h"
 #include "expert/computer_players.h"
 #include "expert/hint.h"
+#include "savegame/save_point.h"
 #include "table_driver.h"
 
 namespace trickmere::tests {
@@ -106,6 +109,45 @@ TEST_F(HintTable, TheWindowClosesWhileTheExpertThinksOfAHint) {
     EXPECT_FALSE(HintAction().isEnabled());
     ASSERT_TRUE(WaitFor([&] { return board.Settled(); }));
     EXPECT_TRUE(board.Refusals().Shown().isEmpty());
+}
+
+// Asked whether to bid Blind Nil (the house rule, the user's team 100 behind), H gives the
+// Expert's answer the focus and says it in a line, and Enter gives that answer.
+TEST_F(HintTable, InTheBlindNilQuestionHGivesTheExpertsAnswer) {
+    Game at(Random(9));
+    InitTables(at);
+    TableState& s = at.State;
+    s.Interactive = true;
+    s.Options.HumanPlays = true;
+    s.Options.Nil = s.Options.BlindNil = true;
+    for (int id = 0; id < kDeckSize; ++id)
+        s.Players[id % kSeats + 1].Dealt |= SetOf(Card::FromId(id));
+    for (int seat = 1; seat <= kSeats; ++seat)
+        s.Players[seat].Hand = s.Players[seat].Dealt;
+    s.Leader = s.FirstLeader = 1;
+    s.TrickNumber = 1;
+    s.FirstHand = false;
+    s.TeamScores[2].Total = 100;
+    at.Step = StepPosition{Stage::BlindNil, SetUp::None, 1};
+    board.ResumeGame(SavedGame(SavePoint(at, table)));
+
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        box = qobject_cast<QMessageBox*>(board.OpenDialog());
+        return box && box->objectName() == QLatin1String("msgBlindNil");
+    }));
+    ASSERT_TRUE(HintAction().isEnabled());
+    const bool expected = HintBlindNil(s, 1, table, ExpertSeatSeed(kTableExpertSeed, 1));
+    QTest::keyClick(box, Qt::Key_H);
+    ASSERT_TRUE(WaitFor([&] { return !box->informativeText().isEmpty(); }));
+    EXPECT_EQ(box->informativeText(), DescribeBlindNilHint(expected));
+    QAbstractButton* answer = box->button(expected ? QMessageBox::Yes : QMessageBox::No);
+    EXPECT_TRUE(answer->hasFocus());
+    QTest::keyClick(answer, Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return board.Controller().Waiting().What != Awaiting::Kind::BlindNil; }));
+    EXPECT_EQ(board.GameState().State.Players[1].Nil == NilBid::Blind, expected);
+    board.close();
+    ASSERT_TRUE(WaitFor([&] { return board.Settled(); }));
 }
 
 // At every wait of a game the item answers exactly at the user's card and in the bid box, where

@@ -497,6 +497,8 @@ void GameBoard::AskBlindNil() {
                                 QMessageBox::Yes | QMessageBox::No);
     box->setObjectName("msgBlindNil");
     box->setDefaultButton(QMessageBox::No);
+    // The box has the keys while it is open: H asks whether the Expert would bid it.
+    box->addAction(menu_->hint);
     const std::uint64_t askedAt = controller_.Generation();
     OpenOver(box, [this, box, askedAt](int) {
         if (interrupting_)
@@ -1030,9 +1032,16 @@ bool GameBoard::CanHint() const {
             return turn_->Waiting() && !OpenDialog();
         case Awaiting::Kind::Bid:
             return qobject_cast<HumanBidDialog*>(OpenDialog()) != nullptr;
+        case Awaiting::Kind::BlindNil:
+            return BlindNilBox() != nullptr;
         default:
             return false;
     }
+}
+
+QMessageBox* GameBoard::BlindNilBox() const {
+    QDialog* open = OpenDialog();
+    return open && open->objectName() == QLatin1String("msgBlindNil") ? qobject_cast<QMessageBox*>(open) : nullptr;
 }
 
 void GameBoard::UpdateHint() {
@@ -1090,7 +1099,8 @@ void GameBoard::AdviceReady() {
 }
 
 // The card is raised, so that Enter plays it, and the note beside the hand names it; the bid's
-// button takes the focus, so that Enter bids it.
+// button takes the focus, so that Enter bids it; in the Blind Nil question the Expert's answer
+// does, with a line saying it.
 void GameBoard::ShowHint(const Input& advice) {
     if (!CanHint())
         return;
@@ -1098,8 +1108,16 @@ void GameBoard::ShowHint(const Input& advice) {
         const Card card = advice.Chosen.Card;
         turn_->RaiseCard(card);
         refusal_->ShowNote(card.Suit(), DescribeCardHint(card), ChosenDeckColours());
-    } else if (auto* bid = qobject_cast<HumanBidDialog*>(OpenDialog())) {
+    } else if (auto* bid = qobject_cast<HumanBidDialog*>(OpenDialog()); bid && advice.What == Input::Kind::Bid) {
         bid->ShowHint(advice.Bid, DescribeBidHint(bid->Button(advice.Bid)->text()));
+    } else if (QMessageBox* box = BlindNilBox(); box && advice.What == Input::Kind::BlindNil) {
+        const bool blind = advice.Bid != 0;
+        const QString note = DescribeBlindNilHint(blind);
+        box->setInformativeText(note);
+        QAbstractButton* answer = box->button(blind ? QMessageBox::Yes : QMessageBox::No);
+        box->setDefaultButton(qobject_cast<QPushButton*>(answer));
+        answer->setFocus(Qt::OtherFocusReason);
+        Announce(box, note);
     }
 }
 

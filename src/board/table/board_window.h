@@ -204,6 +204,8 @@ class GameBoard : public QMainWindow {
     // --- The Expert's advice -----------------------------------------------------------
     // Game > Hint (H): at the user's card or bid only.
     bool CanHint() const;
+    // The open "Bid Blind Nil?" question, if it is the dialog in front.
+    QMessageBox* BlindNilBox() const;
     void Hint();
     void UpdateHint();
     // The Expert starts working out its answer to the user's wait, unless it is at it already.

@@ -129,6 +129,11 @@ QString DescribeBidHint(const QString& bid) {
     return Tr(QT_TRANSLATE_NOOP("TableDescriptions", "Hint: the Expert would bid %1.")).arg(bid);
 }
 
+QString DescribeBlindNilHint(bool blind) {
+    return blind ? Tr(QT_TRANSLATE_NOOP("TableDescriptions", "Hint: the Expert would bid Blind Nil."))
+                 : Tr(QT_TRANSLATE_NOOP("TableDescriptions", "Hint: the Expert would not bid Blind Nil."));
+}
+
 QString DescribeSeatFigures(std::optional<int> bid, int tricks) {
     const QString taken = Tr(QT_TRANSLATE_N_NOOP("TableDescriptions", "%n tricks"), tricks);
     return bid ? Tr(QT_TRANSLATE_NOOP("TableDescriptions", "Bid %1, %2")).arg(*bid).arg(taken) : taken;

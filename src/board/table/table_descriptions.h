@@ -31,6 +31,8 @@ QString DescribeShouldHavePlayed(Card card);
 QString DescribeCardHint(Card card);
 // "Hint: the Expert would bid 4." (bid as the bid box words it: a number, or Nil).
 QString DescribeBidHint(const QString& bid);
+// The Blind Nil question's line under Game > Hint.
+QString DescribeBlindNilHint(bool blind);
 // "Bid 4, 2 tricks", "Bid 0, 1 trick"; "3 tricks" in a hand that is not bid.
 QString DescribeSeatFigures(std::optional<int> bid, int tricks);
 
