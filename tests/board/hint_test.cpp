@@ -137,6 +137,8 @@ TEST_F(HintTable, InTheBlindNilQuestionHGivesTheExpertsAnswer) {
         return box && box->objectName() == QLatin1String("msgBlindNil");
     }));
     ASSERT_TRUE(HintAction().isEnabled());
+    // The keys reach the box's shortcuts once the window system has made it the active window.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box));
     const bool expected = HintBlindNil(s, 1, table, ExpertSeatSeed(kTableExpertSeed, 1));
     QTest::keyClick(box, Qt::Key_H);
     ASSERT_TRUE(WaitFor([&] { return !box->informativeText().isEmpty(); }));
