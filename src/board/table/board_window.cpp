@@ -74,10 +74,10 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
       art_(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0) {
     setObjectName("frmGameBoard");
     setFont(UiFont());
-    // The first text measured reads the font database, the largest piece of the table's own
-    // work at start. Done before any widget, it runs while the session bus is still being
-    // connected (host/session_bus.h): the first widget that tells the accessibility bridge of
-    // a change waits for that bus.
+    // The first text measured fills the font database (from the configuration the program read
+    // ahead, host/font_config_ahead.h). Done before any widget, it runs while the session bus
+    // is still being connected (host/session_bus.h): the first widget that tells the
+    // accessibility bridge of a change waits for that bus.
     QFontMetrics(font()).height();
     setWindowTitle(
         tr("Trickmere v. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
