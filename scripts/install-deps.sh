@@ -15,7 +15,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libgl-dev
+  libgl-dev libfontconfig-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool

@@ -25,6 +25,7 @@
 #include "control/resume_policy.h"
 #include "core/game_observer.h"
 #include "core/random.h"
+#include "host/font_config_ahead.h"
 #include "host/last_chance_save.h"
 #include "host/session_bus.h"
 #include "host/shutdown_signals.h"
@@ -74,9 +75,13 @@ class AutosaveAfterHands final : public trickmere::GameObserver {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Read while the application connects to the window system, not when the board first
+    // measures a text.
+    trickmere::FontConfigAhead fontConfig;
     QApplication app(argc, argv);
     // Made while the table loads and the window is built, not in the middle of building it.
     trickmere::ConnectSessionBusAhead();
+    fontConfig.Wait();
     QApplication::setApplicationName(QStringLiteral("Trickmere"));
     // Wayland desktops find the window's menu entry and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.trickmere.Trickmere"));

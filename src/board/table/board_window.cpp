@@ -74,10 +74,10 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
       art_(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0) {
     setObjectName("frmGameBoard");
     setFont(UiFont());
-    // The first text measured reads the font database, the largest piece of the table's own
-    // work at start. Done before any widget, it runs while the session bus is still being
-    // connected (host/session_bus.h): the first widget that tells the accessibility bridge of
-    // a change waits for that bus.
+    // The first text measured fills the font database (from the configuration the program read
+    // ahead, host/font_config_ahead.h). Done before any widget, it runs while the session bus
+    // is still being connected (host/session_bus.h): the first widget that tells the
+    // accessibility bridge of a change waits for that bus.
     QFontMetrics(font()).height();
     setWindowTitle(
         tr("Trickmere v. %1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
@@ -93,8 +93,8 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     c_ = std::make_unique<BoardControls>(content_);
     // The table grows and shrinks with the window, its cards painted from the art at every size.
     c_->UseArt(art_);
-    // Laid over the table, never part of its layout: each shows only at its moment.
-    summary_ = new HandSummaryPanel(content_);
+    // Laid over the table, never part of its layout: each shows only at its moment (the hand's
+    // score is made once the table is on the screen, see SummaryPanel).
     refusal_ = new RefusalNote(content_);
     setCentralWidget(new TableFrame(*c_, this));
     turn_ = new HumanTurn(*c_, *this);
@@ -186,10 +186,12 @@ GameBoard::GameBoard(WinRateTable& table, Random rng, QWidget* parent)
     controller_.SetLogWording(LogWording());
 
     // Nothing the first picture of the table does not show is drawn before it: the icon and
-    // the flow arrows (hidden until the first card is played) are painted once it is up.
+    // the flow arrows (hidden until the first card is played) are painted, and the panel of a
+    // hand's score made, once it is up.
     AfterFirstFrame(*content_, [this] {
         setWindowIcon(CardArt::WindowIcon());
         c_->PaintFlowArrows();
+        SummaryPanel();
     });
 
     c_->flexScoreCard->Show(GameState().Sheet);
@@ -776,15 +778,25 @@ void GameBoard::ShowVictory(const GameEvent& victory) {
     OpenOver(box, [this](int) { Pump(); });
 }
 
+HandSummaryPanel& GameBoard::SummaryPanel() {
+    // Hidden until a hand's end, the panel is not part of the table's first picture.
+    if (!summary_) {
+        summary_ = new HandSummaryPanel(content_);
+        summary_->SetScale(c_->Scale());
+    }
+    return *summary_;
+}
+
 void GameBoard::ShowHandSummary() {
     if (!AtLastTrickPause(GameState()))
         return;
     pendingSummary_ = SummariseHand(GameState().State);
-    summary_->Show(*pendingSummary_);
+    SummaryPanel().Show(*pendingSummary_);
 }
 
 void GameBoard::HideHandSummary() {
-    summary_->hide();
+    if (summary_)
+        summary_->hide();
 }
 
 void GameBoard::ExplainRefusal(int index) {

@@ -117,7 +117,7 @@ class GameBoard : public QMainWindow {
     void Render(const EventList& events);
     // The hand's score over the table in the pause after its last trick, and why a card clicked
     // may not be played.
-    HandSummaryPanel& SummaryPanel() const { return *summary_; }
+    HandSummaryPanel& SummaryPanel();
     RefusalNote& Refusals() const { return *refusal_; }
 
   signals:
