@@ -5,6 +5,7 @@
 // main thread, in the middle of building the first window. Nothing of it needs the
 // application object, so it is read on a thread of its own from the program's first line,
 // while the application connects to the window system; the font database then finds it read.
+// Where Qt's fonts come without fontconfig (Windows, macOS) it does nothing.
 
 #include <thread>
 
