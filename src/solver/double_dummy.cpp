@@ -98,10 +98,12 @@ TableState Settled(const TableState& state, int& teamOne) {
 
 }  // namespace
 
-DoubleDummy::DoubleDummy(int tableBits) : table_(std::size_t(1) << tableBits), mask_((std::uint64_t(1) << tableBits) - 1) {}
+DoubleDummy::DoubleDummy(int tableBits)
+    : table_(std::size_t(1) << tableBits), tags_(table_.size()), mask_((std::uint64_t(1) << tableBits) - 1) {}
 
 void DoubleDummy::Clear() {
     std::fill(table_.begin(), table_.end(), Entry{});
+    std::fill(tags_.begin(), tags_.end(), std::uint16_t(0));
     history_.fill(0);
 }
 
@@ -132,9 +134,11 @@ bool DoubleDummy::Test(int need) {
     return Ply(leader_, played_, winSeat_, winCard_, led_, need, ranks);
 }
 
-DoubleDummy::Entry* DoubleDummy::Bucket(std::uint64_t k0, std::uint64_t k1) {
-    const std::size_t at = std::size_t(Mix(k0 * 0x9E3779B97F4A7C15ull ^ Mix(k1)) & mask_) & ~std::size_t(kBucket - 1);
-    return &table_[at];
+std::size_t DoubleDummy::Bucket(std::uint64_t k0, std::uint64_t k1, std::uint16_t& tag) const {
+    const std::uint64_t h = Mix(k0 * 0x9E3779B97F4A7C15ull ^ Mix(k1));
+    // Never 0, the tag of an empty slot.
+    tag = std::uint16_t(h >> 48) | 1;
+    return std::size_t(h & mask_) & ~std::size_t(kBucket - 1);
 }
 
 void DoubleDummy::MakeKey(int leader, std::uint64_t& k0, std::uint64_t& k1) const {
@@ -215,11 +219,16 @@ void DoubleDummy::Store(std::uint64_t k0, std::uint64_t k1, const std::array<std
         const int depth = CountCards(suit & ((CardSet(2) << lowest) - 1));
         kept[std::size_t(s)] = (codes[std::size_t(s)] & DepthMask(depth)) | std::uint32_t(depth) << kDepthShift;
     }
-    Entry* bucket = Bucket(k0, k1);
+    std::uint16_t tag = 0;
+    const std::size_t at = Bucket(k0, k1, tag);
+    Entry* bucket = &table_[at];
+    const std::uint16_t* tags = &tags_[at];
     Entry* slot = nullptr;
     for (int i = 0; i < kBucket; ++i) {
+        if (tags[i] != tag)
+            continue;
         Entry& e = bucket[i];
-        if (e.Left != 0 && e.Key0 == k0 && e.Key1 == k1 && e.Ranks == kept) {
+        if (e.Key0 == k0 && e.Key1 == k1 && e.Ranks == kept) {
             slot = &e;
             break;
         }
@@ -228,7 +237,9 @@ void DoubleDummy::Store(std::uint64_t k0, std::uint64_t k1, const std::array<std
         // Whichever slot the count of stores points to: weighing the slots by their tricks
         // left kept, in the buckets that keys share, positions the search had moved on from,
         // and cost more nodes than it saved.
-        slot = &bucket[stores_++ % kBucket];
+        const std::size_t i = stores_++ % kBucket;
+        slot = &bucket[i];
+        tags_[at + i] = tag;
         *slot = Entry{k0, kept, std::uint8_t(k1), 0, std::int8_t(left), 0xFF, 0, std::uint8_t(left)};
     }
     if (result)
@@ -520,10 +531,15 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
     bool hintAlike = false;
     const CardSet all = hand_[0] | hand_[1] | hand_[2] | hand_[3];
     {
-        const Entry* bucket = Bucket(k0, k1);
+        std::uint16_t tag = 0;
+        const std::size_t at = Bucket(k0, k1, tag);
+        const Entry* bucket = &table_[at];
+        const std::uint16_t* tags = &tags_[at];
         for (int i = 0; i < kBucket; ++i) {
+            if (tags[i] != tag)
+                continue;
             const Entry& e = bucket[i];
-            if (e.Left == 0 || e.Key0 != k0 || e.Key1 != k1)
+            if (e.Key0 != k0 || e.Key1 != k1)
                 continue;
             const bool alike = Matches(e.Ranks, codes);
             if (alike && (e.Low >= need || e.High < need)) {
