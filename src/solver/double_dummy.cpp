@@ -319,8 +319,10 @@ int DoubleDummy::SureTrumps(int team, CardSet& ranks) const {
     // The team's unbroken run of top spades: each wins its trick or falls under the partner's,
     // so the one of the two holding more of the run wins that many tricks at least.
     const CardSet own = hand_[std::size_t(team)], partner = hand_[std::size_t(team + 2)];
-    CardSet spades = (own | partner | hand_[std::size_t(team + 1)] | hand_[std::size_t((team + 3) & 3)]) & kSpades;
+    const CardSet opponents = hand_[std::size_t(team + 1)] | hand_[std::size_t((team + 3) & 3)];
+    CardSet spades = (own | partner | opponents) & kSpades;
     int mine = 0, theirs = 0;
+    CardSet run = 0;
     while (spades != 0) {
         const CardSet top = spades & -spades;
         if ((top & own) != 0)
@@ -329,9 +331,17 @@ int DoubleDummy::SureTrumps(int team, CardSet& ranks) const {
             ++theirs;
         else
             break;
-        ranks |= top;
+        run |= top;
         spades &= spades - 1;
     }
+    // Or by length alone: a seat that plays a spade only when it must (a spade led, or nothing
+    // else left to play) loses one to a trick the other side takes only when that side spends
+    // a spade on it too, so it wins with all its spades but as many as the other side holds.
+    const int longest = std::max(CountCards(own & kSpades), CountCards(partner & kSpades));
+    const int byLength = longest - CountCards(opponents & kSpades);
+    if (byLength >= std::max(mine, theirs))
+        return byLength;
+    ranks |= run;
     return std::max(mine, theirs);
 }
 
