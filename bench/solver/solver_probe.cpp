@@ -2,18 +2,21 @@
 // The solver deal by deal: what each of the benchmark's whole deals costs, the spread of those
 // costs (mean, median, 90th percentile, worst), and the answers, so that two builds can be
 // compared for speed and checked for the same results.
-//   trickmere_solver_probe [--club] [--fresh] [--deals N] [--each] [--only I]
+//   trickmere_solver_probe [--club] [--fresh] [--deals N] [--each] [--only I] [--wall]
 //     --club   the deals with lowest-club-first (the benchmark's second set)
 //     --fresh  every deal from an empty table, not the table carried as the benchmark has it
 //     --deals  how many of the set's deals (200 unless told; the benchmark times the first 20)
 //     --each   a line per deal: its index, team 1's tricks, milliseconds and nodes
 //     --only   only deal I of the set (for a profiler), from an empty table
+//     --wall   time by the clock on the wall, not by the processor time the probe was given
+//              (on a loaded machine the wall counts the turns of other processes too)
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "solver/double_dummy.h"
@@ -43,12 +46,12 @@ Spread SpreadOf(std::vector<double> ms) {
 
 void Print(const char* what, const std::vector<double>& ms) {
     const Spread s = SpreadOf(ms);
-    std::printf("%-10s deals %3zu  mean %9.2f  median %8.2f  p90 %9.2f  worst %9.2f ms\n", what, ms.size(), s.Mean,
-                s.Median, s.P90, s.Worst);
+    std::printf("%-10s deals %3zu  mean %9.2f  median %8.2f  p90 %9.2f  worst %9.2f ms\n", what, ms.size(),
+                s.Mean, s.Median, s.P90, s.Worst);
 }
 
 int Run(int argc, char** argv) {
-    bool club = false, fresh = false, each = false;
+    bool club = false, fresh = false, each = false, wall = false;
     int count = 200, only = -1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--club") == 0)
@@ -57,12 +60,15 @@ int Run(int argc, char** argv) {
             fresh = true;
         else if (std::strcmp(argv[i], "--each") == 0)
             each = true;
+        else if (std::strcmp(argv[i], "--wall") == 0)
+            wall = true;
         else if (std::strcmp(argv[i], "--deals") == 0 && i + 1 < argc)
             count = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
             only = std::atoi(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: %s [--club] [--fresh] [--deals N] [--each] [--only I]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--club] [--fresh] [--deals N] [--each] [--only I] [--wall]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -80,15 +86,19 @@ int Run(int argc, char** argv) {
             solver.Clear();
         const std::uint64_t before = solver.Nodes();
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         const int tricks = solver.Tricks(deals[std::size_t(i)], 1);
-        const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double took =
+            wall ? std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()
+                 : double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC;
         ms.push_back(took);
         if (each || only >= 0)
             std::printf("deal %3d  tricks %2d  %9.2f ms  %11llu nodes\n", i, tricks, took,
                         static_cast<unsigned long long>(solver.Nodes() - before));
     }
     if (only < 0) {
-        Print("first 20", std::vector<double>(ms.begin(), ms.begin() + std::min<std::ptrdiff_t>(20, ms.size())));
+        Print("first 20",
+              std::vector<double>(ms.begin(), ms.begin() + std::min<std::ptrdiff_t>(20, ms.size())));
         Print("all", ms);
     }
     return 0;

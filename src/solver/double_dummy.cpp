@@ -99,11 +99,15 @@ TableState Settled(const TableState& state, int& teamOne) {
 }  // namespace
 
 DoubleDummy::DoubleDummy(int tableBits)
-    : table_(std::size_t(1) << tableBits), tags_(table_.size()), mask_((std::uint64_t(1) << tableBits) - 1) {}
+    : table_(std::size_t(1) << tableBits),
+      tags_(table_.size()),
+      sigs_(table_.size()),
+      mask_((std::uint64_t(1) << tableBits) - 1) {}
 
 void DoubleDummy::Clear() {
     std::fill(table_.begin(), table_.end(), Entry{});
     std::fill(tags_.begin(), tags_.end(), std::uint16_t(0));
+    std::fill(sigs_.begin(), sigs_.end(), std::uint32_t(0));
     history_.fill(0);
 }
 
@@ -203,6 +207,32 @@ CardSet TopOf(CardSet suitCards, int n) {
     return out;
 }
 
+// The holders of the top two cards of each suit, four bits a suit: what a slot's signature
+// is tested against.
+std::uint32_t TopHolders(const std::array<std::uint32_t, 4>& codes) {
+    std::uint32_t out = 0;
+    for (std::size_t s = 0; s < 4; ++s)
+        out |= (codes[s] & 0xF) << (4 * s);
+    return out;
+}
+
+// A slot's ranks in brief: the holders of as many of each suit's top two cards as it keeps,
+// and above them which of those bits it keeps. A slot whose brief differs from a position's
+// top holders where it keeps them cannot match it, and is not read.
+std::uint32_t Signature(const std::array<std::uint32_t, 4>& ranks) {
+    std::uint32_t holders = 0, kept = 0;
+    for (std::size_t s = 0; s < 4; ++s) {
+        const std::uint32_t mask = DepthMask(std::min(2, int(ranks[s] >> kDepthShift)));
+        holders |= (ranks[s] & mask) << (4 * s);
+        kept |= mask << (4 * s);
+    }
+    return kept << 16 | holders;
+}
+
+constexpr bool MayMatch(std::uint32_t signature, std::uint32_t topHolders) {
+    return ((signature ^ topHolders) & (signature >> 16) & 0xFFFF) == 0;
+}
+
 }  // namespace
 
 void DoubleDummy::Store(std::uint64_t k0, std::uint64_t k1, const std::array<std::uint32_t, 4>& codes,
@@ -223,9 +253,11 @@ void DoubleDummy::Store(std::uint64_t k0, std::uint64_t k1, const std::array<std
     const std::size_t at = Bucket(k0, k1, tag);
     Entry* bucket = &table_[at];
     const std::uint16_t* tags = &tags_[at];
+    const std::uint32_t* sigs = &sigs_[at];
+    const std::uint32_t sig = Signature(kept);
     Entry* slot = nullptr;
     for (int i = 0; i < kBucket; ++i) {
-        if (tags[i] != tag)
+        if (tags[i] != tag || sigs[i] != sig)
             continue;
         Entry& e = bucket[i];
         if (e.Key0 == k0 && e.Key1 == k1 && e.Ranks == kept) {
@@ -240,6 +272,7 @@ void DoubleDummy::Store(std::uint64_t k0, std::uint64_t k1, const std::array<std
         const std::size_t i = stores_++ % kBucket;
         slot = &bucket[i];
         tags_[at + i] = tag;
+        sigs_[at + i] = sig;
         *slot = Entry{k0, kept, std::uint8_t(k1), 0, std::int8_t(left), 0xFF, 0, std::uint8_t(left)};
     }
     if (result)
@@ -276,11 +309,13 @@ int DoubleDummy::QuickTricks(int leader, int enough, CardSet& ranks) const {
         int run = TopRun(all & Lane(s), own);
         if (run == 0)
             continue;
-        ranks |= TopOf(all & Lane(s), run);
         if (leftSpades > 0)
             run = std::min(run, CountCards(left & Lane(s)));
         if (rightSpades > 0)
             run = std::min(run, CountCards(right & Lane(s)));
+        // Only the cards counted: a position with the same holders of as many top cards
+        // holds a run at least as long, and the lengths are the key's.
+        ranks |= TopOf(all & Lane(s), run);
         quick += run;
     }
     return std::min(quick, CountCards(own));
@@ -545,8 +580,14 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
         const std::size_t at = Bucket(k0, k1, tag);
         const Entry* bucket = &table_[at];
         const std::uint16_t* tags = &tags_[at];
+        const std::uint32_t* sigs = &sigs_[at];
+        const std::uint32_t top = TopHolders(codes);
         for (int i = 0; i < kBucket; ++i) {
             if (tags[i] != tag)
+                continue;
+            // A slot that cannot match still gives a lead to try first when no slot alike
+            // does: read it only while there is no hint.
+            if (!MayMatch(sigs[i], top) && hint >= 0)
                 continue;
             const Entry& e = bucket[i];
             if (e.Key0 != k0 || e.Key1 != k1)

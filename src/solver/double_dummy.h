@@ -89,6 +89,9 @@ class DoubleDummy {
     // A slot's key in 16 bits of its hash, 0 for an empty slot: a bucket is scanned in these
     // before any slot is read.
     std::vector<std::uint16_t> tags_;
+    // And its ranks in brief (see Signature): most slots of the key that cannot match the
+    // position are passed over on these alone.
+    std::vector<std::uint32_t> sigs_;
     std::uint64_t mask_ = 0;
     std::uint64_t nodes_ = 0;
     std::uint64_t stores_ = 0;
