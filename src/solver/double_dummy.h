@@ -78,7 +78,7 @@ class DoubleDummy {
                int left, bool result, int need, int best);
     int Moves(int seat, CardSet legal, int pos, int winSeat, int winCard, int led, int hint,
               std::array<std::int8_t, kHandSize>& out, std::array<CardSet, kHandSize>& groups) const;
-    int Guess() const;
+    int PlayOut();
     int FirstTrickValue(const TableState& state);
     int Solve(const TableState& state);
     bool FirstTrickTest(const TableState& state, int need);
