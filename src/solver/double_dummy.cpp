@@ -460,6 +460,10 @@ int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCar
                     value = 40 + lowness - (wastedSpade ? 10 : 0);
             }
         }
+        // Of two discards, first the one from the longer suit: it keeps the seat's guards and
+        // its short suits for ruffing.
+        if (pos > 0 && suit != led && suit != int(Suit::Spades))
+            value += CountCards(mine & Lane(suit));
         if (hint >= 0 && (group & (CardSet(1) << hint)) != 0)
             value += 100;
         // Of cards the rules of thumb rank alike, first the one that has refuted the most
