@@ -72,19 +72,26 @@ class DoubleDummy {
     int SureTrumps(int team, CardSet& ranks) const;
     void MakeKey(int leader, std::uint64_t& k0, std::uint64_t& k1) const;
     void Holders(std::array<std::uint32_t, 4>& codes) const;
-    Entry* Bucket(std::uint64_t k0, std::uint64_t k1);
+    // The first slot of the key's bucket, and the tag its slots carry in tags_.
+    std::size_t Bucket(std::uint64_t k0, std::uint64_t k1, std::uint16_t& tag) const;
     void Store(std::uint64_t k0, std::uint64_t k1, const std::array<std::uint32_t, 4>& codes, CardSet ranks,
                int left, bool result, int need, int best);
     int Moves(int seat, CardSet legal, int pos, int winSeat, int winCard, int led, int hint,
               std::array<std::int8_t, kHandSize>& out, std::array<CardSet, kHandSize>& groups) const;
-    int Guess() const;
+    int PlayOut();
     int FirstTrickValue(const TableState& state);
     int Solve(const TableState& state);
     bool FirstTrickTest(const TableState& state, int need);
 
     // Slots come in buckets of this many, one bucket for the positions of one key.
-    static constexpr int kBucket = 32;
+    static constexpr int kBucket = 128;
     std::vector<Entry> table_;
+    // A slot's key in 16 bits of its hash, 0 for an empty slot: a bucket is scanned in these
+    // before any slot is read.
+    std::vector<std::uint16_t> tags_;
+    // And its ranks in brief (see Signature): most slots of the key that cannot match the
+    // position are passed over on these alone.
+    std::vector<std::uint32_t> sigs_;
     std::uint64_t mask_ = 0;
     std::uint64_t nodes_ = 0;
     std::uint64_t stores_ = 0;

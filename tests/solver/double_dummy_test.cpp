@@ -45,19 +45,24 @@ struct EndingCase {
     int Size;
     bool LowestClubFirst;
     int Positions;
+    CardSet Deck = kWholeDeck;  // the cards the endings are dealt from
 };
+
+// Endings of spades and one side suit: ruffs, overruffs and long trumps in every trick.
+constexpr CardSet kRuffing = kSpades | CardsOfSuit(Suit::Hearts);
 
 class SmallEndings : public ::testing::TestWithParam<EndingCase> {};
 
 // Small endings of every kind (any leader, spades broken or not, part of the trick played, a
-// finished trick still on the table) and, under lowest-club-first, first tricks: the solver's
-// tricks for each team and for each card it may play, against every line tried.
+// finished trick still on the table), endings rich in trumps, and, under lowest-club-first,
+// first tricks: the solver's tricks for each team and for each card it may play, against every
+// line tried.
 TEST_P(SmallEndings, MatchExhaustiveSearch) {
     const EndingCase c = GetParam();
     Random rng(std::uint64_t(1000 + c.Size * 10 + c.LowestClubFirst));
     DoubleDummy solver(12);  // small, so that positions of different endings share slots
     for (int i = 0; i < c.Positions; ++i) {
-        const TableState s = RandomPosition(rng, c.Size, c.LowestClubFirst, rng.Between(0, kSeats));
+        const TableState s = RandomPosition(rng, c.Size, c.LowestClubFirst, rng.Between(0, kSeats), c.Deck);
         const int one = Exhaustive(s, 1);
         ASSERT_EQ(solver.Tricks(s, 1), one) << "position " << i;
         ASSERT_EQ(solver.Tricks(s, 2), Left(s) - one) << "position " << i;
@@ -82,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Endings, SmallEndings,
                          ::testing::Values(EndingCase{1, false, 200}, EndingCase{2, false, 300},
                                            EndingCase{3, false, 300}, EndingCase{4, false, 60},
                                            EndingCase{3, true, 200}, EndingCase{4, true, 40},
-                                           EndingCase{5, false, 20}));
+                                           EndingCase{5, false, 20}, EndingCase{4, false, 100, kRuffing},
+                                           EndingCase{5, false, 20, kRuffing}));
 
 // Hands played to their end along lines of good and bad cards (nine cards a seat, so that the
 // test stays quick; the benchmark solves whole deals): at every card the best card keeps the

@@ -29,19 +29,22 @@ inline Card AnyOf(CardSet cards, Random& rng) {
     return Card::FromId(std::countr_zero(cards));
 }
 
-// size cards a seat (13: a whole deal at its first trick), then played cards of the trick.
-inline TableState RandomPosition(Random& rng, int size, bool lowestClubFirst, int played = 0) {
+// size cards a seat (13: a whole deal at its first trick), then played cards of the trick;
+// the cards dealt from those of deck (at least size cards a seat).
+inline TableState RandomPosition(Random& rng, int size, bool lowestClubFirst, int played = 0,
+                                 CardSet deck = kWholeDeck) {
     TableState s(Random(1));
     s.Suits = {{Suit::Spades, Suit::Clubs, Suit::Hearts, Suit::Diamonds}};
-    std::array<int, kDeckSize> deck{};
-    for (int i = 0; i < kDeckSize; ++i)
-        deck[std::size_t(i)] = i;
-    for (int i = kDeckSize - 1; i > 0; --i)
-        std::swap(deck[std::size_t(i)], deck[std::size_t(rng.Between(0, i))]);
+    std::array<int, kDeckSize> cards{};
+    int count = 0;
+    for (CardSet m = deck; m != 0; m &= m - 1)
+        cards[std::size_t(count++)] = std::countr_zero(m);
+    for (int i = count - 1; i > 0; --i)
+        std::swap(cards[std::size_t(i)], cards[std::size_t(rng.Between(0, i))]);
     for (int seat = 1; seat <= kSeats; ++seat) {
         CardSet hand = 0;
         for (int k = 0; k < size; ++k)
-            hand |= CardSet(1) << deck[std::size_t((seat - 1) * size + k)];
+            hand |= CardSet(1) << cards[std::size_t((seat - 1) * size + k)];
         s.Players[seat].Hand = s.Players[seat].Dealt = hand;
     }
     const bool first = size == kHandSize || lowestClubFirst;
