@@ -21,7 +21,7 @@ bool IsLevel(std::string_view name) {
 bool IsOption(std::string_view option) {
     for (const char* known : {"--games", "--seed", "--team1", "--team2", "--table", "--ending-score", "--jobs",
                               "--rules", "--expert-deals", "--expert-solve-from", "--lowest-club-first",
-                              "--deals-out"})
+                              "--deals-out", "--expert-solved-deals"})
         if (option == known)
             return true;
     return false;
@@ -121,6 +121,13 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
                 return std::nullopt;
             }
             settings.DealsOut = std::string(value);
+        } else if (option == "--expert-solved-deals") {
+            int deals = 0;
+            if (!ParseWhole(value, deals) || deals <= 0 || deals > 100000) {
+                error = Wrong(option, value, "not a number from 1 to 100000");
+                return std::nullopt;
+            }
+            settings.Strength.SolvedDeals = deals;
         } else if (option == "--jobs") {
             if (!ParseWhole(value, settings.Jobs) || settings.Jobs <= 0) {
                 error = Wrong(option, value, "not a number above 0");

@@ -52,7 +52,7 @@ TEST(Match, TheResultDoesNotDependOnTheThreads) {
     settings.Seed = 17;
     settings.Team1 = "expert";
     settings.Team2 = "learner";
-    settings.Strength = {6, 10};
+    settings.Strength = {6, 10, 9, 2};
     std::vector<std::string> runs[2];
     int wins[2];
     for (int i = 0; i < 2; ++i) {
@@ -117,6 +117,8 @@ TEST(Match, ArgumentsAreCheckedBeforeAnyGame) {
         {{"--games", "10", "--seed", "1", "--expert-deals", "0"}, false},
         {{"--games", "10", "--seed", "1", "--expert-solve-from", "8"}, true},
         {{"--games", "10", "--seed", "1", "--expert-solve-from", "14"}, false},
+        {{"--games", "10", "--seed", "1", "--expert-solved-deals", "80"}, true},
+        {{"--games", "10", "--seed", "1", "--expert-solved-deals", "0"}, false},
         {{"--games", "2", "--bidding", "--seed", "1"}, true},
         {{"--games", "2", "--seed", "1", "--lowest-club-first", "0"}, true},
         {{"--games", "2", "--seed", "1", "--lowest-club-first", "yes"}, false},
@@ -144,7 +146,7 @@ TEST(Match, TheDealsWrittenReplayAsPlayed) {
         settings.Games = 2;
         settings.Seed = 11;
         settings.Team1 = "expert";
-        settings.Strength = {6, 10};
+        settings.Strength = {6, 10, 9, 2};
         settings.HasRules = settings.Sandbags = settings.Nil = settings.BagPenalty = true;
         settings.LowestClubFirst = clubs;
         settings.DealsOut = "unused";
