@@ -132,7 +132,7 @@ std::function<Input()> TableController::ExpertAnswer() const {
     // Copies of the game and the rates: the table learns on while nothing else is asked of it,
     // but an undo or a cleared table may replace it under a thinking Expert.
     return [game = game_, rates = table_, a = awaiting_]() {
-        ExpertPlayer expert(rates, ExpertSeatSeed(kTableExpertSeed, a.Seat));
+        ExpertPlayer expert(rates, ExpertSeatSeed(kTableExpertSeed, a.Seat), TableStrength());
         if (a.What == Awaiting::Kind::Bid)
             return Input::BidOf(expert.ChooseBid(game, a.Seat, a.RatedBid));
         if (a.What == Awaiting::Kind::BlindNil)
@@ -147,10 +147,10 @@ std::function<Input()> TableController::ExpertAdvice() const {
     return [state = game_.State, rates = table_, a = awaiting_]() {
         const std::uint64_t seed = ExpertSeatSeed(kTableExpertSeed, a.Seat);
         if (a.What == Awaiting::Kind::Bid)
-            return Input::BidOf(HintBid(state, a.Seat, rates, seed));
+            return Input::BidOf(HintBid(state, a.Seat, rates, seed, TableStrength()));
         if (a.What == Awaiting::Kind::BlindNil)
-            return Input::BlindNilOf(HintBlindNil(state, a.Seat, rates, seed));
-        return Input::CardOf(HintCard(state, a.Seat, rates, seed));
+            return Input::BlindNilOf(HintBlindNil(state, a.Seat, rates, seed, TableStrength()));
+        return Input::CardOf(HintCard(state, a.Seat, rates, seed, TableStrength()));
     };
 }
 

@@ -21,6 +21,10 @@ constexpr std::uint64_t ExpertSeatSeed(std::uint64_t seed, int seat) {
     return seed * 8 + std::uint64_t(seat);
 }
 
+// The Expert's strength at the game's table: the default, its solved deals shared among up to
+// four of the machine's cores. The choice is the same as on one; a slow card comes sooner.
+ExpertStrength TableStrength();
+
 // The learner (the rule-list choosers and the rated bid) or an Expert reading rates and
 // sampling from seed.
 std::unique_ptr<SeatPlayer> MakeComputerPlayer(ComputerLevel level, const WinRateTable& rates,

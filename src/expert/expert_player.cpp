@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "expert/expert_player.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <thread>
@@ -83,6 +84,19 @@ CardSet DistinctCards(const TableState& state, int seat, CardSet legal) {
     return kept;
 }
 
+// The deals solved whole for a card of a seat holding held cards, as a share of the
+// strength's: a solve costs several times as much with each card more (about 30 ms at twelve,
+// 5 at eleven, 1.5 at ten, 0.6 at nine, mean on one core), and fewer deals early in the hand
+// lose less than the time they save; late in it, a close choice is decided by more deals.
+int SolvedDealsFor(const ExpertStrength& strength, int held) {
+    // In fifths of the strength's deals, by the cards held.
+    constexpr std::array<int, kHandSize + 1> kFifths = {25, 25, 25, 25, 25, 25, 25, 15, 8, 5, 3, 2, 1, 1};
+    return std::max(1, strength.SolvedDeals * kFifths[std::size_t(std::clamp(held, 0, kHandSize))] / 5);
+}
+
+// Sums of worth nearer than this are the same worth, whatever the rounding of their order.
+constexpr double kWorthTie = 1e-6;
+
 // Plays card for seat into the trick in progress of state and the hand on to its end.
 void PlayOutWith(TableState& state, int seat, Card card) {
     PlayCard(state, seat, card);
@@ -102,32 +116,52 @@ ExpertPlayer::ExpertPlayer(const WinRateTable& rates, std::uint64_t seed, Expert
 ExpertPlayer::~ExpertPlayer() = default;
 
 Card ExpertPlayer::SolvedChoice(const TableState& seen, int seat, CardSet candidates, Random& rng) {
-    const TableSight sight = SightOf(seen, seat);
-    const DealSampler sampler(sight);
+    const int deals = SolvedDealsFor(strength_, CountCards(seen.Players[seat].Hand));
     const HandRules rules = RulesOf(seen);
     const GameTotals totals = TotalsOf(seen, seat);
-    const int deals = std::max(1, strength_.SolvedDeals);
+    const bool houseRules = HouseRulesOn(seen.Options);
     // Every deal drawn first, in order, so that how they are shared out changes nothing.
+    const TableSight sight = SightOf(seen, seat);
+    const DealSampler sampler(sight);
     std::vector<TableState> samples;
-    samples.reserve(std::size_t(deals));
-    for (int d = 0; d < deals; ++d) {
-        TableState& sample = samples.emplace_back(seen);
-        FillOtherHands(sample, seat, sampler.Draw(rng), rates_, rng);
+    if (strength_.CardDealsFitBids) {
+        samples = DealsFittingTheBids(seen, seat, sampler, rates_, rng, deals, BidsSeen::All);
+    } else {
+        samples.reserve(std::size_t(deals));
+        for (int d = 0; d < deals; ++d)
+            FillOtherHands(samples.emplace_back(seen), seat, sampler.Draw(rng), rates_, rng);
     }
     const Player& me = seen.Players[seat];
     const Player& partner = seen.Players[PartnerOf(seat)];
     const int ownBid = me.Bid + partner.Bid;
     const int theirBid = seen.Players[NextSeatOf(seat)].Bid + seen.Players[PrevSeatOf(seat)].Bid;
-    const int ownTaken = me.Tricks + partner.Tricks;
+    // What the hand comes to when seat's team ends it with own tricks.
+    auto worthOf = [&](const TableState& at, int own) {
+        if (!houseRules)
+            return HandWorth(ownBid, own, theirBid, kHandSize - own, rules, totals);
+        // No nil is in play here, so only each team's tricks count, not whose they are.
+        TableState end = at;
+        Player& mine = end.Players[seat];
+        Player& next = end.Players[NextSeatOf(seat)];
+        mine.Tricks = std::uint8_t(own - end.Players[PartnerOf(seat)].Tricks);
+        next.Tricks = std::uint8_t(kHandSize - own - end.Players[PrevSeatOf(seat)].Tricks);
+        return HouseRulesWorth(end, seat, rules);
+    };
+    auto teamTricks = [&](const TableState& state) {
+        return state.Players[seat].Tricks + state.Players[PartnerOf(seat)].Tricks;
+    };
     std::vector<std::array<double, kDeckSize>> worth(static_cast<std::size_t>(deals));
+    std::vector<std::array<std::int8_t, kDeckSize>> taken(static_cast<std::size_t>(deals));
     auto solve = [&](DoubleDummy& solver, int first, int step) {
         for (int d = first; d < deals; d += step) {
-            const auto tricks = solver.CardTricks(samples[std::size_t(d)]);
+            const TableState& sample = samples[std::size_t(d)];
             auto& w = worth[std::size_t(d)];
+            auto& t = taken[std::size_t(d)];
+            const auto tricks = solver.CardTricks(sample);
             for (CardSet m = candidates; m != 0; m &= m - 1) {
                 const int id = std::countr_zero(m);
-                const int own = ownTaken + tricks[std::size_t(id)];
-                w[std::size_t(id)] = HandWorth(ownBid, own, theirBid, kHandSize - own, rules, totals);
+                t[std::size_t(id)] = std::int8_t(teamTricks(sample) + tricks[std::size_t(id)]);
+                w[std::size_t(id)] = worthOf(sample, t[std::size_t(id)]);
             }
         }
     };
@@ -142,13 +176,21 @@ Card ExpertPlayer::SolvedChoice(const TableState& seen, int seat, CardSet candid
         h.join();
     // Summed in the deals' order, so that the sums are the same bits whatever the threads.
     std::array<double, kDeckSize> total{};
-    for (const auto& w : worth)
-        for (CardSet m = candidates; m != 0; m &= m - 1)
-            total[std::size_t(std::countr_zero(m))] += w[std::size_t(std::countr_zero(m))];
+    std::array<int, kDeckSize> tricks{};
+    for (std::size_t d = 0; d < worth.size(); ++d)
+        for (CardSet m = candidates; m != 0; m &= m - 1) {
+            const auto id = std::size_t(std::countr_zero(m));
+            total[id] += worth[d][id];
+            tricks[id] += taken[d][id];
+        }
+    // Of cards worth the same (a contract made or lost whatever the card), the one that takes
+    // most tricks: a trick thrown away then costs nothing now, but may later.
     Card best;
     for (CardSet m = candidates; m != 0; m &= m - 1) {
         const Card card = Card::FromId(std::countr_zero(m));
-        if (best.IsBlank() || total[std::size_t(card.Id())] > total[std::size_t(best.Id())])
+        const auto id = std::size_t(card.Id()), bestId = std::size_t(best.Id());
+        if (best.IsBlank() || total[id] > total[bestId] + kWorthTie ||
+            (total[id] >= total[bestId] - kWorthTie && tricks[id] > tricks[bestId]))
             best = card;
     }
     return best;
@@ -173,7 +215,7 @@ Card ExpertPlayer::ChooseCard(const TableState& state, int seat, int position) {
 
     const TableSight sight = SightOf(seen, seat);
     Random rng = DecisionRandom(seed_, sight, position);
-    if (CountCards(seen.Players[seat].Hand) <= strength_.SolveFrom)
+    if (SolverWeighs(seen, seat))
         return SolvedChoice(seen, seat, candidates, rng);
     const DealSampler sampler(sight);
     const HandRules rules = RulesOf(seen);
@@ -206,6 +248,17 @@ Card ExpertPlayer::ChooseCard(const TableState& state, int seat, int position) {
             best = card;
     }
     return best;
+}
+
+bool ExpertPlayer::SolverWeighs(const TableState& seen, int seat) const {
+    if (CountCards(seen.Players[seat].Hand) > strength_.SolveFrom)
+        return false;
+    // The solver counts a team's tricks, and a nil bidder wants none of its own: with a nil in
+    // the hand the rule lists play the nil roles instead.
+    for (int s = 1; s <= kSeats; ++s)
+        if (seen.Players[s].Nil != NilBid::None)
+            return false;
+    return true;
 }
 
 int ExpertPlayer::ChooseBid(const TableState& state, int seat) {

@@ -32,12 +32,15 @@ struct ExpertStrength {
     int BidDeals = 400;
     // With this many cards or fewer in the seat's hand, each sampled deal is solved double
     // dummy (every seat playing its best with the sampled cards) instead of played out with the
-    // rule lists, which misplay for both sides; 0 never solves (the first Expert's play). Off
-    // by default: measured over 1000 duplicate games, solving from 6 cards won 52% against the
-    // Expert that never solves and fewer games against the Learner, so the game keeps the
-    // Expert as it was until the sampled deals model the other seats better.
-    int SolveFrom = 0;
-    // The deals sampled for a card when they are solved.
+    // rule lists, which misplay for both sides; 0 never solves (the first Expert's play). From
+    // nine cards: solving whole deals drawn to fit the bids gives away a third fewer tricks to
+    // double dummy, wins about 70% of duplicate games against the Expert that never solves and
+    // as many against the Learner as it did, within a card's time budget of 20 ms on one core;
+    // from more cards the solver costs more than the budget with today's speed.
+    int SolveFrom = 9;
+    // The deals sampled for a card when they are solved, at nine cards: fewer with more cards,
+    // where each solve costs more, and more with fewer, where they are cheap and a close choice
+    // wants them.
     int SolvedDeals = 40;
     // Threads that solve the sampled deals. The deals are drawn before they are shared out
     // and each solved exactly, so the choice is the same for any number.
@@ -77,6 +80,8 @@ class ExpertPlayer final : public SeatPlayer {
     // The bid to the seat's own tricks (contract_bid.h), Nil among the candidates under the
     // nil rule.
     int ChooseOwnTricksBid(const TableState& seen, int seat, const DealSampler& sampler, Random& rng);
+    // Whether the card of seat is weighed on deals solved double dummy.
+    bool SolverWeighs(const TableState& seen, int seat) const;
     // The card worth most over deals solved double dummy, of candidates.
     Card SolvedChoice(const TableState& seen, int seat, CardSet candidates, Random& rng);
 

@@ -37,6 +37,10 @@ struct MatchSettings {
     bool BidFromLeader = false;
     // --bidding: how close each level bid to what it took, printed after the summary.
     bool Bidding = false;
+    // --lowest-club-first 0|1: the option of that name; without it the options dialog's.
+    std::optional<bool> LowestClubFirst;
+    // --deals-out FILE: every hand played written there as a deal of the replay format.
+    std::optional<std::string> DealsOut;
 };
 
 // The settings from the arguments after "match"; nothing when they do not parse, with the
@@ -67,6 +71,8 @@ struct GameResult {
         int Bags = 0;
     };
     std::array<TeamCounts, 2> Teams{};
+    // With DealsOut: every hand of the game played out, in order, as replay deals.
+    std::string Deals;
 };
 
 // The bidding line of --bidding, for the level of team (1 or 2) and its counts: "bidding
@@ -78,7 +84,8 @@ std::string BiddingLine(int team, const GameResult::TeamCounts& counts);
 GameResult PlayMatchGame(const MatchSettings& settings, const WinRateTable& table, int game);
 
 // Plays the whole match, printing a line per game in game order and then the summary line.
-// Returns the games team 1 won.
-int PlayMatch(const MatchSettings& settings, const WinRateTable& table, std::ostream& out);
+// Returns the games team 1 won. With deals, every game's hands go there in game order.
+int PlayMatch(const MatchSettings& settings, const WinRateTable& table, std::ostream& out,
+              std::string* deals = nullptr);
 
 }  // namespace trickmere::sim

@@ -20,7 +20,8 @@ bool IsLevel(std::string_view name) {
 
 bool IsOption(std::string_view option) {
     for (const char* known : {"--games", "--seed", "--team1", "--team2", "--table", "--ending-score", "--jobs",
-                              "--rules", "--expert-deals", "--expert-solve-from"})
+                              "--rules", "--expert-deals", "--expert-solve-from", "--lowest-club-first",
+                              "--deals-out", "--expert-solved-deals"})
         if (option == known)
             return true;
     return false;
@@ -108,6 +109,25 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
                 error = Wrong(option, value, "not a number from 0 to 13");
                 return std::nullopt;
             }
+        } else if (option == "--lowest-club-first") {
+            if (value != "0" && value != "1") {
+                error = Wrong(option, value, "not 0 or 1");
+                return std::nullopt;
+            }
+            settings.LowestClubFirst = value == "1";
+        } else if (option == "--deals-out") {
+            if (value.empty()) {
+                error = "--deals-out needs a path";
+                return std::nullopt;
+            }
+            settings.DealsOut = std::string(value);
+        } else if (option == "--expert-solved-deals") {
+            int deals = 0;
+            if (!ParseWhole(value, deals) || deals <= 0 || deals > 100000) {
+                error = Wrong(option, value, "not a number from 1 to 100000");
+                return std::nullopt;
+            }
+            settings.Strength.SolvedDeals = deals;
         } else if (option == "--jobs") {
             if (!ParseWhole(value, settings.Jobs) || settings.Jobs <= 0) {
                 error = Wrong(option, value, "not a number above 0");

@@ -11,6 +11,7 @@
 #include "sim/arguments.h"
 #include "sim/commands.h"
 #include "sim/file_words.h"
+#include "storage/atomic_file.h"
 #include "storage/regular_file.h"
 #include "sim/match.h"
 
@@ -25,6 +26,7 @@ constexpr char kUsage[] =
     "usage: trickmere-sim match --games N --seed S --team1 LEVEL --team2 LEVEL\n"
     "                           [--table PATH] [--ending-score 500] [--jobs J] [--rules W,...]\n"
     "                           [--expert-deals N] [--expert-solve-from CARDS] [--bidding]\n"
+    "                           [--expert-solved-deals N] [--lowest-club-first 0|1] [--deals-out FILE]\n"
     "  --games N         games to play, in pairs dealt alike with the teams' seats swapped\n"
     "  --seed S          the seed of the deals\n"
     "  --team1, --team2  the level of computer player of each team (default learner): learner,\n"
@@ -40,9 +42,14 @@ constexpr char kUsage[] =
     "  --expert-deals N  deals the Expert samples for a card (default 200; twice as many for a\n"
     "                    bid, a fifth of them when it solves)\n"
     "  --expert-solve-from CARDS  the hand size from which it solves its deals (default 0, never)\n"
+    "  --expert-solved-deals N  deals it solves for a card at nine cards (default 40; fewer with\n"
+    "                    more cards, more with fewer)\n"
     "  --bidding         after the summary, how each team bid: the mean distance of a seat's bid\n"
     "                    from its tricks (nils left out), the share of contracts made and the\n"
-    "                    overtricks of a team-hand\n";
+    "                    overtricks of a team-hand\n"
+    "  --lowest-club-first 0|1  the option of that name (default: the options dialog's)\n"
+    "  --deals-out FILE  writes every hand played there, in game order, as replay deals giving\n"
+    "                    every seat's bid and cards (for replay and analyze)\n";
 
 int Usage(const std::string& error) {
     std::fprintf(stderr, "trickmere-sim: %s\n%s", error.c_str(), kUsage);
@@ -61,6 +68,13 @@ int RunMatch(int argc, char** argv) {
     if (!settings)
         return Usage(error);
 
+    // A file that cannot be written is found out before the match, not after it.
+    if (settings->DealsOut)
+        if (const auto problem = CheckReplaceable(*settings->DealsOut)) {
+            std::fprintf(stderr, "trickmere-sim: cannot write %s (%s)\n", settings->DealsOut->c_str(),
+                         EnglishReason(*problem).c_str());
+            return 2;
+        }
     WinRateTable table;
     if (settings->Table) {
         // A table as the game keeps it: a regular file, read as far as a table goes.
@@ -79,7 +93,16 @@ int RunMatch(int argc, char** argv) {
                     static_cast<unsigned long long>(settings->Seed));
     }
     std::fflush(stdout);
-    PlayMatch(*settings, table, std::cout);
+    std::string deals;
+    PlayMatch(*settings, table, std::cout, settings->DealsOut ? &deals : nullptr);
+    if (settings->DealsOut) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(deals.data());
+        if (const auto problem = WriteFileAtomically(*settings->DealsOut, {bytes, deals.size()})) {
+            std::fprintf(stderr, "trickmere-sim: cannot write %s (%s)\n", settings->DealsOut->c_str(),
+                         EnglishReason(*problem).c_str());
+            return 1;
+        }
+    }
     return 0;
 }
 

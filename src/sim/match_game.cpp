@@ -7,16 +7,21 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/deal.h"
 #include "core/game.h"
 #include "core/game_observer.h"
+#include "core/observer_list.h"
 #include "core/scoring.h"
 #include "core/step.h"
 #include "core/tables.h"
+#include "core/trick.h"
 #include "expert/computer_players.h"
 #include "learning/table_learner.h"
+#include "records/hand_record.h"
 #include "sim/match.h"
 
 namespace trickmere::sim {
@@ -76,6 +81,46 @@ class HandCounter final : public GameObserver {
     static constexpr int kMostHands = 1000;
     int Hands = 0;
     std::array<GameResult::TeamCounts, 2> Teams{};
+};
+
+// Writes each hand played out as a replay deal giving every seat's bid and cards, so that
+// replay plays it as it was played and analyze weighs the cards the levels chose.
+class DealWriter final : public GameObserver {
+  public:
+    DealWriter(const WinRateTable& table, std::string players, std::string& out)
+        : table_(table), players_(std::move(players)), out_(out) {}
+
+    void HandDealt(const Game& game) override { record_ = RecordDeal(game, table_); }
+    void BidMade(const Game&, int seat, int, int bid) override {
+        record_.Bid = true;
+        record_.Bids[seat] = bid;
+    }
+    void CardPlayed(const Game& game, int, Card) override {
+        if (CardsInTrick(game.State) == kSeats)
+            RecordTrick(record_, game);
+    }
+    bool HandCompleted(const Game&) override {
+        if (record_.TricksPlayed != kHandSize)
+            return true;
+        record_.HandNumber = ++hands_;
+        // Every seat's cards are given, whoever played them.
+        record_.ExpertPlayers = true;
+        std::string text = ReplayText(record_);
+        // The record names the game's Expert seats; here the match's levels say who played.
+        const std::string players = "\n# Computer players: ";
+        const std::size_t from = text.find(players);
+        if (from != std::string::npos)
+            text.replace(from + players.size(), text.find('\n', from + 1) - from - players.size(), players_);
+        out_ += text;
+        return true;
+    }
+
+  private:
+    const WinRateTable& table_;
+    std::string players_;
+    std::string& out_;
+    HandRecord record_;
+    int hands_ = 0;
 };
 
 // A seat's player with each of its decisions timed.
@@ -173,8 +218,20 @@ GameResult PlayMatchGame(const MatchSettings& settings, const WinRateTable& star
 
     Game g{Random(seed)};
     HandCounter counter;
+    ObserverList observers;
+    observers.Add(&counter);
+    std::optional<DealWriter> writer;
+    if (settings.DealsOut) {
+        const std::string& oddName = swapped ? settings.Team2 : settings.Team1;
+        const std::string& evenName = swapped ? settings.Team1 : settings.Team2;
+        writer.emplace(table,
+                       oddName + " at seats 1 and 3, " + evenName + " at seats 2 and 4 (match game " +
+                           std::to_string(game + 1) + ")",
+                       result.Deals);
+        observers.Add(&*writer);
+    }
     EventList events;
-    StepContext context{learner, nullptr, &counter, &events};
+    StepContext context{learner, nullptr, &observers, &events};
     // What the board does when it loads and when "Start Game" is pressed, with the options
     // dialog's defaults and every seat played by the computer.
     InitTables(g);
@@ -188,6 +245,8 @@ GameResult PlayMatchGame(const MatchSettings& settings, const WinRateTable& star
         g.State.Options.BagPenalty = settings.BagPenalty;
         g.State.Options.BidFromLeader = settings.BidFromLeader;
     }
+    if (settings.LowestClubFirst)
+        g.State.Options.LowestClubFirst = *settings.LowestClubFirst;
     g.HumanName = options.HumanName;
     g.State.Interactive = true;
     NewDeal(g, context);

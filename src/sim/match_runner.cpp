@@ -60,7 +60,7 @@ std::string BiddingLine(int team, const GameResult::TeamCounts& counts) {
     return line;
 }
 
-int PlayMatch(const MatchSettings& settings, const WinRateTable& table, std::ostream& out) {
+int PlayMatch(const MatchSettings& settings, const WinRateTable& table, std::ostream& out, std::string* deals) {
     const int games = settings.Games;
     const int jobs = std::max(
         1, std::min(settings.Jobs > 0 ? settings.Jobs : int(std::thread::hardware_concurrency()), games));
@@ -92,8 +92,11 @@ int PlayMatch(const MatchSettings& settings, const WinRateTable& table, std::ost
     for (int game = 0; game < games; ++game) {
         std::unique_lock<std::mutex> hold(lock);
         finished.wait(hold, [&] { return done[std::size_t(game)] != 0; });
-        const GameResult result = results[std::size_t(game)];
+        GameResult result = std::move(results[std::size_t(game)]);
         hold.unlock();
+        if (deals)
+            *deals += result.Deals;
+        result.Deals.clear();
         wins += result.Team1Won ? 1 : 0;
         decisions += result.Decisions;
         decisionMs += result.DecisionMs;

@@ -28,7 +28,8 @@
 namespace trickmere::tests {
 namespace {
 
-constexpr ExpertStrength kQuick{24, 40};
+// Solving from nine cards as the game does, on few deals.
+constexpr ExpertStrength kQuick{24, 40, 9, 4};
 
 const WinRateTable& Trained() {
     static const WinRateTable table = TrainedTable(5);
@@ -201,6 +202,35 @@ TEST(ExpertPlayer, TheSameCardWhateverTheThreads) {
     }
 }
 
+// The solver counts a team's tricks, which is not what a nil bidder wants: with a nil bid in
+// the hand the Expert that solves plays as the one that plays the hands out, and without it
+// the two differ somewhere, so the positions do reach the solver.
+TEST(ExpertPlayer, ANilInTheHandIsPlayedOutNotSolved) {
+    int differ = 0;
+    for (std::uint64_t seed = 60; seed < 72; ++seed) {
+        const int trick = 4 + int(seed % 8), seat = 1 + int(seed % 4);
+        AtTurn(seed, trick, seat, [&](const TableState& state, int position) {
+            for (const int nilSeat : {0, seat, PartnerOf(seat), NextSeatOf(seat)}) {
+                TableState table = state;
+                if (nilSeat != 0) {
+                    table.Options.Nil = true;
+                    table.Players[nilSeat].Bid = 0;
+                    table.Players[nilSeat].Nil = NilBid::Nil;
+                }
+                ExpertPlayer solving(Trained(), 4, ExpertStrength{24, 40, kHandSize, 8});
+                ExpertPlayer playing(Trained(), 4, ExpertStrength{24, 40, 0});
+                const Card solved = solving.ChooseCard(table, seat, position);
+                const Card played = playing.ChooseCard(table, seat, position);
+                if (nilSeat != 0)
+                    EXPECT_EQ(solved, played) << "seed " << seed << ", nil at seat " << nilSeat;
+                else
+                    differ += solved != played ? 1 : 0;
+            }
+        });
+    }
+    EXPECT_GT(differ, 0);
+}
+
 // The Hint is the Expert's own choice, a legal card, whatever else the Expert was asked first.
 TEST(ExpertHint, IsTheExpertsCardAndBid) {
     for (std::uint64_t seed = 90; seed < 96; ++seed) {
@@ -349,7 +379,7 @@ TEST(ExpertPlayer, TheBidStaysHonestAndTheCheckCatchesALeak) {
 class CheckedExpert final : public SeatPlayer, public GameObserver {
   public:
     CheckedExpert(const WinRateTable& rates, std::uint64_t seed)
-        : expert_(rates, seed, ExpertStrength{4, 6}) {}
+        : expert_(rates, seed, ExpertStrength{4, 6, 9, 2}) {}
 
     Choice ChooseCard(const Game& game, int seat, int position) override {
         const Choice card = expert_.ChooseCard(game, seat, position);

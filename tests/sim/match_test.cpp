@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -12,6 +14,7 @@
 
 #include "support/trained_table.h"
 #include "sim/match.h"
+#include "sim/replay_player.h"
 #include "sim/rule_words.h"
 
 namespace trickmere::sim {
@@ -49,7 +52,7 @@ TEST(Match, TheResultDoesNotDependOnTheThreads) {
     settings.Seed = 17;
     settings.Team1 = "expert";
     settings.Team2 = "learner";
-    settings.Strength = {6, 10};
+    settings.Strength = {6, 10, 9, 2};
     std::vector<std::string> runs[2];
     int wins[2];
     for (int i = 0; i < 2; ++i) {
@@ -114,7 +117,13 @@ TEST(Match, ArgumentsAreCheckedBeforeAnyGame) {
         {{"--games", "10", "--seed", "1", "--expert-deals", "0"}, false},
         {{"--games", "10", "--seed", "1", "--expert-solve-from", "8"}, true},
         {{"--games", "10", "--seed", "1", "--expert-solve-from", "14"}, false},
+        {{"--games", "10", "--seed", "1", "--expert-solved-deals", "80"}, true},
+        {{"--games", "10", "--seed", "1", "--expert-solved-deals", "0"}, false},
         {{"--games", "2", "--bidding", "--seed", "1"}, true},
+        {{"--games", "2", "--seed", "1", "--lowest-club-first", "0"}, true},
+        {{"--games", "2", "--seed", "1", "--lowest-club-first", "yes"}, false},
+        {{"--games", "2", "--seed", "1", "--deals-out", "d.txt"}, true},
+        {{"--games", "2", "--seed", "1", "--deals-out", ""}, false},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -123,6 +132,44 @@ TEST(Match, ArgumentsAreCheckedBeforeAnyGame) {
         EXPECT_EQ(error.empty(), c.ok) << error;
         if (settings) {
             EXPECT_EQ(settings->BidFromLeader, std::string(c.args.back()).find("bid-from-leader") != std::string::npos);
+        }
+    }
+}
+
+// The hands a game writes replay as they were played: every deal plays its given bids and
+// cards without a fault, and the last one scores what the game ended on, which holds only when
+// every bid, nil and trick of it came back. Under either club rule and with the Expert on
+// either side.
+TEST(Match, TheDealsWrittenReplayAsPlayed) {
+    for (const bool clubs : {false, true}) {
+        MatchSettings settings;
+        settings.Games = 2;
+        settings.Seed = 11;
+        settings.Team1 = "expert";
+        settings.Strength = {6, 10, 9, 2};
+        settings.HasRules = settings.Sandbags = settings.Nil = settings.BagPenalty = true;
+        settings.LowestClubFirst = clubs;
+        settings.DealsOut = "unused";
+        for (int game = 0; game < settings.Games; ++game) {
+            const GameResult result = PlayMatchGame(settings, Trained(), game);
+            ASSERT_GT(result.Hands, 1) << "a game of more than its first hand, unbid";
+            std::istringstream in(result.Deals);
+            std::ostringstream out, err;
+            ASSERT_EQ(ReplayStream(in, "deals", out, err), 0) << err.str();
+            const std::vector<std::string> written = Lines(result.Deals);
+            EXPECT_EQ(std::count(written.begin(), written.end(), "go"), result.Hands);
+            EXPECT_EQ(std::count(written.begin(), written.end(), clubs ? "lowest-club-first 1" : "lowest-club-first 0"),
+                      result.Hands);
+            std::array<int, 3> totals{};
+            for (const std::string& line : Lines(out.str())) {
+                int team = 0, hand = 0, total = 0, bags = 0;
+                if (std::sscanf(line.c_str(), "score %d %d %d %d", &team, &hand, &total, &bags) == 4)
+                    totals[std::size_t(team)] = total;
+            }
+            // The level of team 1 sits at seats 2 and 4 in the second game of a pair.
+            const bool swapped = game % 2 == 1;
+            EXPECT_EQ(totals[swapped ? 2u : 1u], result.Team1Total) << "game " << game;
+            EXPECT_EQ(totals[swapped ? 1u : 2u], result.Team2Total) << "game " << game;
         }
     }
 }
