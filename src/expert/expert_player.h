@@ -48,6 +48,9 @@ struct ExpertStrength {
     bool BidsOwnTricks = true;
     // The deals for a card drawn to fit the four bids (contract_bid.h).
     bool CardDealsFitBids = true;
+    // With CardDealsFitBids, the deals fit the cards the other seats played this hand too
+    // (play_inference.h).
+    bool CardDealsFitPlay = true;
 };
 
 class ExpertPlayer final : public SeatPlayer {

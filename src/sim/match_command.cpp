@@ -24,7 +24,8 @@ constexpr std::int64_t kTrainingHands = 20000;
 constexpr char kUsage[] =
     "usage: trickmere-sim match --games N --seed S --team1 LEVEL --team2 LEVEL\n"
     "                           [--table PATH] [--ending-score 500] [--jobs J] [--rules W,...]\n"
-    "                           [--expert-deals N] [--expert-solve-from CARDS] [--bidding]\n"
+    "                           [--expert-deals N] [--expert-solve-from CARDS]\n"
+    "                           [--expert-fit-play TEAMS] [--bidding]\n"
     "  --games N         games to play, in pairs dealt alike with the teams' seats swapped\n"
     "  --seed S          the seed of the deals\n"
     "  --team1, --team2  the level of computer player of each team (default learner): learner,\n"
@@ -40,6 +41,8 @@ constexpr char kUsage[] =
     "  --expert-deals N  deals the Expert samples for a card (default 200; twice as many for a\n"
     "                    bid, a fifth of them when it solves)\n"
     "  --expert-solve-from CARDS  the hand size from which it solves its deals (default 0, never)\n"
+    "  --expert-fit-play TEAMS  none, team1, team2 or both (the default): the teams whose Expert\n"
+    "                    weighs the deals it samples by how well they explain the cards played\n"
     "  --bidding         after the summary, how each team bid: the mean distance of a seat's bid\n"
     "                    from its tricks (nils left out), the share of contracts made and the\n"
     "                    overtricks of a team-hand\n";

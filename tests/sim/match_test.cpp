@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -115,6 +116,8 @@ TEST(Match, ArgumentsAreCheckedBeforeAnyGame) {
         {{"--games", "10", "--seed", "1", "--expert-solve-from", "8"}, true},
         {{"--games", "10", "--seed", "1", "--expert-solve-from", "14"}, false},
         {{"--games", "2", "--bidding", "--seed", "1"}, true},
+        {{"--games", "2", "--seed", "1", "--expert-fit-play", "team2"}, true},
+        {{"--games", "2", "--seed", "1", "--expert-fit-play", "off"}, false},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -124,6 +127,28 @@ TEST(Match, ArgumentsAreCheckedBeforeAnyGame) {
         if (settings) {
             EXPECT_EQ(settings->BidFromLeader, std::string(c.args.back()).find("bid-from-leader") != std::string::npos);
         }
+    }
+}
+
+// Which teams' Expert fits its deals to the cards played: both unless told.
+TEST(Match, TheExpertFitsThePlayForTheTeamsNamed) {
+    struct Case {
+        const char* teams;
+        std::array<bool, 2> fit;
+    };
+    const Case cases[] = {{nullptr, {true, true}},
+                          {"none", {false, false}},
+                          {"team1", {true, false}},
+                          {"team2", {false, true}},
+                          {"both", {true, true}}};
+    for (const Case& c : cases) {
+        std::vector<const char*> args = {"--games", "2", "--seed", "1"};
+        if (c.teams)
+            args.insert(args.end(), {"--expert-fit-play", c.teams});
+        std::string error;
+        const auto settings = Parse(args, error);
+        ASSERT_TRUE(settings) << error;
+        EXPECT_EQ(settings->FitPlay, c.fit) << (c.teams ? c.teams : "not given");
     }
 }
 
