@@ -237,10 +237,13 @@ void WriteState(Writer& w, const TableState& s) {
         w.Flag(flag);
     for (const bool flag : {o.Nil, o.BlindNil, o.BagPenalty, o.BidFromLeader})
         w.Flag(flag);
-    // Up to the first blank: a table resumed from an older file knows only the cards played
-    // since.
+    // As far as the cards played this hand, and up to the first blank: a table resumed from an
+    // older file without its hand's record knows only the cards played since.
+    CardSet thisHand = 0;
+    for (const Player& p : s.Players)
+        thisHand |= p.Dealt & ~p.Hand;
     int played = 0;
-    while (played < kDeckSize && !s.PlayOrder[std::size_t(played)].IsBlank())
+    while (played < CountCards(thisHand) && !s.PlayOrder[std::size_t(played)].IsBlank())
         ++played;
     w.U8(unsigned(played));
     for (int k = 0; k < played; ++k)

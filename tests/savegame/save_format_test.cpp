@@ -78,7 +78,7 @@ TEST(SaveFormat, TheSampleHoldsWhatTheLastVersionAdded) {
 }
 
 // The order of the hand's cards holds the cards played and no other: a card twice, or one
-// still in a hand, is damage.
+// still in a hand, is damage; one after the cards played is left out.
 TEST(SaveFormat, AnOrderOfOtherCardsThanThosePlayedIsDamage) {
     const SavedGame saved = SampleGame();
     const TableState& state = saved.Now.GameAt.State;
@@ -103,6 +103,12 @@ TEST(SaveFormat, AnOrderOfOtherCardsThanThosePlayedIsDamage) {
         EXPECT_FALSE(decoded.Game) << c.what;
         EXPECT_EQ(decoded.Problem, ContentProblem::Damaged) << c.what;
     }
+    // A card beyond those played is no part of the order: it is not written.
+    SavedGame beyond = saved;
+    beyond.Now.GameAt.State.PlayOrder[std::size_t(played)] = unplayed;
+    const DecodedGame decoded = DecodeSavedGame(EncodeSavedGame(beyond));
+    ASSERT_TRUE(decoded.Game) << int(decoded.Problem);
+    EXPECT_EQ(decoded.Game->Now.GameAt.State.PlayOrder, state.PlayOrder);
 }
 
 // Each take-back point shares the last hand of the point waited at in a byte; one of its own
