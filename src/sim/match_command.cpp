@@ -41,8 +41,9 @@ constexpr char kUsage[] =
     "  --expert-deals N  deals the Expert samples for a card (default 200; twice as many for a\n"
     "                    bid, a fifth of them when it solves)\n"
     "  --expert-solve-from CARDS  the hand size from which it solves its deals (default 0, never)\n"
-    "  --expert-fit-play TEAMS  none, team1, team2 or both (the default): the teams whose Expert\n"
-    "                    weighs the deals it samples by how well they explain the cards played\n"
+    "  --expert-fit-play TEAMS  none, team1, team2 or both: the teams whose Expert weighs the\n"
+    "                    deals it samples by how well they explain the cards played (default:\n"
+    "                    as the game's Expert does)\n"
     "  --bidding         after the summary, how each team bid: the mean distance of a seat's bid\n"
     "                    from its tricks (nils left out), the share of contracts made and the\n"
     "                    overtricks of a team-hand\n";

@@ -130,13 +130,14 @@ TEST(Match, ArgumentsAreCheckedBeforeAnyGame) {
     }
 }
 
-// Which teams' Expert fits its deals to the cards played: both unless told.
+// Which teams' Expert fits its deals to the cards played: as the game's Expert unless told.
 TEST(Match, TheExpertFitsThePlayForTheTeamsNamed) {
     struct Case {
         const char* teams;
         std::array<bool, 2> fit;
     };
-    const Case cases[] = {{nullptr, {true, true}},
+    const bool game = ExpertStrength{}.CardDealsFitPlay;
+    const Case cases[] = {{nullptr, {game, game}},
                           {"none", {false, false}},
                           {"team1", {true, false}},
                           {"team2", {false, true}},
