@@ -35,12 +35,13 @@ const WinRateTable& TrainedTable() {
 // The Expert with each decision timed.
 class TimedExpert final : public SeatPlayer {
   public:
-    explicit TimedExpert(const WinRateTable& rates) : expert_(rates, 7) {}
+    TimedExpert(const WinRateTable& rates, ExpertStrength strength) : expert_(rates, 7, strength) {}
 
     Choice ChooseCard(const Game& game, int seat, int position) override {
         const auto start = Clock::now();
         const Choice card = expert_.ChooseCard(game, seat, position);
-        Count(start);
+        cardMs += Count(start);
+        ++cards;
         return card;
     }
     int ChooseBid(const Game& game, int seat, int ratedBid) override {
@@ -50,27 +51,31 @@ class TimedExpert final : public SeatPlayer {
         return bid;
     }
 
-    std::int64_t decisions = 0;
-    double totalMs = 0, slowestMs = 0;
+    std::int64_t decisions = 0, cards = 0;
+    double totalMs = 0, slowestMs = 0, cardMs = 0;
 
   private:
     using Clock = std::chrono::steady_clock;
-    void Count(Clock::time_point start) {
+    double Count(Clock::time_point start) {
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         ++decisions;
         totalMs += ms;
         slowestMs = std::max(slowestMs, ms);
+        return ms;
     }
 
     ExpertPlayer expert_;
 };
 
 // Hands with an Expert at seat 1 and learners elsewhere, the options dialog's defaults with
-// every hand bid; one hand per iteration.
+// every hand bid; one hand per iteration. With the argument 0 its card deals do not fit the
+// cards played, so that what the fitting costs a card shows.
 void BM_ExpertDecision(benchmark::State& state) {
     WinRateTable table = TrainedTable();
     TableLearner learner(table);
-    TimedExpert expert(table);
+    ExpertStrength strength;
+    strength.CardDealsFitPlay = state.range(0) == 1;
+    TimedExpert expert(table, strength);
     ComputerPlayer learnerSeat;
     const SeatArray<SeatPlayer*> players{{&expert, &learnerSeat, &learnerSeat, &learnerSeat}};
     StepContext context{learner};
@@ -98,9 +103,10 @@ void BM_ExpertDecision(benchmark::State& state) {
     }
     state.counters["ms_per_decision"] = expert.decisions ? expert.totalMs / double(expert.decisions) : 0.0;
     state.counters["slowest_ms"] = expert.slowestMs;
+    state.counters["ms_per_card"] = expert.cards ? expert.cardMs / double(expert.cards) : 0.0;
     state.counters["decisions"] = double(expert.decisions);
 }
-BENCHMARK(BM_ExpertDecision)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+BENCHMARK(BM_ExpertDecision)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 
 // The last bid of a hand, three made before it: the most deals weighed. A fresh deal each
 // iteration; with the argument 1, under nil and the bag penalty, each deal played out twice.

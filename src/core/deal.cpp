@@ -21,6 +21,7 @@ void DealCards(TableState& state) {
     for (Player& p : state.Players)
         p = Player{};
     state.Gone = 0;
+    state.PlayOrder.fill(Card());
     // Deck position a holds the card of suit Suits((a - 1) / 13 + 1) and rank (a - 1) % 13 + 1.
     // The hands are gathered on the side and written to the seats at the end.
     Random rng = state.Rng;

@@ -48,6 +48,10 @@ struct TableState {
     SeatArray<Player> Players;
     SeatArray<Card> Trick;  // the card each seat played to the trick, blank until it plays
     CardSet Gone = 0;       // played in an earlier trick of this hand
+    // The hand's cards in the order they were played, blank after the last. Every seat saw
+    // them fall in this order, and a seat that reasons from how the others played needs more
+    // than which cards are gone: who ducked, who led what, and what lay on the trick then.
+    std::array<Card, kDeckSize> PlayOrder{};
 
     // --- The trick and the hand --------------------------------------------------------
     std::uint8_t Leader = 0;

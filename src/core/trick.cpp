@@ -41,6 +41,9 @@ bool TrickTaken(const TableState& state) {
 void PlayCard(TableState& state, int seat, Card card) {
     Player& player = state.Players[seat];
     assert(Contains(player.Hand, card));
+    const int played = CountCards(state.Gone) + CardsInTrick(state);
+    assert(played < kDeckSize);
+    state.PlayOrder[std::size_t(played)] = card;
     player.Hand &= ~SetOf(card);
     state.Trick[seat] = card;
     state.TurnSeat = std::uint8_t(NextSeatOf(seat));

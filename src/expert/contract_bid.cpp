@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/scoring.h"
+#include "expert/play_inference.h"
 #include "expert/seat_sight.h"
 #include "learning/win_rate_table.h"
 
@@ -21,6 +22,10 @@ constexpr double kBidSpread = 1.0;
 // Deals weighed for every deal kept: enough that three bids before the seat's still leave
 // a few hundred different deals to keep.
 constexpr int kPoolFactor = 6;
+// The same when the play is weighed too: every card another seat played may take a share of
+// a deal's weight, and a few deals of the pool carry most of it. Measured against the Learner
+// over 1000 duplicate games: 94.4% of them won drawing six for one, 95.1% drawing twenty.
+constexpr int kPlayPoolFactor = 20;
 // The spread of the played-out tricks about their mean that the bid is weighed over, as a
 // share of the spread the deals show. The deals are drawn from what the seat knows now,
 // while the tricks it will take depend on far less chance (the later bids and the play
@@ -73,35 +78,16 @@ double BidsLikelihood(const TableState& seen, int seat, const SampledDeal& deal,
     return likelihood;
 }
 
-std::vector<TableState> DealsFittingTheBids(const TableState& seen, int seat, const DealSampler& sampler,
-                                            const WinRateTable& rates, Random& rng, int count,
-                                            BidsSeen bids) {
-    std::vector<TableState> kept;
-    if (count <= 0)
-        return kept;
-    kept.reserve(std::size_t(count));
-    bool anyBid = false;
-    for (int s = 1; s <= kSeats; ++s)
-        anyBid |= Seen(seen, s, seat, bids) && seen.Players[s].Nil != NilBid::Blind;
-    if (!anyBid) {
-        for (int d = 0; d < count; ++d) {
-            TableState& sample = kept.emplace_back(seen);
-            FillOtherHands(sample, seat, sampler.Draw(rng), rates, rng);
-        }
-        return kept;
-    }
-    const std::size_t poolSize = std::size_t(count) * kPoolFactor;
-    std::vector<SampledDeal> pool;
-    std::vector<double> weights;
-    pool.reserve(poolSize);
-    weights.reserve(poolSize);
+namespace {
+
+// count places in a pool weighed by weights, by systematic resampling: each place taken in
+// proportion to its weight, with one draw. Weights that are all 0 (bids no deal explains, on
+// a made-up table) give the first count places, the deals as drawn, rather than none.
+template <typename Keep>
+void Resample(const std::vector<double>& weights, int count, Random& rng, Keep keep) {
     double total = 0;
-    for (std::size_t d = 0; d < poolSize; ++d) {
-        pool.push_back(sampler.Draw(rng));
-        weights.push_back(BidsLikelihood(seen, seat, pool.back(), rates, bids));
-        total += weights.back();
-    }
-    // Bids no deal explains (a made-up table): the deals as drawn, rather than none.
+    for (const double w : weights)
+        total += w;
     const bool weighed = total > 0;
     const double step = weighed ? total / count : 1;
     double mark = weighed ? rng.Uniform() * step : 0;
@@ -109,17 +95,76 @@ std::vector<TableState> DealsFittingTheBids(const TableState& seen, int seat, co
     std::size_t d = 0;
     for (int k = 0; k < count; ++k) {
         if (weighed) {
-            while (d + 1 < pool.size() && reached + weights[d] <= mark) {
+            while (d + 1 < weights.size() && reached + weights[d] <= mark) {
                 reached += weights[d];
                 ++d;
             }
         } else {
             d = std::size_t(k);
         }
-        TableState& sample = kept.emplace_back(seen);
-        FillOtherHands(sample, seat, pool[d], rates, rng);
+        keep(d);
         mark += step;
     }
+}
+
+// Some other seat has played a card this hand, in an order known whole.
+bool PlaySeen(const TableState& seen, int seat) {
+    bool others = false;
+    for (int s = 1; s <= kSeats; ++s)
+        others |= s != seat && (seen.Players[s].Dealt & ~seen.Players[s].Hand) != 0;
+    return others && PlayOrderKnown(seen);
+}
+
+}  // namespace
+
+std::vector<TableState> DealsFittingTheBids(const TableState& seen, int seat, const DealSampler& sampler,
+                                            const WinRateTable& rates, Random& rng, int count,
+                                            BidsSeen bids, FitPlay fitPlay) {
+    std::vector<TableState> kept;
+    if (count <= 0)
+        return kept;
+    kept.reserve(std::size_t(count));
+    bool anyBid = false;
+    for (int s = 1; s <= kSeats; ++s)
+        anyBid |= Seen(seen, s, seat, bids) && seen.Players[s].Nil != NilBid::Blind;
+    const bool anyPlay = fitPlay == FitPlay::Yes && PlaySeen(seen, seat);
+    if (!anyBid && !anyPlay) {
+        for (int d = 0; d < count; ++d) {
+            TableState& sample = kept.emplace_back(seen);
+            FillOtherHands(sample, seat, sampler.Draw(rng), rates, rng);
+        }
+        return kept;
+    }
+    std::vector<double> weights;
+    if (anyPlay) {
+        // The play is weighed on the hands as they are shown (the rule lists read their
+        // order), so every deal of the pool is filled in before it is weighed.
+        const std::size_t poolSize = std::size_t(count) * kPlayPoolFactor;
+        std::vector<TableState> pool;
+        pool.reserve(poolSize);
+        weights.reserve(poolSize);
+        for (std::size_t d = 0; d < poolSize; ++d) {
+            TableState& sample = pool.emplace_back(seen);
+            const SampledDeal deal = sampler.Draw(rng);
+            FillOtherHands(sample, seat, deal, rates, rng);
+            weights.push_back((anyBid ? BidsLikelihood(seen, seat, deal, rates, bids) : 1.0) *
+                              PlayLikelihood(sample, seat));
+        }
+        Resample(weights, count, rng, [&](std::size_t d) { kept.push_back(pool[d]); });
+        return kept;
+    }
+    const std::size_t poolSize = std::size_t(count) * kPoolFactor;
+    std::vector<SampledDeal> pool;
+    pool.reserve(poolSize);
+    weights.reserve(poolSize);
+    for (std::size_t d = 0; d < poolSize; ++d) {
+        pool.push_back(sampler.Draw(rng));
+        weights.push_back(BidsLikelihood(seen, seat, pool.back(), rates, bids));
+    }
+    Resample(weights, count, rng, [&](std::size_t d) {
+        TableState& sample = kept.emplace_back(seen);
+        FillOtherHands(sample, seat, pool[d], rates, rng);
+    });
     return kept;
 }
 

@@ -43,12 +43,16 @@ enum class BidsSeen { BeforeSeat, All };
 double BidsLikelihood(const TableState& seen, int seat, const SampledDeal& deal, const WinRateTable& rates,
                       BidsSeen bids);
 
-// count deals filled in on seen, drawn from sampler in proportion to BidsLikelihood: a pool
-// several times larger is drawn and weighed and count of it kept by systematic resampling.
-// With no bid seen, the deals as the sampler draws them.
+// Whether the deals fit the cards played this hand too (play_inference.h).
+enum class FitPlay { No, Yes };
+
+// count deals filled in on seen, drawn from sampler in proportion to BidsLikelihood (times
+// PlayLikelihood when fitting the play): a pool several times larger is drawn and weighed and
+// count of it kept by systematic resampling. With no bid seen and no card of another seat to
+// fit, the deals as the sampler draws them.
 std::vector<TableState> DealsFittingTheBids(const TableState& seen, int seat, const DealSampler& sampler,
                                             const WinRateTable& rates, Random& rng, int count,
-                                            BidsSeen bids = BidsSeen::BeforeSeat);
+                                            BidsSeen bids = BidsSeen::BeforeSeat, FitPlay fitPlay = FitPlay::No);
 
 // What a long-run overtrick costs under the bag penalty: a tenth of its hundred points.
 inline constexpr double kBagCost = 10;

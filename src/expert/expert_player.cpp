@@ -225,7 +225,8 @@ Card ExpertPlayer::ChooseCard(const TableState& state, int seat, int position) {
     std::array<double, kDeckSize> worth{};
     std::vector<TableState> weighed;
     if (strength_.CardDealsFitBids)
-        weighed = DealsFittingTheBids(seen, seat, sampler, rates_, rng, strength_.CardDeals, BidsSeen::All);
+        weighed = DealsFittingTheBids(seen, seat, sampler, rates_, rng, strength_.CardDeals, BidsSeen::All,
+                                      strength_.CardDealsFitPlay ? FitPlay::Yes : FitPlay::No);
     for (int d = 0; d < strength_.CardDeals; ++d) {
         TableState sample = seen;
         if (strength_.CardDealsFitBids)

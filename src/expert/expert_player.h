@@ -51,6 +51,13 @@ struct ExpertStrength {
     bool BidsOwnTricks = true;
     // The deals for a card drawn to fit the four bids (contract_bid.h).
     bool CardDealsFitBids = true;
+    // With CardDealsFitBids, the deals fit the cards the other seats played this hand too
+    // (play_inference.h). Off by default: over 1000 duplicate games each (seeds 202 and 303),
+    // the Expert fitting the play won 50.5% and 52.0% against the one that does not, 58.6% and
+    // 58.1% against the first Expert (58.5% and 58.9% without), 94.2% and 94.0% against the
+    // learner (95.0% and 93.9% without), at four times the time a card. The deals fit the play;
+    // the play-outs on them still misplay for every seat.
+    bool CardDealsFitPlay = false;
 };
 
 class ExpertPlayer final : public SeatPlayer {

@@ -22,6 +22,8 @@ constexpr std::uint16_t kHouseRulesVersion = 3;
 constexpr std::uint16_t kBidFromLeaderVersion = 4;
 // The first format whose score card keeps each hand's nils, penalties and the bags carried.
 constexpr std::uint16_t kScoreCardMarksVersion = 4;
+// The first format that keeps the order of the hand's cards as they were played.
+constexpr std::uint16_t kPlayOrderVersion = 5;
 
 class Writer {
   public:
@@ -235,6 +237,17 @@ void WriteState(Writer& w, const TableState& s) {
         w.Flag(flag);
     for (const bool flag : {o.Nil, o.BlindNil, o.BagPenalty, o.BidFromLeader})
         w.Flag(flag);
+    // As far as the cards played this hand, and up to the first blank: a table resumed from an
+    // older file without its hand's record knows only the cards played since.
+    CardSet thisHand = 0;
+    for (const Player& p : s.Players)
+        thisHand |= p.Dealt & ~p.Hand;
+    int played = 0;
+    while (played < CountCards(thisHand) && !s.PlayOrder[std::size_t(played)].IsBlank())
+        ++played;
+    w.U8(unsigned(played));
+    for (int k = 0; k < played; ++k)
+        WriteCard(w, s.PlayOrder[std::size_t(k)]);
 }
 
 // Format 2 kept the game loop's flags on the table; what they said is where the game stands.
@@ -312,6 +325,21 @@ TableState ReadState(Reader& r, int version, LoopFlags& flags) {
             *flag = r.Flag();
     if (r.Has(kBidFromLeaderVersion))
         o.BidFromLeader = r.Flag();
+    if (r.Has(kPlayOrderVersion)) {
+        const int played = r.U8();
+        r.Check(played <= kDeckSize);
+        CardSet seen = 0;
+        for (int k = 0; k < played && r.Ok(); ++k) {
+            const Card card = ReadCard(r);
+            r.Check(!card.IsBlank() && !Contains(seen, card));
+            seen |= SetOf(card);
+            s.PlayOrder[std::size_t(k)] = card;
+        }
+        CardSet onTable = 0;
+        for (const Player& p : s.Players)
+            onTable |= p.Dealt & ~p.Hand;
+        r.Check((seen & ~onTable) == 0 && CountCards(seen) == played);
+    }
     return s;
 }
 
@@ -606,6 +634,36 @@ StepPosition StepOfFormat2(const TableState& s, const LoopFlags& flags) {
 
 // --- A point ---------------------------------------------------------------------------------
 
+// The order of the hand's cards as a file older than the order kept them: the record's tricks,
+// then the cards of the trick on the table it does not hold yet. All blank when they are not
+// the cards played.
+std::array<Card, kDeckSize> PlayOrderOf(const TableState& s, const HandRecord& record) {
+    std::array<Card, kDeckSize> order{};
+    int count = 0;
+    CardSet listed = 0;
+    auto add = [&](int leader, const SeatArray<Card>& cards) {
+        for (int k = 0, seat = leader; k < kSeats && seat != 0; ++k, seat = NextSeatOf(seat)) {
+            const Card card = cards[seat];
+            if (card.IsBlank() || Contains(listed, card) || count == kDeckSize)
+                continue;
+            listed |= SetOf(card);
+            order[std::size_t(count++)] = card;
+        }
+    };
+    for (int t = 1; t <= record.TricksPlayed && t <= kHandSize; ++t)
+        add(record.Tricks[t].Leader, record.Tricks[t].Cards);
+    // The trick of the hand before stays on the table until the first of this one.
+    CardSet played = 0;
+    for (const Player& p : s.Players)
+        played |= p.Dealt & ~p.Hand;
+    SeatArray<Card> trick = s.Trick;
+    for (Card& card : trick)
+        if (!Contains(played, card))
+            card = Card();
+    add(s.Leader, trick);
+    return listed == played ? order : std::array<Card, kDeckSize>{};
+}
+
 // now: the point waited at, when writing or reading a take-back point.
 void WritePoint(Writer& w, const SavePoint& point, const SavePoint* now) {
     const Game& game = point.GameAt;
@@ -638,6 +696,8 @@ SavePoint ReadPoint(Reader& r, std::uint16_t version, const SavePoint* now) {
     const auto table = r.Bytes(kWinRateBytes);
     SavePoint point(game, r.Ok() ? DecodeWinRates(table.data(), table.size()) : WinRateTable{});
     point.Records = ReadRecords(r, point.GameAt.State, version, now ? &now->Records : nullptr);
+    if (r.Ok() && !r.Has(kPlayOrderVersion) && point.Records.Record)
+        point.GameAt.State.PlayOrder = PlayOrderOf(point.GameAt.State, *point.Records.Record);
     if (version == 2) {
         // What the board of format 2 recorded beside the game is the game's own now, the log
         // whole.

@@ -44,8 +44,9 @@ inline constexpr char kSaveMagic[8] = {'T', 'R', 'K', 'M', 'G', 'A', 'M', 'E'};
 // is written, as that version did. Version 4 adds the house rule that the bidding starts at the
 // leader, to the options and to the hand's record, and the score card's marks of the house rules
 // (each hand's nils and bag penalties, the bags carried on); a file of version 3 has the rule off
-// and its cells read without marks.
-inline constexpr std::uint16_t kSaveVersion = 4;
+// and its cells read without marks. Version 5 adds the order the hand's cards were played in;
+// a game of version 4 or older resumes without it, as if its hand's play had not been watched.
+inline constexpr std::uint16_t kSaveVersion = 5;
 inline constexpr std::uint16_t kOldestSaveVersion = 2;
 inline constexpr std::size_t kSaveHeaderBytes = 8 + 2 + 4 + 4;
 // Far above any real game (a few kilobytes), far below what would hurt to read.

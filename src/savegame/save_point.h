@@ -38,7 +38,7 @@ struct SavedGame {
     SavePoint Now;
     std::vector<SavePoint> TakeBack;
     // The format it was read from.
-    int Format = 4;  // kSaveVersion for a game never read from a file
+    int Format = 5;  // kSaveVersion for a game never read from a file
 
     bool operator==(const SavedGame&) const = default;
 };

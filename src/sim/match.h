@@ -30,6 +30,10 @@ struct MatchSettings {
     int EndingScore = 500;
     int Jobs = 0;             // threads; 0 for every core
     ExpertStrength Strength;  // the expert's, the default unless a test wants quick games or --expert-deals
+    // --expert-fit-play: whether each team's Expert (team 1's, team 2's) fits its card deals to
+    // the cards played, so that the inference is measured against the Expert without it; the
+    // game's Expert unless told. The first Expert never does.
+    std::array<bool, 2> FitPlay{ExpertStrength{}.CardDealsFitPlay, ExpertStrength{}.CardDealsFitPlay};
     // --rules: the house rules and "Play Spades With Sandbags"; without it the options
     // dialog's defaults.
     bool HasRules = false;

@@ -21,7 +21,7 @@ bool IsLevel(std::string_view name) {
 bool IsOption(std::string_view option) {
     for (const char* known : {"--games", "--seed", "--team1", "--team2", "--table", "--ending-score", "--jobs",
                               "--rules", "--expert-deals", "--expert-solve-from", "--lowest-club-first",
-                              "--deals-out", "--expert-solved-deals"})
+                              "--deals-out", "--expert-solved-deals", "--expert-fit-play"})
         if (option == known)
             return true;
     return false;
@@ -128,6 +128,15 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
                 return std::nullopt;
             }
             settings.Strength.SolvedDeals = deals;
+        } else if (option == "--expert-fit-play") {
+            const std::string_view teams[] = {"none", "team1", "team2", "both"};
+            const auto named = std::find(std::begin(teams), std::end(teams), value);
+            if (named == std::end(teams)) {
+                error = Wrong(option, value, "not none, team1, team2 or both");
+                return std::nullopt;
+            }
+            const auto which = named - std::begin(teams);
+            settings.FitPlay = {(which & 1) != 0, (which & 2) != 0};
         } else if (option == "--jobs") {
             if (!ParseWhole(value, settings.Jobs) || settings.Jobs <= 0) {
                 error = Wrong(option, value, "not a number above 0");

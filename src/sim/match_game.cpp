@@ -187,8 +187,13 @@ GameResult PlayMatchGame(const MatchSettings& settings, const WinRateTable& star
     first.SolveFrom = 0;
     first.BidsOwnTricks = false;
     first.CardDealsFitBids = false;
-    const ExpertStrength& strengthOne = settings.Team1 == kFirstExpert ? first : settings.Strength;
-    const ExpertStrength& strengthTwo = settings.Team2 == kFirstExpert ? first : settings.Strength;
+    first.CardDealsFitPlay = false;
+    ExpertStrength strengthOne = settings.Team1 == kFirstExpert ? first : settings.Strength;
+    ExpertStrength strengthTwo = settings.Team2 == kFirstExpert ? first : settings.Strength;
+    if (settings.Team1 != kFirstExpert)
+        strengthOne.CardDealsFitPlay = settings.FitPlay[0];
+    if (settings.Team2 != kFirstExpert)
+        strengthTwo.CardDealsFitPlay = settings.FitPlay[1];
     const ComputerLevel one = levelOf(settings.Team1);
     const ComputerLevel two = levelOf(settings.Team2);
     const ComputerLevel odd = swapped ? two : one;   // seats 1 and 3

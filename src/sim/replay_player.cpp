@@ -134,6 +134,7 @@ void DealFromFile(TableState& state, const ReplayDeal& deal) {
         player.Hand = player.Dealt;
     }
     state.Gone = 0;
+    state.PlayOrder.fill(Card());
 }
 
 void PrintRates(const WinRateTable& table, std::ostream& out) {

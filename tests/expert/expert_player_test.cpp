@@ -188,6 +188,18 @@ TEST(ExpertPlayer, SolvingSampledDealsStaysHonestAndTheCheckCatchesALeak) {
               0);
 }
 
+// Deals fitted to the cards played are drawn from the order of the cards, which every seat
+// saw, and the seat's own sight: the same card however the hidden cards lie.
+TEST(ExpertPlayer, FittingTheDealsToThePlayStaysHonest) {
+    ExpertStrength fitting = kQuick;
+    fitting.CardDealsFitPlay = true;
+    EXPECT_EQ(ChangesWithHiddenHands([&](const TableState& state, int seat, int position) {
+                  ExpertPlayer expert(Trained(), 99, fitting);
+                  return expert.ChooseCard(state, seat, position);
+              }),
+              0);
+}
+
 // The solved deals are drawn before they are shared between threads: the same card whatever
 // the number of threads.
 TEST(ExpertPlayer, TheSameCardWhateverTheThreads) {

@@ -73,6 +73,42 @@ TEST(SaveFormat, TheSampleHoldsWhatTheLastVersionAdded) {
     for (int row = 1; row < saved.Now.GameAt.Sheet.Rows(); ++row)
         bids += saved.Now.GameAt.Sheet.Cell(row, 0).Bid != kNoTeamBid;
     EXPECT_GT(bids, 0);
+    // Cards were played in the hand waited at, in an order kept.
+    EXPECT_FALSE(saved.Now.GameAt.State.PlayOrder[0].IsBlank());
+}
+
+// The order of the hand's cards holds the cards played and no other: a card twice, or one
+// still in a hand, is damage; one after the cards played is left out.
+TEST(SaveFormat, AnOrderOfOtherCardsThanThosePlayedIsDamage) {
+    const SavedGame saved = SampleGame();
+    const TableState& state = saved.Now.GameAt.State;
+    int played = 0;
+    while (!state.PlayOrder[std::size_t(played)].IsBlank())
+        ++played;
+    ASSERT_GE(played, 2);
+    const Card unplayed = HighestInSuit(state.Players[1].Hand);
+    struct Case {
+        const char* what;
+        int at;
+        Card card;
+    };
+    const Case cases[] = {
+        {"a card twice", 1, state.PlayOrder[0]},
+        {"a card not played", 0, unplayed},
+    };
+    for (const Case& c : cases) {
+        SavedGame bad = saved;
+        bad.Now.GameAt.State.PlayOrder[std::size_t(c.at)] = c.card;
+        const DecodedGame decoded = DecodeSavedGame(EncodeSavedGame(bad));
+        EXPECT_FALSE(decoded.Game) << c.what;
+        EXPECT_EQ(decoded.Problem, ContentProblem::Damaged) << c.what;
+    }
+    // A card beyond those played is no part of the order: it is not written.
+    SavedGame beyond = saved;
+    beyond.Now.GameAt.State.PlayOrder[std::size_t(played)] = unplayed;
+    const DecodedGame decoded = DecodeSavedGame(EncodeSavedGame(beyond));
+    ASSERT_TRUE(decoded.Game) << int(decoded.Problem);
+    EXPECT_EQ(decoded.Game->Now.GameAt.State.PlayOrder, state.PlayOrder);
 }
 
 // Each take-back point shares the last hand of the point waited at in a byte; one of its own

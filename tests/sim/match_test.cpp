@@ -124,6 +124,8 @@ TEST(Match, ArgumentsAreCheckedBeforeAnyGame) {
         {{"--games", "2", "--seed", "1", "--lowest-club-first", "yes"}, false},
         {{"--games", "2", "--seed", "1", "--deals-out", "d.txt"}, true},
         {{"--games", "2", "--seed", "1", "--deals-out", ""}, false},
+        {{"--games", "2", "--seed", "1", "--expert-fit-play", "team2"}, true},
+        {{"--games", "2", "--seed", "1", "--expert-fit-play", "off"}, false},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -171,6 +173,29 @@ TEST(Match, TheDealsWrittenReplayAsPlayed) {
             EXPECT_EQ(totals[swapped ? 2u : 1u], result.Team1Total) << "game " << game;
             EXPECT_EQ(totals[swapped ? 1u : 2u], result.Team2Total) << "game " << game;
         }
+    }
+}
+
+// Which teams' Expert fits its deals to the cards played: as the game's Expert unless told.
+TEST(Match, TheExpertFitsThePlayForTheTeamsNamed) {
+    struct Case {
+        const char* teams;
+        std::array<bool, 2> fit;
+    };
+    const bool game = ExpertStrength{}.CardDealsFitPlay;
+    const Case cases[] = {{nullptr, {game, game}},
+                          {"none", {false, false}},
+                          {"team1", {true, false}},
+                          {"team2", {false, true}},
+                          {"both", {true, true}}};
+    for (const Case& c : cases) {
+        std::vector<const char*> args = {"--games", "2", "--seed", "1"};
+        if (c.teams)
+            args.insert(args.end(), {"--expert-fit-play", c.teams});
+        std::string error;
+        const auto settings = Parse(args, error);
+        ASSERT_TRUE(settings) << error;
+        EXPECT_EQ(settings->FitPlay, c.fit) << (c.teams ? c.teams : "not given");
     }
 }
 
