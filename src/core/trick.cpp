@@ -41,9 +41,13 @@ bool TrickTaken(const TableState& state) {
 void PlayCard(TableState& state, int seat, Card card) {
     Player& player = state.Players[seat];
     assert(Contains(player.Hand, card));
-    const int played = CountCards(state.Gone) + CardsInTrick(state);
-    assert(played < kDeckSize);
-    state.PlayOrder[std::size_t(played)] = card;
+    // The cards fall a trick at a time, in turn from the leader: the card's place in the hand's
+    // order follows from the trick's number and the seat. Counting the cards gone instead cost
+    // training a tenth of its time. A position set up by hand without a trick number keeps no
+    // order.
+    const unsigned played = (unsigned(state.TrickNumber) - 1u) * unsigned(kSeats) + unsigned((seat - state.Leader) & 3);
+    if (played < unsigned(kDeckSize))
+        state.PlayOrder[played] = card;
     player.Hand &= ~SetOf(card);
     state.Trick[seat] = card;
     state.TurnSeat = std::uint8_t(NextSeatOf(seat));
