@@ -17,6 +17,7 @@
 #include "expert/hint.h"
 #include "expert/seat_sight.h"
 #include "learning/table_learner.h"
+#include "support/first_hand.h"
 #include "support/trained_table.h"
 #include "learning/win_rate_table.h"
 #include "play/choosers.h"
@@ -70,21 +71,8 @@ class Watching final : public SeatPlayer {
 // trick.
 void AtTurn(std::uint64_t seed, int trick, int seat,
             const std::function<void(const TableState&, int)>& look) {
-    WinRateTable table = Trained();
-    TableLearner learner(table);
     Watching player(trick, seat, look);
-    // The game ends with its first hand.
-    struct FirstHand final : GameObserver {
-        bool HandCompleted(const Game&) override { return false; }
-    } firstHand;
-    StepContext context{learner, nullptr, &firstHand};
-    Game game{Random(seed)};
-    InitTables(game);
-    game.State.Options = GameOptions::DialogDefaults();
-    game.State.Options.HumanPlays = false;
-    game.State.Options.FirstHandBidsItself = false;
-    NewDeal(game, context);
-    PlayToEnd(game, context, {{&player, &player, &player, &player}}, Input::Begin(), [](const EventList&) {});
+    PlayFirstHand(seed, Trained(), player);
 }
 
 // The table with the other seats' unplayed cards swapped between them wherever neither seat

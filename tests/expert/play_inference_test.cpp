@@ -22,6 +22,7 @@
 #include "learning/table_learner.h"
 #include "learning/win_rate_table.h"
 #include "play/nil_play.h"
+#include "support/first_hand.h"
 #include "support/trained_table.h"
 
 namespace trickmere::tests {
@@ -205,24 +206,12 @@ class Watching final : public SeatPlayer {
 TEST(PlayInference, TheRuleListsExplainEveryCardOfTheirOwnHand) {
     int looked = 0;
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-        WinRateTable table = Trained();
-        TableLearner learner(table);
         Watching player(2 + int(seed % 11), [&](const TableState& state, int seat) {
             ++looked;
             ASSERT_TRUE(PlayOrderKnown(state)) << "seed " << seed;
             EXPECT_DOUBLE_EQ(PlayLikelihood(state, seat), 1.0) << "seed " << seed;
         });
-        struct FirstHand final : GameObserver {
-            bool HandCompleted(const Game&) override { return false; }
-        } firstHand;
-        StepContext context{learner, nullptr, &firstHand};
-        Game game{Random(seed)};
-        InitTables(game);
-        game.State.Options = GameOptions::DialogDefaults();
-        game.State.Options.HumanPlays = false;
-        game.State.Options.FirstHandBidsItself = false;
-        NewDeal(game, context);
-        PlayToEnd(game, context, {{&player, &player, &player, &player}}, Input::Begin(), [](const EventList&) {});
+        PlayFirstHand(seed, Trained(), player);
     }
     EXPECT_EQ(looked, 12);
 }
