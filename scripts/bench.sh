@@ -19,10 +19,11 @@
 #       the game's start beside a bare Qt window of the same size, both on one virtual X
 #       server and one session bus (as on a desktop), alternately N times: to the window
 #       mapped and to its first frame, both medians of each and their ratios (goal: at
-#       most 1.2 each). Both programs run with Qt's
-#       painting and window-system event logs on: the window is mapped when Qt reads the
-#       server's first MapNotify, and the first frame is the moment Qt flushes the window's
-#       first picture, its first "Flushing top level" line
+#       most 1.2 each). The X server tells a watching client: the window is mapped when the
+#       server maps the program's first top-level window, and its first frame is the first
+#       drawing into it after that (the DAMAGE extension). The programs run as they are,
+#       with nothing logged (Qt's logs of painting cost the game, with its many widgets,
+#       seven times the lines they cost the bare window)
 set -euo pipefail
 
 # shellcheck source=scripts/common.sh
@@ -109,30 +110,57 @@ startup() {
   build_quietly trickmere trickmere_bare_window
   mkdir -m 700 "$scratch/runtime"
   cat >"$scratch/measure.py" <<'PY'
-import statistics, subprocess, sys, time
+import select, statistics, subprocess, sys, time
+from Xlib import X, display
+from Xlib.ext import damage
 
 runs, game, bare = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 
-# The milliseconds from the program's start to its window mapped and to its first frame. A
-# program cannot paint a window the server has not mapped, so a frame logged first is a fault
-# of the measurement, not a fast start.
+# The server tells this client of every window made on the screen (its first top-level
+# window is the program's), and of any drawing into one.
+server = display.Display()
+server.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+server.damage_query_version()
+server.sync()
+
+
+def next_event(deadline):
+    while not server.pending_events():
+        left = deadline - time.perf_counter()
+        if left <= 0:
+            return None
+        select.select([server.fileno()], [], [], left)
+    return server.next_event()
+
+
+# The milliseconds from the program's start to its window mapped and to its first frame.
+# Drawing is watched from the window's creation on, so none is missed, and counts once the
+# window is mapped: a window not shown shows nothing.
 def start(program):
     begin = time.perf_counter()
-    p = subprocess.Popen([program], stderr=subprocess.PIPE, stdout=subprocess.DEVNULL)
+    p = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     mapped = None
     try:
-        for line in p.stderr:
-            if mapped is None and b"XCB_MAP_NOTIFY" in line:
-                mapped = (time.perf_counter() - begin) * 1000.0
-            elif line.startswith(b"Flushing top level"):
-                frame = (time.perf_counter() - begin) * 1000.0
-                if mapped is None:
-                    raise SystemExit(f"{program} drew a frame before its window was mapped")
-                return mapped, frame
-        raise SystemExit(f"{program} ended without a frame")
+        while True:
+            event = next_event(begin + 10)
+            if event is None:
+                raise SystemExit(f"{program} showed no frame within 10 s")
+            now = (time.perf_counter() - begin) * 1000.0
+            if event.type == X.CreateNotify:
+                event.window.damage_create(damage.DamageReportNonEmpty)
+                server.flush()
+            elif event.type == X.MapNotify and mapped is None:
+                mapped = now
+            elif event.type == server.extension_event.DamageNotify and mapped is not None:
+                return mapped, now
     finally:
         p.terminate()
         p.wait()
+        # The program's windows are gone with it, and any damage watch with its window.
+        server.sync()
+        while server.pending_events():
+            server.next_event()
+
 
 # One unmeasured start each warms the disk cache and the X server.
 start(game); start(bare)
@@ -148,9 +176,8 @@ for index, what in ((0, "window mapped"), (1, "first frame")):
 PY
   # The game's own files (the learned table, the settings) go to the scratch folder.
   XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" \
-    QT_LOGGING_RULES="qt.widgets.painting=true;qt.qpa.events=true" QT_MESSAGE_PATTERN="%{message}" \
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
-    dbus-run-session -- python3 "$scratch/measure.py" "${1:-20}" "$(find_binary trickmere)" "$(find_binary trickmere_bare_window)"
+    dbus-run-session -- /usr/bin/python3 "$scratch/measure.py" "${1:-20}" "$(find_binary trickmere)" "$(find_binary trickmere_bare_window)"
 }
 
 "$what" "$@"

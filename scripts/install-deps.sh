@@ -19,7 +19,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool
-  at-spi2-core python3-pyatspi dbus-x11
+  at-spi2-core python3-pyatspi dbus-x11 python3-xlib
   desktop-file-utils appstream dpkg-dev file
 )
 
