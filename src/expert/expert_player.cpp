@@ -85,9 +85,9 @@ CardSet DistinctCards(const TableState& state, int seat, CardSet legal) {
 }
 
 // The deals solved whole for a card of a seat holding held cards, as a share of the
-// strength's: a solve costs several times as much with each card more (about 30 ms at twelve,
-// 5 at eleven, 1.5 at ten, 0.6 at nine, mean on one core), and fewer deals early in the hand
-// lose less than the time they save; late in it, a close choice is decided by more deals.
+// strength's: a solve costs several times as much with each card more, and fewer deals early
+// in the hand lose less than the time they save; late in it, a close choice is decided by more
+// deals.
 int SolvedDealsFor(const ExpertStrength& strength, int held) {
     // In fifths of the strength's deals, by the cards held.
     constexpr std::array<int, kHandSize + 1> kFifths = {25, 25, 25, 25, 25, 25, 25, 15, 8, 5, 3, 2, 1, 1};

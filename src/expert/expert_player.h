@@ -33,10 +33,10 @@ struct ExpertStrength {
     // With this many cards or fewer in the seat's hand, each sampled deal is solved double
     // dummy (every seat playing its best with the sampled cards) instead of played out with the
     // rule lists, which misplay for both sides; 0 never solves (the first Expert's play). From
-    // nine cards: solving whole deals drawn to fit the bids gives away a third fewer tricks to
-    // double dummy, wins about 70% of duplicate games against the Expert that never solves and
-    // as many against the Learner as it did, within a card's time budget of 20 ms on one core;
-    // from more cards the solver costs more than the budget with today's speed.
+    // nine cards, solving deals drawn to fit the bids gives away a fifth fewer tricks to double
+    // dummy (1.5 a hand in self-play instead of 1.9), wins about 70% of duplicate games against
+    // the first Expert and as many against the Learner as before, within a card's time budget
+    // of 20 ms on one core; from eleven cards on the solves cost more than the budget.
     int SolveFrom = 9;
     // The deals sampled for a card when they are solved, at nine cards: fewer with more cards,
     // where each solve costs more, and more with fewer, where they are cheap and a close choice
