@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "core/options.h"
+#include "core/seats.h"
 #include "sim/arguments.h"
 #include "sim/match.h"
 #include "sim/rule_words.h"
@@ -24,6 +26,22 @@ bool IsOption(std::string_view option) {
                               "--deals-out", "--expert-solved-deals", "--expert-fit-play"})
         if (option == known)
             return true;
+    return false;
+}
+
+// A whole number from low to high; otherwise error says which numbers may be given.
+bool WholeFromTo(std::string_view option, std::string_view value, int low, int high, int& out, std::string& error) {
+    if (ParseWhole(value, out) && out >= low && out <= high)
+        return true;
+    error = Wrong(option, value, "not a number from " + std::to_string(low) + " to " + std::to_string(high));
+    return false;
+}
+
+// A path, which an empty value is not.
+bool PathGiven(std::string_view option, std::string_view value, std::string& error) {
+    if (!value.empty())
+        return true;
+    error = std::string(option) + " needs a path";
     return false;
 }
 
@@ -65,10 +83,8 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
             }
             (option == "--team1" ? settings.Team1 : settings.Team2) = std::string(value);
         } else if (option == "--table") {
-            if (value.empty()) {
-                error = "--table needs a path";
+            if (!PathGiven(option, value, error))
                 return std::nullopt;
-            }
             settings.Table = std::string(value);
         } else if (option == "--ending-score") {
             // The options dialog's choices only.
@@ -95,20 +111,15 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
             }
         } else if (option == "--expert-deals") {
             int deals = 0;
-            if (!ParseWhole(value, deals) || deals <= 0 || deals > 100000) {
-                error = Wrong(option, value, "not a number from 1 to 100000");
+            if (!WholeFromTo(option, value, 1, 100000, deals, error))
                 return std::nullopt;
-            }
             // The card's deals as given, twice as many for a bid, a fifth of them solved.
             settings.Strength.CardDeals = deals;
             settings.Strength.BidDeals = 2 * deals;
             settings.Strength.SolvedDeals = std::max(1, deals / 5);
         } else if (option == "--expert-solve-from") {
-            if (!ParseWhole(value, settings.Strength.SolveFrom) || settings.Strength.SolveFrom < 0 ||
-                settings.Strength.SolveFrom > 13) {
-                error = Wrong(option, value, "not a number from 0 to 13");
+            if (!WholeFromTo(option, value, 0, kHandSize, settings.Strength.SolveFrom, error))
                 return std::nullopt;
-            }
         } else if (option == "--lowest-club-first") {
             if (value != "0" && value != "1") {
                 error = Wrong(option, value, "not 0 or 1");
@@ -116,18 +127,12 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
             }
             settings.LowestClubFirst = value == "1";
         } else if (option == "--deals-out") {
-            if (value.empty()) {
-                error = "--deals-out needs a path";
+            if (!PathGiven(option, value, error))
                 return std::nullopt;
-            }
             settings.DealsOut = std::string(value);
         } else if (option == "--expert-solved-deals") {
-            int deals = 0;
-            if (!ParseWhole(value, deals) || deals <= 0 || deals > 100000) {
-                error = Wrong(option, value, "not a number from 1 to 100000");
+            if (!WholeFromTo(option, value, 1, 100000, settings.Strength.SolvedDeals, error))
                 return std::nullopt;
-            }
-            settings.Strength.SolvedDeals = deals;
         } else if (option == "--expert-fit-play") {
             const std::string_view teams[] = {"none", "team1", "team2", "both"};
             const auto named = std::find(std::begin(teams), std::end(teams), value);
