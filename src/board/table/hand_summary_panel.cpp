@@ -2,13 +2,13 @@
 #include "board/table/hand_summary_panel.h"
 
 #include <QGridLayout>
-#include <QPainter>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "board/table/board_layout.h"
 #include "board/words/hand_summary_words.h"
+#include "board/widgets/rounded_panel.h"
 
 namespace trickmere {
 
@@ -117,13 +117,7 @@ QStringList HandSummaryPanel::Shown(int team) const {
 }
 
 void HandSummaryPanel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal rim = std::max<qreal>(1.0, height() / 80.0);
-    const qreal round = height() / 14.0;
-    p.setPen(QPen(kRim, rim));
-    p.setBrush(kGround);
-    p.drawRoundedRect(QRectF(rect()).adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2), round, round);
+    PaintRoundedPanel(*this, kRim, kGround, 80.0, 14.0);
 }
 
 void HandSummaryPanel::resizeEvent(QResizeEvent* event) {

@@ -2,12 +2,12 @@
 #include "board/table/refusal_note.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
 
 #include "board/table/announcer.h"
 #include "board/table/board_layout.h"
+#include "board/widgets/rounded_panel.h"
 
 namespace trickmere {
 
@@ -144,13 +144,7 @@ QString RefusalNote::Shown() const {
 }
 
 void RefusalNote::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal edge = std::max<qreal>(1.0, height() / 45.0);
-    const qreal round = height() / 8.0;
-    p.setPen(QPen(kEdge, edge));
-    p.setBrush(kPaper);
-    p.drawRoundedRect(QRectF(rect()).adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2), round, round);
+    PaintRoundedPanel(*this, kEdge, kPaper, 45.0, 8.0);
 }
 
 void RefusalNote::resizeEvent(QResizeEvent* event) {
