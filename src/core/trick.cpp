@@ -24,6 +24,13 @@ int CardsInTrick(const TableState& state) {
     return n;
 }
 
+CardSet PlayedThisHand(const TableState& state) {
+    CardSet played = 0;
+    for (const Player& p : state.Players)
+        played |= p.Dealt & ~p.Hand;
+    return played;
+}
+
 int SeatToPlay(const TableState& state) {
     int seat = state.Leader;
     for (int k = CardsInTrick(state); k > 0; --k)

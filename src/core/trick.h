@@ -17,6 +17,9 @@ bool BeatsWinning(Suit ledSuit, Card card, Card winning);
 void StartTrick(TableState& state);
 // The cards played to the trick in progress so far, 0..4.
 int CardsInTrick(const TableState& state);
+// The cards played this hand, in earlier tricks and the one in progress. Not the cards on the
+// table: the last trick of the hand before lies there until this hand's first card.
+CardSet PlayedThisHand(const TableState& state);
 // The seat due to play the next card of the trick in progress.
 int SeatToPlay(const TableState& state);
 // The trick on the table has been taken: its four cards are gone.

@@ -19,15 +19,6 @@ int OwnerOf(const TableState& state, Card card) {
     return 0;
 }
 
-// The cards played this hand, earlier tricks and the one in progress. (The last trick of the
-// hand before lies on the table until this hand's first card.)
-CardSet PlayedThisHand(const TableState& state) {
-    CardSet played = 0;
-    for (const Player& p : state.Players)
-        played |= p.Dealt & ~p.Hand;
-    return played;
-}
-
 // Two cards of one suit with nothing between them that another seat could hold (only the
 // seat's own cards and cards of earlier tricks) take the same tricks: a player choosing
 // either chose the same. A card on the trick in progress parts them.

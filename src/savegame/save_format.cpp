@@ -239,9 +239,7 @@ void WriteState(Writer& w, const TableState& s) {
         w.Flag(flag);
     // As far as the cards played this hand, and up to the first blank: a table resumed from an
     // older file without its hand's record knows only the cards played since.
-    CardSet thisHand = 0;
-    for (const Player& p : s.Players)
-        thisHand |= p.Dealt & ~p.Hand;
+    const CardSet thisHand = PlayedThisHand(s);
     int played = 0;
     while (played < CountCards(thisHand) && !s.PlayOrder[std::size_t(played)].IsBlank())
         ++played;
@@ -335,10 +333,7 @@ TableState ReadState(Reader& r, int version, LoopFlags& flags) {
             seen |= SetOf(card);
             s.PlayOrder[std::size_t(k)] = card;
         }
-        CardSet onTable = 0;
-        for (const Player& p : s.Players)
-            onTable |= p.Dealt & ~p.Hand;
-        r.Check((seen & ~onTable) == 0 && CountCards(seen) == played);
+        r.Check((seen & ~PlayedThisHand(s)) == 0 && CountCards(seen) == played);
     }
     return s;
 }
@@ -653,9 +648,7 @@ std::array<Card, kDeckSize> PlayOrderOf(const TableState& s, const HandRecord& r
     for (int t = 1; t <= record.TricksPlayed && t <= kHandSize; ++t)
         add(record.Tricks[t].Leader, record.Tricks[t].Cards);
     // The trick of the hand before stays on the table until the first of this one.
-    CardSet played = 0;
-    for (const Player& p : s.Players)
-        played |= p.Dealt & ~p.Hand;
+    const CardSet played = PlayedThisHand(s);
     SeatArray<Card> trick = s.Trick;
     for (Card& card : trick)
         if (!Contains(played, card))
