@@ -2,7 +2,7 @@
 // The solver deal by deal: what each of the benchmark's whole deals costs, the spread of those
 // costs (mean, median, 90th percentile, worst), and the answers, so that two builds can be
 // compared for speed and checked for the same results.
-//   trickmere_solver_probe [--club] [--fresh] [--deals N] [--each] [--only I] [--wall]
+//   trickmere_solver_probe [--club] [--fresh] [--deals N] [--each] [--only I] [--wall] [--bits B]
 //     --club   the deals with lowest-club-first (the benchmark's second set)
 //     --fresh  every deal from an empty table, not the table carried as the benchmark has it
 //     --deals  how many of the set's deals (200 unless told; the benchmark times the first 20)
@@ -10,6 +10,7 @@
 //     --only   only deal I of the set (for a profiler), from an empty table
 //     --wall   time by the clock on the wall, not by the processor time the probe was given
 //              (on a loaded machine the wall counts the turns of other processes too)
+//     --bits   the solver's table holds 2^B positions (the solver's own default unless told)
 
 #include <algorithm>
 #include <chrono>
@@ -52,7 +53,7 @@ void Print(const char* what, const std::vector<double>& ms) {
 
 int Run(int argc, char** argv) {
     bool club = false, fresh = false, each = false, wall = false;
-    int count = 200, only = -1;
+    int count = 200, only = -1, bits = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--club") == 0)
             club = true;
@@ -66,8 +67,10 @@ int Run(int argc, char** argv) {
             count = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
             only = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--bits") == 0 && i + 1 < argc)
+            bits = std::clamp(std::atoi(argv[++i]), 8, 26);
         else {
-            std::fprintf(stderr, "usage: %s [--club] [--fresh] [--deals N] [--each] [--only I] [--wall]\n",
+            std::fprintf(stderr, "usage: %s [--club] [--fresh] [--deals N] [--each] [--only I] [--wall] [--bits B]\n",
                          argv[0]);
             return 2;
         }
@@ -77,7 +80,7 @@ int Run(int argc, char** argv) {
     std::vector<TableState> deals;
     for (int i = 0; i < std::max(count, only + 1); ++i)
         deals.push_back(tests::RandomPosition(rng, kHandSize, club));
-    DoubleDummy solver;
+    DoubleDummy solver = bits > 0 ? DoubleDummy(bits) : DoubleDummy();
     std::vector<double> ms;
     for (int i = 0; i < int(deals.size()); ++i) {
         if (only >= 0 && i != only)
