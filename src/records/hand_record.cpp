@@ -111,8 +111,11 @@ std::string ReplayText(const HandRecord& record) {
             text += ' ' + std::string(card.Code().View());
     }
     // Every bid is given, as the cards are: a bid may have weighed what a deal does not carry
-    // (the Expert's weighs the scores), and a nil changes the play of every seat.
-    if (record.Bid) {
+    // (the Expert's weighs the scores), and a nil changes the play of every seat. A hand played
+    // without bidding says so, or its replay would bid it.
+    if (!record.Bid) {
+        text += "\nunbid";
+    } else {
         for (int seat = 1; seat <= kSeats; ++seat) {
             const NilBid nil = record.Nils[seat];
             text += "\nbid " + std::to_string(seat) + ' ' +

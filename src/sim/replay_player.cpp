@@ -277,10 +277,19 @@ std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& 
         state.TeamScores[team].Total = std::int16_t(deal.Totals[std::size_t(team)]);
         state.TeamScores[team].Bags = std::uint8_t(deal.BagPenalty ? deal.Bags[std::size_t(team)] : 0);
     }
-    BidAsGiven(game, players, learner, deal);
+    // A game's first hand played without bidding, as the game has it: no seat is asked for a
+    // bid, and every seat plays and scores as in such a hand.
+    if (deal.Unbid) {
+        state.FirstHand = true;
+        state.Options.FirstHandBidsItself = true;
+    } else {
+        BidAsGiven(game, players, learner, deal);
+    }
     for (int seat = 1; seat <= kSeats; ++seat)
         out << "heavy " << seat << ' ' << (state.Players[seat].SpadeHeavy ? 1 : 0) << '\n';
-    for (int seat = 1; seat <= kSeats; ++seat) {
+    if (deal.Unbid)
+        out << "unbid\n";
+    for (int seat = 1; seat <= kSeats && !deal.Unbid; ++seat) {
         const Player& p = state.Players[seat];
         out << "bid " << seat << ' ';
         if (deal.HasRules && p.Nil != NilBid::None)
@@ -303,7 +312,7 @@ std::optional<ReplayFault> PlayReplayDeal(const ReplayDeal& deal, WinRateTable& 
     if (deal.HasRules && printer.Finished) {
         for (int team = 1; team <= 2; ++team) {
             const TeamHandScore score =
-                ScoreTeamHand(printer.Finished->Options, false, TeamHandOf(*printer.Finished, team));
+                ScoreTeamHand(printer.Finished->Options, deal.Unbid, TeamHandOf(*printer.Finished, team));
             out << "score " << team << ' ' << score.HandScore << ' ' << score.Total << ' ' << score.BagsCarried
                 << '\n';
         }

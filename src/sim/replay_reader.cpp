@@ -353,6 +353,13 @@ ReplayReader::Result ReplayReader::Next(ReplayDeal& deal) {
             deal.Bids[std::size_t(seat)] = value;
             deal.Nils[std::size_t(seat)] = nil;
             deal.BidLine[std::size_t(seat)] = line_;
+        } else if (name == "unbid") {
+            if (deal.Unbid)
+                return twice();
+            if (args != 0)
+                return wrongCount(0);
+            deal.Unbid = true;
+            deal.UnbidLine = line_;
         } else if (name == "go") {
             if (args != 0)
                 return wrongCount(0);
@@ -379,6 +386,14 @@ ReplayReader::Result ReplayReader::Next(ReplayDeal& deal) {
                                                               " is not in seat " + std::to_string(seat) +
                                                               "'s hand");
                 }
+            }
+            // The lines may come in any order, so a bid given to a hand played without bidding
+            // is found here.
+            for (int seat = 1; seat <= 4; ++seat) {
+                if (deal.Unbid && deal.BidLine[std::size_t(seat)] != 0)
+                    return Fail(deal.BidLine[std::size_t(seat)],
+                                "a hand played without bidding ('unbid', line " + std::to_string(deal.UnbidLine) +
+                                    ") has no bids");
             }
             // A nil is a bid only under its rule, and a blind nil only for a team far enough
             // behind: the rules and totals may come after the bid, so they are asked here.

@@ -46,6 +46,10 @@ struct ReplayDeal {
     std::array<int, 4 + 1> Bids{};
     std::array<NilBid, 4 + 1> Nils{};
     std::array<int, 4 + 1> BidLine{};
+    // "unbid": the hand was played without bidding, as a game's first hand may be; no seat
+    // bids, and under "rules" it scores as such a hand.
+    bool Unbid = false;
+    int UnbidLine = 0;
 };
 
 // ---------------------------------------------------------------------------------------

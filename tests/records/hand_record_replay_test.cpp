@@ -79,10 +79,31 @@ std::string Lines(const std::string& text, const std::vector<std::string>& start
     return kept;
 }
 
-// Each finished hand of a game: its record, and the table's rates once it was played.
+// Each finished hand of a game: its record, the table's rates once it was played, and the
+// "score" lines its replay prints under the house rules, as the game scored it.
 struct KeptHand {
     HandRecord record;
     std::string ratesAfter;
+    std::string scores;
+};
+
+// Each scored hand's team scores, onto the hand kept last.
+class ScoresKept final : public GameObserver {
+  public:
+    explicit ScoresKept(std::vector<KeptHand>& hands) : hands_(hands) {}
+    void HandScored(const Game& game, bool) override {
+        if (hands_.empty())
+            return;
+        std::string& lines = hands_.back().scores;
+        for (int team = 1; team <= 2; ++team) {
+            const TeamScore& score = game.State.TeamScores[team];
+            lines += "score " + std::to_string(team) + ' ' + std::to_string(score.HandScore) + ' ' +
+                     std::to_string(score.Total) + ' ' + std::to_string(score.Bags) + '\n';
+        }
+    }
+
+  private:
+    std::vector<KeptHand>& hands_;
 };
 
 // Plays the game with every hand's counts dropped at its deal, as its replay starts, and keeps
@@ -93,10 +114,12 @@ std::vector<KeptHand> RecordedHands(PlayedGame& played, WinRateTable& table,
     ForgetCounts forget(table);
     HandRecorder recorder(table, std::nullopt, [] { return std::int64_t(0); }, {});
     recorder.SetExpertPlayers(expertSeed);
-    recorder.SetHandKept([&] { hands.push_back({*recorder.LastHand(), RatesLine(table)}); });
+    recorder.SetHandKept([&] { hands.push_back({*recorder.LastHand(), RatesLine(table), {}}); });
+    ScoresKept scores(hands);
     ObserverList observers;
     observers.Add(&forget);
     observers.Add(&recorder);
+    observers.Add(&scores);
     played.Play(&observers);
     return hands;
 }
@@ -122,7 +145,13 @@ void ExpectReplaysAsPlayed(const KeptHand& hand) {
         }
         EXPECT_EQ(Lines(out.str(), {"bid "}), bids);
     }
-    EXPECT_EQ(Lines(out.str(), {"score "}).empty(), !hand.record.HouseRules);
+    // A first hand played without bidding replays so: no seat bids, and it scores as the game
+    // scored it.
+    EXPECT_EQ(Lines(out.str(), {"unbid"}), hand.record.Bid ? "" : "unbid\n");
+    if (!hand.record.Bid) {
+        EXPECT_EQ(Lines(out.str(), {"bid "}), "");
+    }
+    EXPECT_EQ(Lines(out.str(), {"score "}), hand.record.HouseRules ? hand.scores : "");
 }
 
 TEST(HandRecordReplay, EveryHandOfAGameReplaysToTheSamePlaysAndRates) {

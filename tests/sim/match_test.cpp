@@ -162,12 +162,29 @@ TEST(Match, TheDealsWrittenReplayAsPlayed) {
             EXPECT_EQ(std::count(written.begin(), written.end(), "go"), result.Hands);
             EXPECT_EQ(std::count(written.begin(), written.end(), clubs ? "lowest-club-first 1" : "lowest-club-first 0"),
                       result.Hands);
+            // The game's first hand is played without bidding, and says so.
+            EXPECT_EQ(std::count(written.begin(), written.end(), "unbid"), 1);
             std::array<int, 3> totals{};
+            std::vector<std::array<int, 3>> after;
             for (const std::string& line : Lines(out.str())) {
                 int team = 0, hand = 0, total = 0, bags = 0;
-                if (std::sscanf(line.c_str(), "score %d %d %d %d", &team, &hand, &total, &bags) == 4)
+                if (std::sscanf(line.c_str(), "score %d %d %d %d", &team, &hand, &total, &bags) == 4) {
                     totals[std::size_t(team)] = total;
+                    if (team == 2)
+                        after.push_back(totals);
+                }
             }
+            // Each hand starts from the totals its replay ended the one before on, the first
+            // hand's among them.
+            std::vector<std::array<int, 3>> before;
+            for (const std::string& line : written) {
+                int t1 = 0, t2 = 0, b1 = 0, b2 = 0;
+                if (std::sscanf(line.c_str(), "totals %d %d %d %d", &t1, &t2, &b1, &b2) == 4)
+                    before.push_back({0, t1, t2});
+            }
+            ASSERT_EQ(before.size(), after.size());
+            for (std::size_t h = 1; h < before.size(); ++h)
+                EXPECT_EQ(before[h], after[h - 1]) << "game " << game << ", hand " << h + 1;
             // The level of team 1 sits at seats 2 and 4 in the second game of a pair.
             const bool swapped = game % 2 == 1;
             EXPECT_EQ(totals[swapped ? 2u : 1u], result.Team1Total) << "game " << game;

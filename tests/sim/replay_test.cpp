@@ -207,6 +207,10 @@ TEST(Replay, BadInputNamesTheLineAndPrintsNothingOfTheDeal) {
          DealWith("go", "bid 1 blind-nil\nrules nil blind-nil\ntotals 1 100 0 0\ngo"), 8},
         {"a bid of 14", DealWith("go", "bid 2 14\ngo"), 8},
         {"a bid given twice for a seat", DealWith("go", "bid 2 3\nbid 2 4\ngo"), 9},
+        {"a bid in a hand played without bidding, the bid first", DealWith("go", "bid 2 3\nunbid\ngo"), 8},
+        {"a bid in a hand played without bidding, the bid after", DealWith("go", "unbid\nbid 2 3\ngo"), 9},
+        {"unbid given twice", DealWith("go", "unbid\nunbid\ngo"), 9},
+        {"unbid with a value", DealWith("go", "unbid 1\ngo"), 8},
         {"ten bags carried", DealWith("go", "totals 0 0 10 0\ngo"), 8},
         {"a total that is no number", DealWith("go", "totals 0 x 0 0\ngo"), 8},
     };
