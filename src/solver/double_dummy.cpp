@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cstring>
 
 #include "core/trick.h"
 #include "play/choosers.h"
@@ -100,14 +101,12 @@ TableState Settled(const TableState& state, int& teamOne) {
 
 DoubleDummy::DoubleDummy(int tableBits)
     : table_(std::size_t(1) << tableBits),
-      tags_(table_.size()),
-      sigs_(table_.size()),
+      briefs_(table_.size() / kBucket),
       mask_((std::uint64_t(1) << tableBits) - 1) {}
 
 void DoubleDummy::Clear() {
     std::fill(table_.begin(), table_.end(), Entry{});
-    std::fill(tags_.begin(), tags_.end(), std::uint16_t(0));
-    std::fill(sigs_.begin(), sigs_.end(), std::uint32_t(0));
+    std::fill(briefs_.begin(), briefs_.end(), Brief{});
     history_.fill(0);
 }
 
@@ -233,6 +232,27 @@ constexpr bool MayMatch(std::uint32_t signature, std::uint32_t topHolders) {
     return ((signature ^ topHolders) & (signature >> 16) & 0xFFFF) == 0;
 }
 
+// The slots of a bucket whose tag is tag, a bit each. Sixteen tags at a time become bytes of
+// 0 or 1, and a multiply gathers eight such bytes into eight bits: a loop without a branch on
+// the tags, which the compiler turns into vector compares.
+template <std::size_t N>
+std::array<std::uint64_t, N / 64> SlotsTagged(const std::array<std::uint16_t, N>& tags, std::uint16_t tag) {
+    // Byte j of a word of 0s and 1s to bit 56 + j: no two of the products' bits meet.
+    constexpr std::uint64_t kGather = 0x0102040810204080ull;
+    std::array<std::uint64_t, N / 64> out{};
+    for (std::size_t at = 0; at < N; at += 16) {
+        std::array<std::uint8_t, 16> same{};
+        for (std::size_t j = 0; j < 16; ++j)
+            same[j] = tags[at + j] == tag;
+        std::uint64_t low = 0, high = 0;
+        std::memcpy(&low, same.data(), 8);
+        std::memcpy(&high, same.data() + 8, 8);
+        const std::uint64_t bits = (low * kGather) >> 56 | ((high * kGather) >> 56) << 8;
+        out[at / 64] |= bits << (at % 64);
+    }
+    return out;
+}
+
 }  // namespace
 
 void DoubleDummy::Store(std::uint64_t k0, std::uint64_t k1, const std::array<std::uint32_t, 4>& codes,
@@ -252,27 +272,33 @@ void DoubleDummy::Store(std::uint64_t k0, std::uint64_t k1, const std::array<std
     std::uint16_t tag = 0;
     const std::size_t at = Bucket(k0, k1, tag);
     Entry* bucket = &table_[at];
-    const std::uint16_t* tags = &tags_[at];
-    const std::uint32_t* sigs = &sigs_[at];
+    Brief& brief = BriefOf(at);
     const std::uint32_t sig = Signature(kept);
     Entry* slot = nullptr;
-    for (int i = 0; i < kBucket; ++i) {
-        if (tags[i] != tag || sigs[i] != sig)
-            continue;
-        Entry& e = bucket[i];
-        if (e.Key0 == k0 && e.Key1 == k1 && e.Ranks == kept) {
-            slot = &e;
-            break;
+    std::size_t slotAt = 0;
+    const SlotMask tagged = SlotsTagged(brief.Tags, tag);
+    for (std::size_t w = 0; w < tagged.size() && slot == nullptr; ++w) {
+        for (std::uint64_t m = tagged[w]; m != 0; m &= m - 1) {
+            const std::size_t i = w * 64 + std::size_t(std::countr_zero(m));
+            if (brief.Sigs[i] != sig)
+                continue;
+            Entry& e = bucket[i];
+            if (e.Key0 == k0 && e.Key1 == k1 && e.Ranks == kept) {
+                slot = &e;
+                slotAt = i;
+                break;
+            }
         }
     }
     if (slot == nullptr) {
         // Whichever slot the count of stores points to: weighing the slots by their tricks
         // left kept, in the buckets that keys share, positions the search had moved on from,
         // and cost more nodes than it saved.
-        const std::size_t i = stores_++ % kBucket;
-        slot = &bucket[i];
-        tags_[at + i] = tag;
-        sigs_[at + i] = sig;
+        slotAt = stores_++ % kBucket;
+        slot = &bucket[slotAt];
+        brief.Tags[slotAt] = tag;
+        brief.Sigs[slotAt] = sig;
+        brief.Hinted[slotAt / 64] &= ~(std::uint64_t(1) << (slotAt % 64));
         *slot = Entry{k0, kept, std::uint8_t(k1), 0, std::int8_t(left), 0xFF, 0, std::uint8_t(left)};
     }
     if (result)
@@ -283,6 +309,7 @@ void DoubleDummy::Store(std::uint64_t k0, std::uint64_t k1, const std::array<std
         const int suit = SuitOfId(best);
         slot->BestSuit = std::uint8_t(suit);
         slot->BestRank = std::uint8_t(CountCards(all & Lane(suit) & ((CardSet(1) << best) - 1)));
+        brief.Hinted[slotAt / 64] |= std::uint64_t(1) << (slotAt % 64);
     }
 }
 
@@ -583,33 +610,36 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
         std::uint16_t tag = 0;
         const std::size_t at = Bucket(k0, k1, tag);
         const Entry* bucket = &table_[at];
-        const std::uint16_t* tags = &tags_[at];
-        const std::uint32_t* sigs = &sigs_[at];
+        const Brief& brief = BriefOf(at);
         const std::uint32_t top = TopHolders(codes);
-        for (int i = 0; i < kBucket; ++i) {
-            if (tags[i] != tag)
-                continue;
-            // A slot that cannot match still gives a lead to try first when no slot alike
-            // does: read it only while there is no hint.
-            if (!MayMatch(sigs[i], top) && hint >= 0)
-                continue;
-            const Entry& e = bucket[i];
-            if (e.Key0 != k0 || e.Key1 != k1)
-                continue;
-            const bool alike = Matches(e.Ranks, codes);
-            if (alike && (e.Low >= need || e.High < need)) {
-                ranks = TopCards(all, e.Ranks);
-                return e.Low >= need;
-            }
-            // The lead that settled a position alike, else one of the same lengths: only the
-            // order of the leads depends on it.
-            if ((hint < 0 || (alike && !hintAlike)) && e.BestSuit < kSuitCount) {
-                hintAlike = alike;
-                CardSet cards = all & Lane(e.BestSuit);
-                for (int r = 0; r < e.BestRank && cards != 0; ++r)
-                    cards &= cards - 1;
-                if (cards != 0)
-                    hint = std::countr_zero(cards);
+        // The slots in their order, as the hint depends on it.
+        const SlotMask tagged = SlotsTagged(brief.Tags, tag);
+        for (std::size_t w = 0; w < tagged.size(); ++w) {
+            for (std::uint64_t m = tagged[w]; m != 0; m &= m - 1) {
+                const std::size_t i = w * 64 + std::size_t(std::countr_zero(m));
+                // A slot that cannot match still gives a lead to try first when no slot alike
+                // does: read it only while there is no hint, and only when it holds a lead.
+                const bool hinted = (brief.Hinted[w] & (m & -m)) != 0;
+                if (!MayMatch(brief.Sigs[i], top) && (hint >= 0 || !hinted))
+                    continue;
+                const Entry& e = bucket[i];
+                if (e.Key0 != k0 || e.Key1 != k1)
+                    continue;
+                const bool alike = Matches(e.Ranks, codes);
+                if (alike && (e.Low >= need || e.High < need)) {
+                    ranks = TopCards(all, e.Ranks);
+                    return e.Low >= need;
+                }
+                // The lead that settled a position alike, else one of the same lengths: only
+                // the order of the leads depends on it.
+                if ((hint < 0 || (alike && !hintAlike)) && e.BestSuit < kSuitCount) {
+                    hintAlike = alike;
+                    CardSet cards = all & Lane(e.BestSuit);
+                    for (int r = 0; r < e.BestRank && cards != 0; ++r)
+                        cards &= cards - 1;
+                    if (cards != 0)
+                        hint = std::countr_zero(cards);
+                }
             }
         }
     }

@@ -85,13 +85,22 @@ class DoubleDummy {
 
     // Slots come in buckets of this many, one bucket for the positions of one key.
     static constexpr int kBucket = 128;
+    // A bit per slot of a bucket, slot i at bit i % 64 of word i / 64.
+    using SlotMask = std::array<std::uint64_t, kBucket / 64>;
+    // What a bucket's scan reads before any slot: compact and side by side, so that a lookup
+    // touches a few lines of memory in a row and reads a slot only when it may serve.
+    struct Brief {
+        // A slot's key in 16 bits of its hash, 0 for an empty slot.
+        alignas(64) std::array<std::uint16_t, kBucket> Tags{};
+        // Its ranks in brief (see Signature): most slots of the key that cannot match the
+        // position are passed over on these alone.
+        std::array<std::uint32_t, kBucket> Sigs{};
+        // The slots that hold a lead to try first (BestSuit set).
+        SlotMask Hinted{};
+    };
+    Brief& BriefOf(std::size_t at) { return briefs_[at / kBucket]; }
     std::vector<Entry> table_;
-    // A slot's key in 16 bits of its hash, 0 for an empty slot: a bucket is scanned in these
-    // before any slot is read.
-    std::vector<std::uint16_t> tags_;
-    // And its ranks in brief (see Signature): most slots of the key that cannot match the
-    // position are passed over on these alone.
-    std::vector<std::uint32_t> sigs_;
+    std::vector<Brief> briefs_;  // one a bucket
     std::uint64_t mask_ = 0;
     std::uint64_t nodes_ = 0;
     std::uint64_t stores_ = 0;
