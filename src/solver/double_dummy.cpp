@@ -206,30 +206,45 @@ CardSet TopOf(CardSet suitCards, int n) {
     return out;
 }
 
-// The holders of the top two cards of each suit, four bits a suit: what a slot's signature
-// is tested against.
+// How many of each suit's top cards a slot's brief holds: the more, the fewer slots read in
+// vain, and three fit a 32-bit brief.
+constexpr int kBriefDepth = 3;
+constexpr int kBriefShift = 2 * kBriefDepth * kSuitCount;  // where the depths start
+
+// The holders of the top cards of each suit, as deep as a brief goes: what a slot's brief is
+// tested against.
 std::uint32_t TopHolders(const std::array<std::uint32_t, 4>& codes) {
     std::uint32_t out = 0;
     for (std::size_t s = 0; s < 4; ++s)
-        out |= (codes[s] & 0xF) << (4 * s);
+        out |= (codes[s] & DepthMask(kBriefDepth)) << (2 * kBriefDepth * s);
     return out;
 }
 
-// A slot's ranks in brief: the holders of as many of each suit's top two cards as it keeps,
-// and above them which of those bits it keeps. A slot whose brief differs from a position's
-// top holders where it keeps them cannot match it, and is not read.
+// A slot's ranks in brief: the holders of as many of each suit's top cards as it keeps, as
+// deep as a brief goes, and above them how many it keeps of each suit, two bits a suit. A
+// slot whose brief differs from a position's top holders where it keeps them cannot match it,
+// and is not read.
 std::uint32_t Signature(const std::array<std::uint32_t, 4>& ranks) {
-    std::uint32_t holders = 0, kept = 0;
+    std::uint32_t holders = 0, depths = 0;
     for (std::size_t s = 0; s < 4; ++s) {
-        const std::uint32_t mask = DepthMask(std::min(2, int(ranks[s] >> kDepthShift)));
-        holders |= (ranks[s] & mask) << (4 * s);
-        kept |= mask << (4 * s);
+        const int depth = std::min(kBriefDepth, int(ranks[s] >> kDepthShift));
+        holders |= (ranks[s] & DepthMask(depth)) << (2 * kBriefDepth * s);
+        depths |= std::uint32_t(depth) << (2 * s);
     }
-    return kept << 16 | holders;
+    return depths << kBriefShift | holders;
 }
 
+// The bits of the holders a brief keeps, by its depths.
+constexpr std::array<std::uint32_t, 256> kBriefKept = [] {
+    std::array<std::uint32_t, 256> kept{};
+    for (std::uint32_t depths = 0; depths < 256; ++depths)
+        for (int s = 0; s < kSuitCount; ++s)
+            kept[depths] |= DepthMask(int(depths >> (2 * s) & 3)) << (2 * kBriefDepth * s);
+    return kept;
+}();
+
 constexpr bool MayMatch(std::uint32_t signature, std::uint32_t topHolders) {
-    return ((signature ^ topHolders) & (signature >> 16) & 0xFFFF) == 0;
+    return ((signature ^ topHolders) & kBriefKept[signature >> kBriefShift]) == 0;
 }
 
 // The slots of a bucket whose tag is tag, a bit each. Sixteen tags at a time become bytes of
