@@ -117,6 +117,10 @@ void DoubleDummy::Load(const TableState& state) {
         for (CardSet m = hand_[std::size_t(i)]; m != 0; m &= m - 1)
             owner_[std::size_t(std::countr_zero(m))] = std::int8_t(i);
     }
+    lengths_ = 0;
+    for (int i = 0; i < kSeats; ++i)
+        for (int s = 0; s < kSuitCount; ++s)
+            lengths_ |= std::uint64_t(CountCards(hand_[std::size_t(i)] & Lane(s))) << LengthShift(i, s);
     trick_ = 0;
     for (const Card card : state.Trick)
         trick_ |= SetOf(card);
@@ -128,6 +132,23 @@ void DoubleDummy::Load(const TableState& state) {
         winCard_ = state.Trick[state.WinningSeat].Id();
         led_ = int(*state.LedSuit);
     }
+}
+
+int DoubleDummy::CardsHeld(int seat) const {
+    // The four lengths of the seat summed: nibbles to bytes, bytes to one.
+    const std::uint64_t four = lengths_ >> LengthShift(seat, kSuitCount - 1) & 0xFFFF;
+    const std::uint64_t two = (four & 0x0F0F) + (four >> 4 & 0x0F0F);
+    return int((two & 0xFF) + (two >> 8));
+}
+
+void DoubleDummy::Take(int seat, int card) {
+    hand_[std::size_t(seat)] &= ~(CardSet(1) << card);
+    lengths_ -= std::uint64_t(1) << LengthShift(seat, SuitOfId(card));
+}
+
+void DoubleDummy::PutBack(int seat, int card) {
+    hand_[std::size_t(seat)] |= CardSet(1) << card;
+    lengths_ += std::uint64_t(1) << LengthShift(seat, SuitOfId(card));
 }
 
 bool DoubleDummy::Test(int need) {
@@ -147,11 +168,7 @@ std::size_t DoubleDummy::Bucket(std::uint64_t k0, std::uint64_t k1, std::uint16_
 void DoubleDummy::MakeKey(int leader, std::uint64_t& k0, std::uint64_t& k1) const {
     // How many cards of each suit each seat holds: all that the rules look at, and what every
     // position sharing a slot's ranks must share besides.
-    std::uint64_t key = 0;
-    for (int i = 0; i < kSeats; ++i)
-        for (int s = 0; s < kSuitCount; ++s)
-            key = key << 4 | std::uint64_t(CountCards(hand_[std::size_t(i)] & Lane(s)));
-    k0 = key;
+    k0 = lengths_;
     k1 = std::uint64_t(leader << 1) | std::uint64_t(broken_);
 }
 
@@ -337,7 +354,8 @@ int DoubleDummy::QuickTricks(int leader, int enough, CardSet& ranks) const {
     // Top spades first, when they may be led: each draws a spade from every opponent holding
     // one, which can only help the side suits after them. A position that holds the same top
     // cards holds runs at least as long, so the cards counted are all that decided the count.
-    int leftSpades = CountCards(left & kSpades), rightSpades = CountCards(right & kSpades);
+    const int leftSeat = (leader + 1) & 3, rightSeat = (leader + 3) & 3;
+    int leftSpades = Length(leftSeat, 0), rightSpades = Length(rightSeat, 0);
     if (broken_ || (own & kSideSuits) == 0) {
         const int run = TopRun(all & kSpades, own);
         ranks |= TopOf(all & kSpades, run);
@@ -352,15 +370,15 @@ int DoubleDummy::QuickTricks(int leader, int enough, CardSet& ranks) const {
         if (run == 0)
             continue;
         if (leftSpades > 0)
-            run = std::min(run, CountCards(left & Lane(s)));
+            run = std::min(run, Length(leftSeat, s));
         if (rightSpades > 0)
-            run = std::min(run, CountCards(right & Lane(s)));
+            run = std::min(run, Length(rightSeat, s));
         // Only the cards counted: a position with the same holders of as many top cards
         // holds a run at least as long, and the lengths are the key's.
         ranks |= TopOf(all & Lane(s), run);
         quick += run;
     }
-    return std::min(quick, CountCards(own));
+    return std::min(quick, CardsHeld(leader));
 }
 
 int DoubleDummy::QuickTricksWithPartner(int leader, int enough, CardSet& ranks) const {
@@ -381,7 +399,7 @@ int DoubleDummy::QuickTricksWithPartner(int leader, int enough, CardSet& ranks) 
                    : ((left & suit) == 0 && (left & kSpades) != 0) || ((right & suit) == 0 && (right & kSpades) != 0))
             continue;
         CardSet partnerRanks = suit & -suit;
-        const int through = std::min(QuickTricks((leader + 2) & 3, enough, partnerRanks), CountCards(own));
+        const int through = std::min(QuickTricks((leader + 2) & 3, enough, partnerRanks), CardsHeld(leader));
         if (through > quick) {
             ranks |= partnerRanks;
             return through;
@@ -414,8 +432,8 @@ int DoubleDummy::SureTrumps(int team, CardSet& ranks) const {
     // Or by length alone: a seat that plays a spade only when it must (a spade led, or nothing
     // else left to play) loses one to a trick the other side takes only when that side spends
     // a spade on it too, so it wins with all its spades but as many as the other side holds.
-    const int longest = std::max(CountCards(own & kSpades), CountCards(partner & kSpades));
-    const int byLength = longest - CountCards(opponents & kSpades);
+    const int longest = std::max(Length(team, 0), Length(team + 2, 0));
+    const int byLength = longest - Length(team + 1, 0) - Length((team + 3) & 3, 0);
     if (byLength >= std::max(mine, theirs))
         return byLength;
     ranks |= run;
@@ -428,7 +446,7 @@ int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCar
     const CardSet all = hand_[0] | hand_[1] | hand_[2] | hand_[3];
     const CardSet others = (all & ~mine) | trick_;
     const int partner = (seat + 2) & 3;
-    std::array<int, kHandSize> score{};
+    std::array<int, kHandSize> score;
     int n = 0;
     auto add = [&](int card, CardSet group) {
         const int suit = SuitOfId(card);
@@ -505,7 +523,7 @@ int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCar
         // Of two discards, first the one from the longer suit: it keeps the seat's guards and
         // its short suits for ruffing.
         if (pos > 0 && suit != led && suit != int(Suit::Spades))
-            value += CountCards(mine & Lane(suit));
+            value += Length(seat, suit);
         if (hint >= 0 && (group & (CardSet(1) << hint)) != 0)
             value += 100;
         // Of cards the rules of thumb rank alike, first the one that has refuted the most
@@ -571,7 +589,7 @@ CardSet MoveRanks(CardSet childRanks, CardSet group, int card) {
 bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
     ++nodes_;
     ranks = 0;
-    const int left = CountCards(hand_[std::size_t(leader)]);
+    const int left = CardsHeld(leader);
     if (need <= 0)
         return true;
     if (need > left)
@@ -659,8 +677,8 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
         }
     }
 
-    std::array<std::int8_t, kHandSize> moves{};
-    std::array<CardSet, kHandSize> groups{};
+    std::array<std::int8_t, kHandSize> moves;  // the first n only, as Moves fills them
+    std::array<CardSet, kHandSize> groups;
     const CardSet legal = LegalByRules(hand_[std::size_t(leader)], 0, true, broken_);
     const int n = Moves(leader, legal, 0, leader, 0, 0, hint, moves, groups);
     bool result = !max;
@@ -669,12 +687,12 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
     for (int i = 0; i < n; ++i) {
         const int card = moves[std::size_t(i)];
         const CardSet bit = CardSet(1) << card;
-        hand_[std::size_t(leader)] &= ~bit;
+        Take(leader, card);
         trick_ = bit;
         CardSet r = 0;
         const bool answer = Ply(leader, 1, leader, card, SuitOfId(card), need, r);
         trick_ = 0;
-        hand_[std::size_t(leader)] |= bit;
+        PutBack(leader, card);
         if (answer == max) {
             history_[HistoryAt(0, leader, card)] += std::uint64_t(1) << left;
             result = max;
@@ -693,8 +711,8 @@ bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, in
     ++nodes_;
     const int seat = (leader + pos) & 3;
     const CardSet legal = LegalByRules(hand_[std::size_t(seat)], SuitBit(Suit(led)), false, broken_);
-    std::array<std::int8_t, kHandSize> moves{};
-    std::array<CardSet, kHandSize> groups{};
+    std::array<std::int8_t, kHandSize> moves;  // the first n only, as Moves fills them
+    std::array<CardSet, kHandSize> groups;
     const int n = Moves(seat, legal, pos, winSeat, winCard, led, -1, moves, groups);
     const bool max = TeamOne(seat);
     CardSet found = 0;
@@ -702,7 +720,7 @@ bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, in
         const int card = moves[std::size_t(i)];
         const CardSet bit = CardSet(1) << card;
         const bool wasBroken = broken_;
-        hand_[std::size_t(seat)] &= ~bit;
+        Take(seat, card);
         trick_ |= bit;
         // As the game has it: a spade played to a side-suit lead breaks spades.
         if (SuitOfId(card) == int(Suit::Spades) && led != int(Suit::Spades))
@@ -723,9 +741,9 @@ bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, in
         }
         broken_ = wasBroken;
         trick_ &= ~bit;
-        hand_[std::size_t(seat)] |= bit;
+        PutBack(seat, card);
         if (answer == max) {
-            history_[HistoryAt(pos, seat, card)] += std::uint64_t(2) << CountCards(hand_[std::size_t(seat)]);
+            history_[HistoryAt(pos, seat, card)] += std::uint64_t(2) << CardsHeld(seat);
             ranks = r;
             return max;
         }
@@ -742,12 +760,13 @@ int DoubleDummy::PlayOut() {
     // 40%. The club rule of the first trick is left out. Only how many questions are asked
     // depends on it, never the answer.
     const std::array<CardSet, kSeats> hands = hand_;
+    const std::uint64_t lengths = lengths_;
     const CardSet trick = trick_;
     const bool broken = broken_;
     int leader = leader_, pos = played_, winSeat = winSeat_, winCard = winCard_, led = led_;
     int teamOne = 0;
-    std::array<std::int8_t, kHandSize> moves{};
-    std::array<CardSet, kHandSize> groups{};
+    std::array<std::int8_t, kHandSize> moves;  // the first n only, as Moves fills them
+    std::array<CardSet, kHandSize> groups;
     while (hand_[std::size_t((leader + pos) & 3)] != 0) {
         const int seat = (leader + pos) & 3;
         const CardSet legal =
@@ -755,7 +774,7 @@ int DoubleDummy::PlayOut() {
         Moves(seat, legal, pos, winSeat, winCard, led, -1, moves, groups);
         const int card = moves[0];
         const CardSet bit = CardSet(1) << card;
-        hand_[std::size_t(seat)] &= ~bit;
+        Take(seat, card);
         trick_ |= bit;
         if (pos == 0) {
             led = SuitOfId(card);
@@ -779,6 +798,7 @@ int DoubleDummy::PlayOut() {
         }
     }
     hand_ = hands;
+    lengths_ = lengths;
     trick_ = trick;
     broken_ = broken;
     return teamOne;

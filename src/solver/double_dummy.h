@@ -113,6 +113,16 @@ class DoubleDummy {
     std::array<std::uint64_t, kSeats * kSeats * kDeckSize> history_{};
 
     std::array<CardSet, kSeats> hand_{};
+    // How many cards of each suit each seat holds, four bits each (see LengthShift): the
+    // table's key, and the lengths the bounds and the move order ask, kept as cards are played
+    // rather than counted each time.
+    std::uint64_t lengths_ = 0;
+    static constexpr int LengthShift(int seat, int suit) { return 60 - 16 * seat - 4 * suit; }
+    int Length(int seat, int suit) const { return int(lengths_ >> LengthShift(seat, suit) & 0xF); }
+    int CardsHeld(int seat) const;
+    // A card of seat's leaves its hand, or comes back to it.
+    void Take(int seat, int card);
+    void PutBack(int seat, int card);
     std::array<std::int8_t, kDeckSize> owner_{};
     CardSet trick_ = 0;  // the cards of the trick in progress
     bool broken_ = false;
