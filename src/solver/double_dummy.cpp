@@ -804,9 +804,9 @@ int DoubleDummy::PlayOut() {
     return teamOne;
 }
 
-int DoubleDummy::Solve(const TableState& state) {
+int DoubleDummy::Solve(const TableState& state, int guess) {
     Load(state);
-    return StepFrom(TricksLeft(state), PlayOut(), [&](int need) { return Test(need); });
+    return StepFrom(TricksLeft(state), guess >= 0 ? guess : PlayOut(), [&](int need) { return Test(need); });
 }
 
 bool DoubleDummy::FirstTrickTest(const TableState& state, int need) {
@@ -832,20 +832,27 @@ bool DoubleDummy::FirstTrickTest(const TableState& state, int need) {
     return !max;
 }
 
-int DoubleDummy::FirstTrickValue(const TableState& state) {
+int DoubleDummy::FirstTrickValue(const TableState& state, int guess) {
     Load(state);
-    const int guess = PlayOut();
+    if (guess < 0)
+        guess = PlayOut();
     return StepFrom(TricksLeft(state), guess, [&](int need) { return FirstTrickTest(state, need); });
+}
+
+int DoubleDummy::TeamOneTricks(const TableState& state, int guess) {
+    int teamOne = 0;
+    const TableState s = Settled(state, teamOne);
+    if (s.TrickNumber >= 1 && s.TrickNumber <= kHandSize && TricksLeft(s) > 0) {
+        const int inner = guess >= 0 ? std::max(0, guess - teamOne) : -1;
+        teamOne += ClubRuleApplies(s) ? FirstTrickValue(s, inner) : Solve(s, inner);
+    }
+    return teamOne;
 }
 
 int DoubleDummy::Tricks(const TableState& state, int team) {
     assert(team == 1 || team == 2);
-    const int all = TricksLeft(state);
-    int teamOne = 0;
-    const TableState s = Settled(state, teamOne);
-    if (s.TrickNumber >= 1 && s.TrickNumber <= kHandSize && TricksLeft(s) > 0)
-        teamOne += ClubRuleApplies(s) ? FirstTrickValue(s) : Solve(s);
-    return team == 1 ? teamOne : all - teamOne;
+    const int teamOne = TeamOneTricks(state, -1);
+    return team == 1 ? teamOne : TricksLeft(state) - teamOne;
 }
 
 std::array<std::int8_t, kDeckSize> DoubleDummy::CardTricks(const TableState& state) {
@@ -860,11 +867,32 @@ std::array<std::int8_t, kDeckSize> DoubleDummy::CardTricks(const TableState& sta
     const int team = TeamOf(seat);
     const int taken = team == 1 ? teamOne : TricksLeft(state) - TricksLeft(s) - teamOne;
     const CardSet legal = LegalCards(s, seat, position, ChooseForPosition(s, seat, position));
-    for (CardSet m = legal; m != 0; m &= m - 1) {
-        const Card card = Card::FromId(std::countr_zero(m));
+    // Cards still to play or on the table: a card of the seat's with none of these between it
+    // and the next of the seat's plays as that one does, so that one solve answers for both.
+    CardSet live = 0;
+    for (int i = 1; i <= kSeats; ++i)
+        live |= s.Players[i].Hand;
+    for (const Card card : s.Trick)
+        live |= SetOf(card);
+    // Each solve steps from the answer before it: cards of one seat seldom differ by much, and
+    // only how many questions are asked depends on the guess.
+    int guess = -1;
+    for (CardSet m = legal; m != 0;) {
+        const int first = std::countr_zero(m);
+        CardSet run = CardSet(1) << first;
+        m &= m - 1;
+        for (int last = first; m != 0 && SuitOfId(std::countr_zero(m)) == SuitOfId(first) &&
+                               (Between(last, std::countr_zero(m)) & live) == 0;
+             m &= m - 1) {
+            last = std::countr_zero(m);
+            run |= CardSet(1) << last;
+        }
         TableState next = s;
-        PlayCard(next, seat, card);
-        out[std::size_t(card.Id())] = std::int8_t(taken + Tricks(next, team));
+        PlayCard(next, seat, Card::FromId(first));
+        guess = TeamOneTricks(next, guess);
+        const int tricks = taken + (team == 1 ? guess : TricksLeft(next) - guess);
+        for (CardSet r = run; r != 0; r &= r - 1)
+            out[std::size_t(std::countr_zero(r))] = std::int8_t(tricks);
     }
     return out;
 }

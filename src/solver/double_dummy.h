@@ -79,8 +79,11 @@ class DoubleDummy {
     int Moves(int seat, CardSet legal, int pos, int winSeat, int winCard, int led, int hint,
               std::array<std::int8_t, kHandSize>& out, std::array<CardSet, kHandSize>& groups) const;
     int PlayOut();
-    int FirstTrickValue(const TableState& state);
-    int Solve(const TableState& state);
+    // guess: team 1's tricks to step from, -1 for the play-out's.
+    int FirstTrickValue(const TableState& state, int guess);
+    int Solve(const TableState& state, int guess);
+    // Team 1's tricks of those not yet taken, the trick in progress included.
+    int TeamOneTricks(const TableState& state, int guess);
     bool FirstTrickTest(const TableState& state, int need);
 
     // Slots come in buckets of this many, one bucket for the positions of one key.
