@@ -264,6 +264,20 @@ constexpr bool MayMatch(std::uint32_t signature, std::uint32_t topHolders) {
     return ((signature ^ topHolders) & kBriefKept[signature >> kBriefShift]) == 0;
 }
 
+// Asks for the memory of a bucket's tags and lead bits ahead of their reading, which every
+// lookup reads whole (the briefs it reads are a few): a hint the compiler may drop.
+template <typename Brief>
+void PrefetchBrief(const Brief& brief) {
+#if defined(__GNUC__) || defined(__clang__)
+    const char* tags = reinterpret_cast<const char*>(brief.Tags.data());
+    for (std::size_t at = 0; at < sizeof(brief.Tags); at += 64)
+        __builtin_prefetch(tags + at);
+    __builtin_prefetch(brief.Hinted.data());
+#else
+    (void)brief;
+#endif
+}
+
 // The slots of a bucket whose tag is tag, a bit each. Sixteen tags at a time become bytes of
 // 0 or 1, and a multiply gathers eight such bytes into eight bits: a loop without a branch on
 // the tags, which the compiler turns into vector compares.
@@ -610,6 +624,14 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
         return TeamOne(winSeat);
     }
 
+    std::uint64_t k0 = 0, k1 = 0;
+    MakeKey(leader, k0, k1);
+    std::uint16_t tag = 0;
+    const std::size_t at = Bucket(k0, k1, tag);
+    // The bucket's brief is far away in memory: asked for now, it comes while the bounds
+    // below are counted.
+    PrefetchBrief(BriefOf(at));
+
     const bool max = TeamOne(leader);
     {
         // The bounds that need no search: the top trumps each side cannot lose, and the
@@ -632,16 +654,12 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
         }
     }
 
-    std::uint64_t k0 = 0, k1 = 0;
-    MakeKey(leader, k0, k1);
     std::array<std::uint32_t, 4> codes{};
     Holders(codes);
     int hint = -1;
     bool hintAlike = false;
     const CardSet all = hand_[0] | hand_[1] | hand_[2] | hand_[3];
     {
-        std::uint16_t tag = 0;
-        const std::size_t at = Bucket(k0, k1, tag);
         const Entry* bucket = &table_[at];
         const Brief& brief = BriefOf(at);
         const std::uint32_t top = TopHolders(codes);
