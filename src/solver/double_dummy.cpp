@@ -460,6 +460,34 @@ int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCar
     const CardSet all = hand_[0] | hand_[1] | hand_[2] | hand_[3];
     const CardSet others = (all & ~mine) | trick_;
     const int partner = (seat + 2) & 3;
+    // The runs first, then each scored and put in its place: one place where a run is scored,
+    // which the compiler then inlines.
+    std::array<std::int8_t, kHandSize> lows;
+    std::array<CardSet, kHandSize> runs;
+    int found = 0;
+    for (int s = 0; s < kSuitCount; ++s) {
+        CardSet cards = legal & Lane(s);
+        if (cards == 0)
+            continue;
+        // Runs of the seat's cards with nothing of anyone else's between them: one card each,
+        // the lowest, stands for the run.
+        int low = std::countr_zero(cards);
+        CardSet group = CardSet(1) << low;
+        cards &= cards - 1;
+        while (cards != 0) {
+            const int next = std::countr_zero(cards);
+            cards &= cards - 1;
+            if ((Between(low, next) & others) != 0) {
+                lows[std::size_t(found)] = std::int8_t(low);
+                runs[std::size_t(found++)] = group;
+                group = 0;
+            }
+            group |= CardSet(1) << next;
+            low = next;
+        }
+        lows[std::size_t(found)] = std::int8_t(low);
+        runs[std::size_t(found++)] = group;
+    }
     std::array<int, kHandSize> score;
     int n = 0;
     auto add = [&](int card, CardSet group) {
@@ -555,27 +583,8 @@ int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCar
         out[std::size_t(at)] = std::int8_t(card);
         groups[std::size_t(at)] = group;
     };
-    for (int s = 0; s < kSuitCount; ++s) {
-        CardSet cards = legal & Lane(s);
-        if (cards == 0)
-            continue;
-        // Runs of the seat's cards with nothing of anyone else's between them: one card each,
-        // the lowest, stands for the run.
-        int low = std::countr_zero(cards);
-        CardSet group = CardSet(1) << low;
-        cards &= cards - 1;
-        while (cards != 0) {
-            const int next = std::countr_zero(cards);
-            cards &= cards - 1;
-            if ((Between(low, next) & others) != 0) {
-                add(low, group);
-                group = 0;
-            }
-            group |= CardSet(1) << next;
-            low = next;
-        }
-        add(low, group);
-    }
+    for (int i = 0; i < found; ++i)
+        add(lows[std::size_t(i)], runs[std::size_t(i)]);
     return n;
 }
 
