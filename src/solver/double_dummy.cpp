@@ -278,23 +278,29 @@ void PrefetchBrief(const Brief& brief) {
 #endif
 }
 
-// The slots of a bucket whose tag is tag, a bit each. Sixteen tags at a time become bytes of
-// 0 or 1, and a multiply gathers eight such bytes into eight bits: a loop without a branch on
-// the tags, which the compiler turns into vector compares.
-template <std::size_t N>
-std::array<std::uint64_t, N / 64> SlotsTagged(const std::array<std::uint16_t, N>& tags, std::uint16_t tag) {
+// Which of sixteen tags from tags are tag, a bit each. They become bytes of 0 or 1, and a
+// multiply gathers eight such bytes into eight bits: no branch on the tags, and vector
+// compares where the compiler has them.
+inline std::uint64_t SixteenTagged(const std::uint16_t* tags, std::uint16_t tag) {
     // Byte j of a word of 0s and 1s to bit 56 + j: no two of the products' bits meet.
     constexpr std::uint64_t kGather = 0x0102040810204080ull;
+    std::array<std::uint8_t, 16> same{};
+    for (std::size_t j = 0; j < 16; ++j)
+        same[j] = tags[j] == tag;
+    std::uint64_t low = 0, high = 0;
+    std::memcpy(&low, same.data(), 8);
+    std::memcpy(&high, same.data() + 8, 8);
+    return (low * kGather) >> 56 | ((high * kGather) >> 56) << 8;
+}
+
+// The slots of a bucket whose tag is tag, a bit each, every word built in a register.
+template <std::size_t N>
+std::array<std::uint64_t, N / 64> SlotsTagged(const std::array<std::uint16_t, N>& tags, std::uint16_t tag) {
     std::array<std::uint64_t, N / 64> out{};
-    for (std::size_t at = 0; at < N; at += 16) {
-        std::array<std::uint8_t, 16> same{};
-        for (std::size_t j = 0; j < 16; ++j)
-            same[j] = tags[at + j] == tag;
-        std::uint64_t low = 0, high = 0;
-        std::memcpy(&low, same.data(), 8);
-        std::memcpy(&high, same.data() + 8, 8);
-        const std::uint64_t bits = (low * kGather) >> 56 | ((high * kGather) >> 56) << 8;
-        out[at / 64] |= bits << (at % 64);
+    for (std::size_t w = 0; w < out.size(); ++w) {
+        const std::uint16_t* word = tags.data() + 64 * w;
+        out[w] = SixteenTagged(word, tag) | SixteenTagged(word + 16, tag) << 16 |
+                 SixteenTagged(word + 32, tag) << 32 | SixteenTagged(word + 48, tag) << 48;
     }
     return out;
 }
