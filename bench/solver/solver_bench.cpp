@@ -58,11 +58,31 @@ void BM_EightCards(benchmark::State& bench) {
     Solve(bench, 8, false, false);
 }
 
+// Every card of the seat to play, as the Expert asks of each sampled deal: positions of nine
+// to twelve cards a seat, part of the trick played, with the Expert's table size, carried.
+void BM_CardTricks(benchmark::State& bench) {
+    Random rng(2028);
+    std::vector<TableState> positions;
+    for (int i = 0; i < 200; ++i)
+        positions.push_back(tests::RandomPosition(rng, 9 + i % 4, false, rng.Between(0, kSeats - 1)));
+    DoubleDummy solver(16);
+    std::size_t next = 0;
+    std::uint64_t nodes = 0;
+    for (auto _ : bench) {
+        const std::uint64_t before = solver.Nodes();
+        benchmark::DoNotOptimize(solver.CardTricks(positions[next]));
+        nodes += solver.Nodes() - before;
+        next = (next + 1) % positions.size();
+    }
+    bench.counters["nodes"] = benchmark::Counter(double(nodes), benchmark::Counter::kAvgIterations);
+}
+
 BENCHMARK(BM_WholeDeal)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_WholeDealLowestClubFirst)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_WholeDealEmptyTable)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_TenCards)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_EightCards)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_CardTricks)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 }  // namespace trickmere

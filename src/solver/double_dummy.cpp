@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cstring>
 
 #include "core/trick.h"
 #include "play/choosers.h"
@@ -100,14 +101,12 @@ TableState Settled(const TableState& state, int& teamOne) {
 
 DoubleDummy::DoubleDummy(int tableBits)
     : table_(std::size_t(1) << tableBits),
-      tags_(table_.size()),
-      sigs_(table_.size()),
+      briefs_(table_.size() / kBucket),
       mask_((std::uint64_t(1) << tableBits) - 1) {}
 
 void DoubleDummy::Clear() {
     std::fill(table_.begin(), table_.end(), Entry{});
-    std::fill(tags_.begin(), tags_.end(), std::uint16_t(0));
-    std::fill(sigs_.begin(), sigs_.end(), std::uint32_t(0));
+    std::fill(briefs_.begin(), briefs_.end(), Brief{});
     history_.fill(0);
 }
 
@@ -118,6 +117,10 @@ void DoubleDummy::Load(const TableState& state) {
         for (CardSet m = hand_[std::size_t(i)]; m != 0; m &= m - 1)
             owner_[std::size_t(std::countr_zero(m))] = std::int8_t(i);
     }
+    lengths_ = 0;
+    for (int i = 0; i < kSeats; ++i)
+        for (int s = 0; s < kSuitCount; ++s)
+            lengths_ |= std::uint64_t(CountCards(hand_[std::size_t(i)] & Lane(s))) << LengthShift(i, s);
     trick_ = 0;
     for (const Card card : state.Trick)
         trick_ |= SetOf(card);
@@ -129,6 +132,23 @@ void DoubleDummy::Load(const TableState& state) {
         winCard_ = state.Trick[state.WinningSeat].Id();
         led_ = int(*state.LedSuit);
     }
+}
+
+int DoubleDummy::CardsHeld(int seat) const {
+    // The four lengths of the seat summed: nibbles to bytes, bytes to one.
+    const std::uint64_t four = lengths_ >> LengthShift(seat, kSuitCount - 1) & 0xFFFF;
+    const std::uint64_t two = (four & 0x0F0F) + (four >> 4 & 0x0F0F);
+    return int((two & 0xFF) + (two >> 8));
+}
+
+void DoubleDummy::Take(int seat, int card) {
+    hand_[std::size_t(seat)] &= ~(CardSet(1) << card);
+    lengths_ -= std::uint64_t(1) << LengthShift(seat, SuitOfId(card));
+}
+
+void DoubleDummy::PutBack(int seat, int card) {
+    hand_[std::size_t(seat)] |= CardSet(1) << card;
+    lengths_ += std::uint64_t(1) << LengthShift(seat, SuitOfId(card));
 }
 
 bool DoubleDummy::Test(int need) {
@@ -148,11 +168,7 @@ std::size_t DoubleDummy::Bucket(std::uint64_t k0, std::uint64_t k1, std::uint16_
 void DoubleDummy::MakeKey(int leader, std::uint64_t& k0, std::uint64_t& k1) const {
     // How many cards of each suit each seat holds: all that the rules look at, and what every
     // position sharing a slot's ranks must share besides.
-    std::uint64_t key = 0;
-    for (int i = 0; i < kSeats; ++i)
-        for (int s = 0; s < kSuitCount; ++s)
-            key = key << 4 | std::uint64_t(CountCards(hand_[std::size_t(i)] & Lane(s)));
-    k0 = key;
+    k0 = lengths_;
     k1 = std::uint64_t(leader << 1) | std::uint64_t(broken_);
 }
 
@@ -207,30 +223,86 @@ CardSet TopOf(CardSet suitCards, int n) {
     return out;
 }
 
-// The holders of the top two cards of each suit, four bits a suit: what a slot's signature
-// is tested against.
+// How many of each suit's top cards a slot's brief holds: the more, the fewer slots read in
+// vain, and three fit a 32-bit brief.
+constexpr int kBriefDepth = 3;
+constexpr int kBriefShift = 2 * kBriefDepth * kSuitCount;  // where the depths start
+
+// The holders of the top cards of each suit, as deep as a brief goes: what a slot's brief is
+// tested against.
 std::uint32_t TopHolders(const std::array<std::uint32_t, 4>& codes) {
     std::uint32_t out = 0;
     for (std::size_t s = 0; s < 4; ++s)
-        out |= (codes[s] & 0xF) << (4 * s);
+        out |= (codes[s] & DepthMask(kBriefDepth)) << (2 * kBriefDepth * s);
     return out;
 }
 
-// A slot's ranks in brief: the holders of as many of each suit's top two cards as it keeps,
-// and above them which of those bits it keeps. A slot whose brief differs from a position's
-// top holders where it keeps them cannot match it, and is not read.
+// A slot's ranks in brief: the holders of as many of each suit's top cards as it keeps, as
+// deep as a brief goes, and above them how many it keeps of each suit, two bits a suit. A
+// slot whose brief differs from a position's top holders where it keeps them cannot match it,
+// and is not read.
 std::uint32_t Signature(const std::array<std::uint32_t, 4>& ranks) {
-    std::uint32_t holders = 0, kept = 0;
+    std::uint32_t holders = 0, depths = 0;
     for (std::size_t s = 0; s < 4; ++s) {
-        const std::uint32_t mask = DepthMask(std::min(2, int(ranks[s] >> kDepthShift)));
-        holders |= (ranks[s] & mask) << (4 * s);
-        kept |= mask << (4 * s);
+        const int depth = std::min(kBriefDepth, int(ranks[s] >> kDepthShift));
+        holders |= (ranks[s] & DepthMask(depth)) << (2 * kBriefDepth * s);
+        depths |= std::uint32_t(depth) << (2 * s);
     }
-    return kept << 16 | holders;
+    return depths << kBriefShift | holders;
 }
 
+// The bits of the holders a brief keeps, by its depths.
+constexpr std::array<std::uint32_t, 256> kBriefKept = [] {
+    std::array<std::uint32_t, 256> kept{};
+    for (std::uint32_t depths = 0; depths < 256; ++depths)
+        for (int s = 0; s < kSuitCount; ++s)
+            kept[depths] |= DepthMask(int(depths >> (2 * s) & 3)) << (2 * kBriefDepth * s);
+    return kept;
+}();
+
 constexpr bool MayMatch(std::uint32_t signature, std::uint32_t topHolders) {
-    return ((signature ^ topHolders) & (signature >> 16) & 0xFFFF) == 0;
+    return ((signature ^ topHolders) & kBriefKept[signature >> kBriefShift]) == 0;
+}
+
+// Asks for the memory of a bucket's tags and lead bits ahead of their reading, which every
+// lookup reads whole (the briefs it reads are a few): a hint the compiler may drop.
+template <typename Brief>
+void PrefetchBrief(const Brief& brief) {
+#if defined(__GNUC__) || defined(__clang__)
+    const char* tags = reinterpret_cast<const char*>(brief.Tags.data());
+    for (std::size_t at = 0; at < sizeof(brief.Tags); at += 64)
+        __builtin_prefetch(tags + at);
+    __builtin_prefetch(brief.Hinted.data());
+#else
+    (void)brief;
+#endif
+}
+
+// Which of sixteen tags from tags are tag, a bit each. They become bytes of 0 or 1, and a
+// multiply gathers eight such bytes into eight bits: no branch on the tags, and vector
+// compares where the compiler has them.
+inline std::uint64_t SixteenTagged(const std::uint16_t* tags, std::uint16_t tag) {
+    // Byte j of a word of 0s and 1s to bit 56 + j: no two of the products' bits meet.
+    constexpr std::uint64_t kGather = 0x0102040810204080ull;
+    std::array<std::uint8_t, 16> same{};
+    for (std::size_t j = 0; j < 16; ++j)
+        same[j] = tags[j] == tag;
+    std::uint64_t low = 0, high = 0;
+    std::memcpy(&low, same.data(), 8);
+    std::memcpy(&high, same.data() + 8, 8);
+    return (low * kGather) >> 56 | ((high * kGather) >> 56) << 8;
+}
+
+// The slots of a bucket whose tag is tag, a bit each, every word built in a register.
+template <std::size_t N>
+std::array<std::uint64_t, N / 64> SlotsTagged(const std::array<std::uint16_t, N>& tags, std::uint16_t tag) {
+    std::array<std::uint64_t, N / 64> out{};
+    for (std::size_t w = 0; w < out.size(); ++w) {
+        const std::uint16_t* word = tags.data() + 64 * w;
+        out[w] = SixteenTagged(word, tag) | SixteenTagged(word + 16, tag) << 16 |
+                 SixteenTagged(word + 32, tag) << 32 | SixteenTagged(word + 48, tag) << 48;
+    }
+    return out;
 }
 
 }  // namespace
@@ -252,27 +324,33 @@ void DoubleDummy::Store(std::uint64_t k0, std::uint64_t k1, const std::array<std
     std::uint16_t tag = 0;
     const std::size_t at = Bucket(k0, k1, tag);
     Entry* bucket = &table_[at];
-    const std::uint16_t* tags = &tags_[at];
-    const std::uint32_t* sigs = &sigs_[at];
+    Brief& brief = BriefOf(at);
     const std::uint32_t sig = Signature(kept);
     Entry* slot = nullptr;
-    for (int i = 0; i < kBucket; ++i) {
-        if (tags[i] != tag || sigs[i] != sig)
-            continue;
-        Entry& e = bucket[i];
-        if (e.Key0 == k0 && e.Key1 == k1 && e.Ranks == kept) {
-            slot = &e;
-            break;
+    std::size_t slotAt = 0;
+    const SlotMask tagged = SlotsTagged(brief.Tags, tag);
+    for (std::size_t w = 0; w < tagged.size() && slot == nullptr; ++w) {
+        for (std::uint64_t m = tagged[w]; m != 0; m &= m - 1) {
+            const std::size_t i = w * 64 + std::size_t(std::countr_zero(m));
+            if (brief.Sigs[i] != sig)
+                continue;
+            Entry& e = bucket[i];
+            if (e.Key0 == k0 && e.Key1 == k1 && e.Ranks == kept) {
+                slot = &e;
+                slotAt = i;
+                break;
+            }
         }
     }
     if (slot == nullptr) {
         // Whichever slot the count of stores points to: weighing the slots by their tricks
         // left kept, in the buckets that keys share, positions the search had moved on from,
         // and cost more nodes than it saved.
-        const std::size_t i = stores_++ % kBucket;
-        slot = &bucket[i];
-        tags_[at + i] = tag;
-        sigs_[at + i] = sig;
+        slotAt = stores_++ % kBucket;
+        slot = &bucket[slotAt];
+        brief.Tags[slotAt] = tag;
+        brief.Sigs[slotAt] = sig;
+        brief.Hinted[slotAt / 64] &= ~(std::uint64_t(1) << (slotAt % 64));
         *slot = Entry{k0, kept, std::uint8_t(k1), 0, std::int8_t(left), 0xFF, 0, std::uint8_t(left)};
     }
     if (result)
@@ -283,6 +361,7 @@ void DoubleDummy::Store(std::uint64_t k0, std::uint64_t k1, const std::array<std
         const int suit = SuitOfId(best);
         slot->BestSuit = std::uint8_t(suit);
         slot->BestRank = std::uint8_t(CountCards(all & Lane(suit) & ((CardSet(1) << best) - 1)));
+        brief.Hinted[slotAt / 64] |= std::uint64_t(1) << (slotAt % 64);
     }
 }
 
@@ -295,7 +374,8 @@ int DoubleDummy::QuickTricks(int leader, int enough, CardSet& ranks) const {
     // Top spades first, when they may be led: each draws a spade from every opponent holding
     // one, which can only help the side suits after them. A position that holds the same top
     // cards holds runs at least as long, so the cards counted are all that decided the count.
-    int leftSpades = CountCards(left & kSpades), rightSpades = CountCards(right & kSpades);
+    const int leftSeat = (leader + 1) & 3, rightSeat = (leader + 3) & 3;
+    int leftSpades = Length(leftSeat, 0), rightSpades = Length(rightSeat, 0);
     if (broken_ || (own & kSideSuits) == 0) {
         const int run = TopRun(all & kSpades, own);
         ranks |= TopOf(all & kSpades, run);
@@ -310,15 +390,15 @@ int DoubleDummy::QuickTricks(int leader, int enough, CardSet& ranks) const {
         if (run == 0)
             continue;
         if (leftSpades > 0)
-            run = std::min(run, CountCards(left & Lane(s)));
+            run = std::min(run, Length(leftSeat, s));
         if (rightSpades > 0)
-            run = std::min(run, CountCards(right & Lane(s)));
+            run = std::min(run, Length(rightSeat, s));
         // Only the cards counted: a position with the same holders of as many top cards
         // holds a run at least as long, and the lengths are the key's.
         ranks |= TopOf(all & Lane(s), run);
         quick += run;
     }
-    return std::min(quick, CountCards(own));
+    return std::min(quick, CardsHeld(leader));
 }
 
 int DoubleDummy::QuickTricksWithPartner(int leader, int enough, CardSet& ranks) const {
@@ -339,7 +419,7 @@ int DoubleDummy::QuickTricksWithPartner(int leader, int enough, CardSet& ranks) 
                    : ((left & suit) == 0 && (left & kSpades) != 0) || ((right & suit) == 0 && (right & kSpades) != 0))
             continue;
         CardSet partnerRanks = suit & -suit;
-        const int through = std::min(QuickTricks((leader + 2) & 3, enough, partnerRanks), CountCards(own));
+        const int through = std::min(QuickTricks((leader + 2) & 3, enough, partnerRanks), CardsHeld(leader));
         if (through > quick) {
             ranks |= partnerRanks;
             return through;
@@ -372,8 +452,8 @@ int DoubleDummy::SureTrumps(int team, CardSet& ranks) const {
     // Or by length alone: a seat that plays a spade only when it must (a spade led, or nothing
     // else left to play) loses one to a trick the other side takes only when that side spends
     // a spade on it too, so it wins with all its spades but as many as the other side holds.
-    const int longest = std::max(CountCards(own & kSpades), CountCards(partner & kSpades));
-    const int byLength = longest - CountCards(opponents & kSpades);
+    const int longest = std::max(Length(team, 0), Length(team + 2, 0));
+    const int byLength = longest - Length(team + 1, 0) - Length((team + 3) & 3, 0);
     if (byLength >= std::max(mine, theirs))
         return byLength;
     ranks |= run;
@@ -386,7 +466,35 @@ int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCar
     const CardSet all = hand_[0] | hand_[1] | hand_[2] | hand_[3];
     const CardSet others = (all & ~mine) | trick_;
     const int partner = (seat + 2) & 3;
-    std::array<int, kHandSize> score{};
+    // The runs first, then each scored and put in its place: one place where a run is scored,
+    // which the compiler then inlines.
+    std::array<std::int8_t, kHandSize> lows;
+    std::array<CardSet, kHandSize> runs;
+    int found = 0;
+    for (int s = 0; s < kSuitCount; ++s) {
+        CardSet cards = legal & Lane(s);
+        if (cards == 0)
+            continue;
+        // Runs of the seat's cards with nothing of anyone else's between them: one card each,
+        // the lowest, stands for the run.
+        int low = std::countr_zero(cards);
+        CardSet group = CardSet(1) << low;
+        cards &= cards - 1;
+        while (cards != 0) {
+            const int next = std::countr_zero(cards);
+            cards &= cards - 1;
+            if ((Between(low, next) & others) != 0) {
+                lows[std::size_t(found)] = std::int8_t(low);
+                runs[std::size_t(found++)] = group;
+                group = 0;
+            }
+            group |= CardSet(1) << next;
+            low = next;
+        }
+        lows[std::size_t(found)] = std::int8_t(low);
+        runs[std::size_t(found++)] = group;
+    }
+    std::array<int, kHandSize> score;
     int n = 0;
     auto add = [&](int card, CardSet group) {
         const int suit = SuitOfId(card);
@@ -463,7 +571,7 @@ int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCar
         // Of two discards, first the one from the longer suit: it keeps the seat's guards and
         // its short suits for ruffing.
         if (pos > 0 && suit != led && suit != int(Suit::Spades))
-            value += CountCards(mine & Lane(suit));
+            value += Length(seat, suit);
         if (hint >= 0 && (group & (CardSet(1) << hint)) != 0)
             value += 100;
         // Of cards the rules of thumb rank alike, first the one that has refuted the most
@@ -481,27 +589,8 @@ int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCar
         out[std::size_t(at)] = std::int8_t(card);
         groups[std::size_t(at)] = group;
     };
-    for (int s = 0; s < kSuitCount; ++s) {
-        CardSet cards = legal & Lane(s);
-        if (cards == 0)
-            continue;
-        // Runs of the seat's cards with nothing of anyone else's between them: one card each,
-        // the lowest, stands for the run.
-        int low = std::countr_zero(cards);
-        CardSet group = CardSet(1) << low;
-        cards &= cards - 1;
-        while (cards != 0) {
-            const int next = std::countr_zero(cards);
-            cards &= cards - 1;
-            if ((Between(low, next) & others) != 0) {
-                add(low, group);
-                group = 0;
-            }
-            group |= CardSet(1) << next;
-            low = next;
-        }
-        add(low, group);
-    }
+    for (int i = 0; i < found; ++i)
+        add(lows[std::size_t(i)], runs[std::size_t(i)]);
     return n;
 }
 
@@ -529,7 +618,7 @@ CardSet MoveRanks(CardSet childRanks, CardSet group, int card) {
 bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
     ++nodes_;
     ranks = 0;
-    const int left = CountCards(hand_[std::size_t(leader)]);
+    const int left = CardsHeld(leader);
     if (need <= 0)
         return true;
     if (need > left)
@@ -549,6 +638,14 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
         ranks = WinnerRank(trick, winCard);
         return TeamOne(winSeat);
     }
+
+    std::uint64_t k0 = 0, k1 = 0;
+    MakeKey(leader, k0, k1);
+    std::uint16_t tag = 0;
+    const std::size_t at = Bucket(k0, k1, tag);
+    // The bucket's brief is far away in memory: asked for now, it comes while the bounds
+    // below are counted.
+    PrefetchBrief(BriefOf(at));
 
     const bool max = TeamOne(leader);
     {
@@ -572,50 +669,49 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
         }
     }
 
-    std::uint64_t k0 = 0, k1 = 0;
-    MakeKey(leader, k0, k1);
     std::array<std::uint32_t, 4> codes{};
     Holders(codes);
     int hint = -1;
     bool hintAlike = false;
     const CardSet all = hand_[0] | hand_[1] | hand_[2] | hand_[3];
     {
-        std::uint16_t tag = 0;
-        const std::size_t at = Bucket(k0, k1, tag);
         const Entry* bucket = &table_[at];
-        const std::uint16_t* tags = &tags_[at];
-        const std::uint32_t* sigs = &sigs_[at];
+        const Brief& brief = BriefOf(at);
         const std::uint32_t top = TopHolders(codes);
-        for (int i = 0; i < kBucket; ++i) {
-            if (tags[i] != tag)
-                continue;
-            // A slot that cannot match still gives a lead to try first when no slot alike
-            // does: read it only while there is no hint.
-            if (!MayMatch(sigs[i], top) && hint >= 0)
-                continue;
-            const Entry& e = bucket[i];
-            if (e.Key0 != k0 || e.Key1 != k1)
-                continue;
-            const bool alike = Matches(e.Ranks, codes);
-            if (alike && (e.Low >= need || e.High < need)) {
-                ranks = TopCards(all, e.Ranks);
-                return e.Low >= need;
-            }
-            // The lead that settled a position alike, else one of the same lengths: only the
-            // order of the leads depends on it.
-            if ((hint < 0 || (alike && !hintAlike)) && e.BestSuit < kSuitCount) {
-                hintAlike = alike;
-                CardSet cards = all & Lane(e.BestSuit);
-                for (int r = 0; r < e.BestRank && cards != 0; ++r)
-                    cards &= cards - 1;
-                if (cards != 0)
-                    hint = std::countr_zero(cards);
+        // The slots in their order, as the hint depends on it.
+        const SlotMask tagged = SlotsTagged(brief.Tags, tag);
+        for (std::size_t w = 0; w < tagged.size(); ++w) {
+            for (std::uint64_t m = tagged[w]; m != 0; m &= m - 1) {
+                const std::size_t i = w * 64 + std::size_t(std::countr_zero(m));
+                // A slot that cannot match still gives a lead to try first when no slot alike
+                // does: read it only while there is no hint, and only when it holds a lead.
+                const bool hinted = (brief.Hinted[w] & (m & -m)) != 0;
+                if (!MayMatch(brief.Sigs[i], top) && (hint >= 0 || !hinted))
+                    continue;
+                const Entry& e = bucket[i];
+                if (e.Key0 != k0 || e.Key1 != k1)
+                    continue;
+                const bool alike = Matches(e.Ranks, codes);
+                if (alike && (e.Low >= need || e.High < need)) {
+                    ranks = TopCards(all, e.Ranks);
+                    return e.Low >= need;
+                }
+                // The lead that settled a position alike, else one of the same lengths: only
+                // the order of the leads depends on it.
+                if ((hint < 0 || (alike && !hintAlike)) && e.BestSuit < kSuitCount) {
+                    hintAlike = alike;
+                    CardSet cards = all & Lane(e.BestSuit);
+                    for (int r = 0; r < e.BestRank && cards != 0; ++r)
+                        cards &= cards - 1;
+                    if (cards != 0)
+                        hint = std::countr_zero(cards);
+                }
             }
         }
     }
 
-    std::array<std::int8_t, kHandSize> moves{};
-    std::array<CardSet, kHandSize> groups{};
+    std::array<std::int8_t, kHandSize> moves;  // the first n only, as Moves fills them
+    std::array<CardSet, kHandSize> groups;
     const CardSet legal = LegalByRules(hand_[std::size_t(leader)], 0, true, broken_);
     const int n = Moves(leader, legal, 0, leader, 0, 0, hint, moves, groups);
     bool result = !max;
@@ -624,12 +720,12 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
     for (int i = 0; i < n; ++i) {
         const int card = moves[std::size_t(i)];
         const CardSet bit = CardSet(1) << card;
-        hand_[std::size_t(leader)] &= ~bit;
+        Take(leader, card);
         trick_ = bit;
         CardSet r = 0;
         const bool answer = Ply(leader, 1, leader, card, SuitOfId(card), need, r);
         trick_ = 0;
-        hand_[std::size_t(leader)] |= bit;
+        PutBack(leader, card);
         if (answer == max) {
             history_[HistoryAt(0, leader, card)] += std::uint64_t(1) << left;
             result = max;
@@ -648,8 +744,8 @@ bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, in
     ++nodes_;
     const int seat = (leader + pos) & 3;
     const CardSet legal = LegalByRules(hand_[std::size_t(seat)], SuitBit(Suit(led)), false, broken_);
-    std::array<std::int8_t, kHandSize> moves{};
-    std::array<CardSet, kHandSize> groups{};
+    std::array<std::int8_t, kHandSize> moves;  // the first n only, as Moves fills them
+    std::array<CardSet, kHandSize> groups;
     const int n = Moves(seat, legal, pos, winSeat, winCard, led, -1, moves, groups);
     const bool max = TeamOne(seat);
     CardSet found = 0;
@@ -657,7 +753,7 @@ bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, in
         const int card = moves[std::size_t(i)];
         const CardSet bit = CardSet(1) << card;
         const bool wasBroken = broken_;
-        hand_[std::size_t(seat)] &= ~bit;
+        Take(seat, card);
         trick_ |= bit;
         // As the game has it: a spade played to a side-suit lead breaks spades.
         if (SuitOfId(card) == int(Suit::Spades) && led != int(Suit::Spades))
@@ -678,9 +774,9 @@ bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, in
         }
         broken_ = wasBroken;
         trick_ &= ~bit;
-        hand_[std::size_t(seat)] |= bit;
+        PutBack(seat, card);
         if (answer == max) {
-            history_[HistoryAt(pos, seat, card)] += std::uint64_t(2) << CountCards(hand_[std::size_t(seat)]);
+            history_[HistoryAt(pos, seat, card)] += std::uint64_t(2) << CardsHeld(seat);
             ranks = r;
             return max;
         }
@@ -697,12 +793,13 @@ int DoubleDummy::PlayOut() {
     // 40%. The club rule of the first trick is left out. Only how many questions are asked
     // depends on it, never the answer.
     const std::array<CardSet, kSeats> hands = hand_;
+    const std::uint64_t lengths = lengths_;
     const CardSet trick = trick_;
     const bool broken = broken_;
     int leader = leader_, pos = played_, winSeat = winSeat_, winCard = winCard_, led = led_;
     int teamOne = 0;
-    std::array<std::int8_t, kHandSize> moves{};
-    std::array<CardSet, kHandSize> groups{};
+    std::array<std::int8_t, kHandSize> moves;  // the first n only, as Moves fills them
+    std::array<CardSet, kHandSize> groups;
     while (hand_[std::size_t((leader + pos) & 3)] != 0) {
         const int seat = (leader + pos) & 3;
         const CardSet legal =
@@ -710,7 +807,7 @@ int DoubleDummy::PlayOut() {
         Moves(seat, legal, pos, winSeat, winCard, led, -1, moves, groups);
         const int card = moves[0];
         const CardSet bit = CardSet(1) << card;
-        hand_[std::size_t(seat)] &= ~bit;
+        Take(seat, card);
         trick_ |= bit;
         if (pos == 0) {
             led = SuitOfId(card);
@@ -734,14 +831,15 @@ int DoubleDummy::PlayOut() {
         }
     }
     hand_ = hands;
+    lengths_ = lengths;
     trick_ = trick;
     broken_ = broken;
     return teamOne;
 }
 
-int DoubleDummy::Solve(const TableState& state) {
+int DoubleDummy::Solve(const TableState& state, int guess) {
     Load(state);
-    return StepFrom(TricksLeft(state), PlayOut(), [&](int need) { return Test(need); });
+    return StepFrom(TricksLeft(state), guess >= 0 ? guess : PlayOut(), [&](int need) { return Test(need); });
 }
 
 bool DoubleDummy::FirstTrickTest(const TableState& state, int need) {
@@ -767,20 +865,27 @@ bool DoubleDummy::FirstTrickTest(const TableState& state, int need) {
     return !max;
 }
 
-int DoubleDummy::FirstTrickValue(const TableState& state) {
+int DoubleDummy::FirstTrickValue(const TableState& state, int guess) {
     Load(state);
-    const int guess = PlayOut();
+    if (guess < 0)
+        guess = PlayOut();
     return StepFrom(TricksLeft(state), guess, [&](int need) { return FirstTrickTest(state, need); });
+}
+
+int DoubleDummy::TeamOneTricks(const TableState& state, int guess) {
+    int teamOne = 0;
+    const TableState s = Settled(state, teamOne);
+    if (s.TrickNumber >= 1 && s.TrickNumber <= kHandSize && TricksLeft(s) > 0) {
+        const int inner = guess >= 0 ? std::max(0, guess - teamOne) : -1;
+        teamOne += ClubRuleApplies(s) ? FirstTrickValue(s, inner) : Solve(s, inner);
+    }
+    return teamOne;
 }
 
 int DoubleDummy::Tricks(const TableState& state, int team) {
     assert(team == 1 || team == 2);
-    const int all = TricksLeft(state);
-    int teamOne = 0;
-    const TableState s = Settled(state, teamOne);
-    if (s.TrickNumber >= 1 && s.TrickNumber <= kHandSize && TricksLeft(s) > 0)
-        teamOne += ClubRuleApplies(s) ? FirstTrickValue(s) : Solve(s);
-    return team == 1 ? teamOne : all - teamOne;
+    const int teamOne = TeamOneTricks(state, -1);
+    return team == 1 ? teamOne : TricksLeft(state) - teamOne;
 }
 
 std::array<std::int8_t, kDeckSize> DoubleDummy::CardTricks(const TableState& state) {
@@ -795,11 +900,32 @@ std::array<std::int8_t, kDeckSize> DoubleDummy::CardTricks(const TableState& sta
     const int team = TeamOf(seat);
     const int taken = team == 1 ? teamOne : TricksLeft(state) - TricksLeft(s) - teamOne;
     const CardSet legal = LegalCards(s, seat, position, ChooseForPosition(s, seat, position));
-    for (CardSet m = legal; m != 0; m &= m - 1) {
-        const Card card = Card::FromId(std::countr_zero(m));
+    // Cards still to play or on the table: a card of the seat's with none of these between it
+    // and the next of the seat's plays as that one does, so that one solve answers for both.
+    CardSet live = 0;
+    for (int i = 1; i <= kSeats; ++i)
+        live |= s.Players[i].Hand;
+    for (const Card card : s.Trick)
+        live |= SetOf(card);
+    // Each solve steps from the answer before it: cards of one seat seldom differ by much, and
+    // only how many questions are asked depends on the guess.
+    int guess = -1;
+    for (CardSet m = legal; m != 0;) {
+        const int first = std::countr_zero(m);
+        CardSet run = CardSet(1) << first;
+        m &= m - 1;
+        for (int last = first; m != 0 && SuitOfId(std::countr_zero(m)) == SuitOfId(first) &&
+                               (Between(last, std::countr_zero(m)) & live) == 0;
+             m &= m - 1) {
+            last = std::countr_zero(m);
+            run |= CardSet(1) << last;
+        }
         TableState next = s;
-        PlayCard(next, seat, card);
-        out[std::size_t(card.Id())] = std::int8_t(taken + Tricks(next, team));
+        PlayCard(next, seat, Card::FromId(first));
+        guess = TeamOneTricks(next, guess);
+        const int tricks = taken + (team == 1 ? guess : TricksLeft(next) - guess);
+        for (CardSet r = run; r != 0; r &= r - 1)
+            out[std::size_t(std::countr_zero(r))] = std::int8_t(tricks);
     }
     return out;
 }

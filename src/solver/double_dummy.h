@@ -79,19 +79,31 @@ class DoubleDummy {
     int Moves(int seat, CardSet legal, int pos, int winSeat, int winCard, int led, int hint,
               std::array<std::int8_t, kHandSize>& out, std::array<CardSet, kHandSize>& groups) const;
     int PlayOut();
-    int FirstTrickValue(const TableState& state);
-    int Solve(const TableState& state);
+    // guess: team 1's tricks to step from, -1 for the play-out's.
+    int FirstTrickValue(const TableState& state, int guess);
+    int Solve(const TableState& state, int guess);
+    // Team 1's tricks of those not yet taken, the trick in progress included.
+    int TeamOneTricks(const TableState& state, int guess);
     bool FirstTrickTest(const TableState& state, int need);
 
     // Slots come in buckets of this many, one bucket for the positions of one key.
     static constexpr int kBucket = 128;
+    // A bit per slot of a bucket, slot i at bit i % 64 of word i / 64.
+    using SlotMask = std::array<std::uint64_t, kBucket / 64>;
+    // What a bucket's scan reads before any slot: compact and side by side, so that a lookup
+    // touches a few lines of memory in a row and reads a slot only when it may serve.
+    struct Brief {
+        // A slot's key in 16 bits of its hash, 0 for an empty slot.
+        alignas(64) std::array<std::uint16_t, kBucket> Tags{};
+        // Its ranks in brief (see Signature): most slots of the key that cannot match the
+        // position are passed over on these alone.
+        std::array<std::uint32_t, kBucket> Sigs{};
+        // The slots that hold a lead to try first (BestSuit set).
+        SlotMask Hinted{};
+    };
+    Brief& BriefOf(std::size_t at) { return briefs_[at / kBucket]; }
     std::vector<Entry> table_;
-    // A slot's key in 16 bits of its hash, 0 for an empty slot: a bucket is scanned in these
-    // before any slot is read.
-    std::vector<std::uint16_t> tags_;
-    // And its ranks in brief (see Signature): most slots of the key that cannot match the
-    // position are passed over on these alone.
-    std::vector<std::uint32_t> sigs_;
+    std::vector<Brief> briefs_;  // one a bucket
     std::uint64_t mask_ = 0;
     std::uint64_t nodes_ = 0;
     std::uint64_t stores_ = 0;
@@ -104,6 +116,16 @@ class DoubleDummy {
     std::array<std::uint64_t, kSeats * kSeats * kDeckSize> history_{};
 
     std::array<CardSet, kSeats> hand_{};
+    // How many cards of each suit each seat holds, four bits each (see LengthShift): the
+    // table's key, and the lengths the bounds and the move order ask, kept as cards are played
+    // rather than counted each time.
+    std::uint64_t lengths_ = 0;
+    static constexpr int LengthShift(int seat, int suit) { return 60 - 16 * seat - 4 * suit; }
+    int Length(int seat, int suit) const { return int(lengths_ >> LengthShift(seat, suit) & 0xF); }
+    int CardsHeld(int seat) const;
+    // A card of seat's leaves its hand, or comes back to it.
+    void Take(int seat, int card);
+    void PutBack(int seat, int card);
     std::array<std::int8_t, kDeckSize> owner_{};
     CardSet trick_ = 0;  // the cards of the trick in progress
     bool broken_ = false;

@@ -90,6 +90,45 @@ INSTANTIATE_TEST_SUITE_P(Endings, SmallEndings,
                                            EndingCase{5, false, 20}, EndingCase{4, false, 100, kRuffing},
                                            EndingCase{5, false, 20, kRuffing}));
 
+struct ByCardCase {
+    int Size;
+    bool LowestClubFirst;
+    int Positions;
+};
+
+class CardByCard : public ::testing::TestWithParam<ByCardCase> {};
+
+// Larger positions than the endings (part of the trick played, cards gone between the seat's
+// own, and under lowest-club-first first tricks): each card's tricks as CardTricks gives them,
+// where cards alike share one solve, against a solve of the position after that card alone.
+TEST_P(CardByCard, MatchesTricksAfterEachCard) {
+    const ByCardCase c = GetParam();
+    Random rng(std::uint64_t(2000 + c.Size * 10 + c.LowestClubFirst));
+    DoubleDummy solver(16);
+    for (int i = 0; i < c.Positions; ++i) {
+        const TableState s = RandomPosition(rng, c.Size, c.LowestClubFirst, rng.Between(0, kSeats - 1));
+        const auto byCard = solver.CardTricks(s);
+        const int seat = SeatToPlay(s);
+        const CardSet legal = LegalNow(s);
+        DoubleDummy single(16);
+        for (int id = 0; id < kDeckSize; ++id) {
+            if ((legal >> id & 1) == 0) {
+                EXPECT_EQ(byCard[std::size_t(id)], -1);
+                continue;
+            }
+            TableState next = s;
+            PlayCard(next, seat, Card::FromId(id));
+            EXPECT_EQ(byCard[std::size_t(id)], single.Tricks(next, TeamOf(seat)))
+                << "position " << i << " card " << id;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, CardByCard,
+                         ::testing::Values(ByCardCase{7, false, 150}, ByCardCase{9, false, 60},
+                                           ByCardCase{11, false, 10}, ByCardCase{7, true, 100},
+                                           ByCardCase{9, true, 40}, ByCardCase{13, true, 2}));
+
 // Hands played to their end along lines of good and bad cards (nine cards a seat, so that the
 // test stays quick; the benchmark solves whole deals): at every card the best card keeps the
 // team's total, no card raises it, and a solver that has seen nothing before agrees with the
