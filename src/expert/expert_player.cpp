@@ -157,10 +157,18 @@ Card ExpertPlayer::SolvedChoice(const TableState& seen, int seat, CardSet candid
             const TableState& sample = samples[std::size_t(d)];
             auto& w = worth[std::size_t(d)];
             auto& t = taken[std::size_t(d)];
-            const auto tricks = solver.CardTricks(sample);
+            const auto tricks = strength_.SolveNodes > 0
+                                    ? solver.CardTricksWithin(sample, strength_.SolveNodes)
+                                    : std::optional(solver.CardTricks(sample));
             for (CardSet m = candidates; m != 0; m &= m - 1) {
                 const int id = std::countr_zero(m);
-                t[std::size_t(id)] = std::int8_t(teamTricks(sample) + tricks[std::size_t(id)]);
+                if (tricks) {
+                    t[std::size_t(id)] = std::int8_t(teamTricks(sample) + (*tricks)[std::size_t(id)]);
+                } else {
+                    TableState played = sample;
+                    PlayOutWith(played, seat, Card::FromId(id));
+                    t[std::size_t(id)] = std::int8_t(teamTricks(played));
+                }
                 w[std::size_t(id)] = worthOf(sample, t[std::size_t(id)]);
             }
         }

@@ -58,6 +58,11 @@ struct ExpertStrength {
     // learner (95.0% and 93.9% without), at four times the time a card. The deals fit the play;
     // the play-outs on them still misplay for every seat.
     bool CardDealsFitPlay = false;
+    // The positions a sampled deal's solve may search (0: as many as it takes). A deal that
+    // needs more is played out with the rule lists instead, so that a rare hard deal does not
+    // hold a card up for seconds; each solve starts from an empty table, so whether a deal is
+    // solved depends on the deal alone, never on the deals solved before it or on the threads.
+    std::uint64_t SolveNodes = 0;
 };
 
 class ExpertPlayer final : public SeatPlayer {

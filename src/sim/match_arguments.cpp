@@ -23,7 +23,8 @@ bool IsLevel(std::string_view name) {
 bool IsOption(std::string_view option) {
     for (const char* known : {"--games", "--seed", "--team1", "--team2", "--table", "--ending-score", "--jobs",
                               "--rules", "--expert-deals", "--expert-solve-from", "--lowest-club-first",
-                              "--deals-out", "--expert-solved-deals", "--expert-fit-play"})
+                              "--deals-out", "--expert-solved-deals", "--expert-fit-play",
+                              "--expert-solve-nodes"})
         if (option == known)
             return true;
     return false;
@@ -133,6 +134,11 @@ std::optional<MatchSettings> ParseMatchArguments(int argc, char** argv, std::str
         } else if (option == "--expert-solved-deals") {
             if (!WholeFromTo(option, value, 1, 100000, settings.Strength.SolvedDeals, error))
                 return std::nullopt;
+        } else if (option == "--expert-solve-nodes") {
+            int thousands = 0;
+            if (!WholeFromTo(option, value, 0, 1000000, thousands, error))
+                return std::nullopt;
+            settings.Strength.SolveNodes = std::uint64_t(thousands) * 1000;
         } else if (option == "--expert-fit-play") {
             const std::string_view teams[] = {"none", "team1", "team2", "both"};
             const auto named = std::find(std::begin(teams), std::end(teams), value);

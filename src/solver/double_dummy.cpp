@@ -107,7 +107,24 @@ DoubleDummy::DoubleDummy(int tableBits)
 void DoubleDummy::Clear() {
     std::fill(table_.begin(), table_.end(), Entry{});
     std::fill(briefs_.begin(), briefs_.end(), Brief{});
+    search_ = 0;
     history_.fill(0);
+}
+
+void DoubleDummy::ForgetAll() {
+    // Every bucket now belongs to an earlier search, and is emptied when first stored into;
+    // the slots replaced and the move order start as in a new solver.
+    ++search_;
+    stores_ = 0;
+    history_.fill(0);
+}
+
+void DoubleDummy::ClaimBucket(Brief& brief) {
+    if (brief.Search == search_)
+        return;
+    brief.Tags.fill(0);
+    brief.Hinted = SlotMask{};
+    brief.Search = search_;
 }
 
 void DoubleDummy::Load(const TableState& state) {
@@ -325,6 +342,7 @@ void DoubleDummy::Store(std::uint64_t k0, std::uint64_t k1, const std::array<std
     const std::size_t at = Bucket(k0, k1, tag);
     Entry* bucket = &table_[at];
     Brief& brief = BriefOf(at);
+    ClaimBucket(brief);
     const std::uint32_t sig = Signature(kept);
     Entry* slot = nullptr;
     std::size_t slotAt = 0;
@@ -616,8 +634,9 @@ CardSet MoveRanks(CardSet childRanks, CardSet group, int card) {
 }  // namespace
 
 bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
-    ++nodes_;
     ranks = 0;
+    if (Stopped())
+        return false;
     const int left = CardsHeld(leader);
     if (need <= 0)
         return true;
@@ -678,8 +697,8 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
         const Entry* bucket = &table_[at];
         const Brief& brief = BriefOf(at);
         const std::uint32_t top = TopHolders(codes);
-        // The slots in their order, as the hint depends on it.
-        const SlotMask tagged = SlotsTagged(brief.Tags, tag);
+        // The slots in their order, as the hint depends on it; none of an earlier search.
+        const SlotMask tagged = brief.Search == search_ ? SlotsTagged(brief.Tags, tag) : SlotMask{};
         for (std::size_t w = 0; w < tagged.size(); ++w) {
             for (std::uint64_t m = tagged[w]; m != 0; m &= m - 1) {
                 const std::size_t i = w * 64 + std::size_t(std::countr_zero(m));
@@ -726,6 +745,8 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
         const bool answer = Ply(leader, 1, leader, card, SuitOfId(card), need, r);
         trick_ = 0;
         PutBack(leader, card);
+        if (stopped_)
+            return false;
         if (answer == max) {
             history_[HistoryAt(0, leader, card)] += std::uint64_t(1) << left;
             result = max;
@@ -741,7 +762,8 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
 }
 
 bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, int need, CardSet& ranks) {
-    ++nodes_;
+    if (Stopped())
+        return false;
     const int seat = (leader + pos) & 3;
     const CardSet legal = LegalByRules(hand_[std::size_t(seat)], SuitBit(Suit(led)), false, broken_);
     std::array<std::int8_t, kHandSize> moves;  // the first n only, as Moves fills them
@@ -775,6 +797,8 @@ bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, in
         broken_ = wasBroken;
         trick_ &= ~bit;
         PutBack(seat, card);
+        if (stopped_)
+            return false;
         if (answer == max) {
             history_[HistoryAt(pos, seat, card)] += std::uint64_t(2) << CardsHeld(seat);
             ranks = r;
@@ -856,7 +880,7 @@ bool DoubleDummy::FirstTrickTest(const TableState& state, int need) {
     const int position = CardsInTrick(state) + 1;
     const CardSet legal = LegalCards(state, seat, position, ChooseForPosition(state, seat, position));
     const bool max = TeamOf(seat) == 1;
-    for (CardSet m = legal; m != 0; m &= m - 1) {
+    for (CardSet m = legal; m != 0 && !stopped_; m &= m - 1) {
         TableState next = state;
         PlayCard(next, seat, Card::FromId(std::countr_zero(m)));
         if (FirstTrickTest(next, need) == max)
@@ -926,6 +950,20 @@ std::array<std::int8_t, kDeckSize> DoubleDummy::CardTricks(const TableState& sta
         const int tricks = taken + (team == 1 ? guess : TricksLeft(next) - guess);
         for (CardSet r = run; r != 0; r &= r - 1)
             out[std::size_t(std::countr_zero(r))] = std::int8_t(tricks);
+    }
+    return out;
+}
+
+std::optional<std::array<std::int8_t, kDeckSize>> DoubleDummy::CardTricksWithin(const TableState& state,
+                                                                                std::uint64_t nodes) {
+    ForgetAll();
+    stopped_ = false;
+    limit_ = nodes_ + nodes;
+    const auto out = CardTricks(state);
+    limit_ = ~std::uint64_t(0);
+    if (stopped_) {
+        stopped_ = false;
+        return std::nullopt;
     }
     return out;
 }

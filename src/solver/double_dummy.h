@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/cards.h"
@@ -40,6 +41,11 @@ class DoubleDummy {
     // For each card the seat to play may play (LegalCards, with the chooser's club rule), the
     // tricks its team takes of those not yet taken after it plays that card; -1 for the rest.
     std::array<std::int8_t, kDeckSize> CardTricks(const TableState& state);
+
+    // CardTricks with the search held to nodes positions, from an empty table: none when it
+    // needs more. Whether it answers, like the answer, then depends on the position alone,
+    // not on what the solver solved before.
+    std::optional<std::array<std::int8_t, kDeckSize>> CardTricksWithin(const TableState& state, std::uint64_t nodes);
 
     // Forgets every position solved (the results never go stale; this only frees the table).
     void Clear();
@@ -100,10 +106,27 @@ class DoubleDummy {
         std::array<std::uint32_t, kBucket> Sigs{};
         // The slots that hold a lead to try first (BestSuit set).
         SlotMask Hinted{};
+        // The search whose positions the bucket holds: to any other it is empty, so that a
+        // new search starts from an empty table without the table being wiped.
+        std::uint32_t Search = 0;
     };
     Brief& BriefOf(std::size_t at) { return briefs_[at / kBucket]; }
     std::vector<Entry> table_;
     std::vector<Brief> briefs_;  // one a bucket
+    std::uint32_t search_ = 0;
+    // Where a held search stops (Nodes() past it), and whether it did: its answers are then
+    // none, and nothing it found after is stored.
+    std::uint64_t limit_ = ~std::uint64_t(0);
+    bool stopped_ = false;
+    // A bucket of an earlier search, emptied for this one.
+    void ClaimBucket(Brief& brief);
+    void ForgetAll();
+    // Counts a node, and tells whether a held search is to stop there.
+    bool Stopped() {
+        if (++nodes_ > limit_)
+            stopped_ = true;
+        return stopped_;
+    }
     std::uint64_t mask_ = 0;
     std::uint64_t nodes_ = 0;
     std::uint64_t stores_ = 0;

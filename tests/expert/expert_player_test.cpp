@@ -198,6 +198,15 @@ TEST(ExpertPlayer, TheSameCardWhateverTheThreads) {
             ExpertPlayer three(Trained(), 3, ExpertStrength{24, 40, kHandSize, 16, 3});
             EXPECT_EQ(one.ChooseCard(state, seat, position), three.ChooseCard(state, seat, position))
                 << "seed " << seed;
+            // Held to few positions a solve, some deals are played out instead: which ones
+            // depends on the deals alone.
+            ExpertStrength held{24, 40, kHandSize, 16, 1};
+            held.SolveNodes = 400;
+            ExpertPlayer heldOne(Trained(), 3, held);
+            held.Threads = 3;
+            ExpertPlayer heldThree(Trained(), 3, held);
+            EXPECT_EQ(heldOne.ChooseCard(state, seat, position), heldThree.ChooseCard(state, seat, position))
+                << "seed " << seed << ", held";
         });
     }
 }

@@ -175,5 +175,39 @@ TEST(DoubleDummyHands, StayConsistentAlongWholeHands) {
     }
 }
 
+// A held search answers as the unheld one, or not at all, and where it stops depends on the
+// position alone: a solver that solved other deals first stops at the same count of positions
+// as a new one, so that a choice made on held solves is the same after a game is resumed or
+// on another thread.
+TEST(DoubleDummyHeld, StopsWhereTheDealAloneSays) {
+    for (const bool clubRule : {false, true}) {
+        Random rng(clubRule ? 91 : 92);
+        DoubleDummy used(14);
+        for (int deal = 0; deal < 8; ++deal) {
+            SCOPED_TRACE("deal " + std::to_string(deal) + (clubRule ? ", the club rule" : ""));
+            const TableState s = RandomPosition(rng, 4 + deal, clubRule, deal % 4);
+            DoubleDummy fresh(14);
+            const auto whole = fresh.CardTricks(s);
+            DoubleDummy counter(14);
+            const std::uint64_t before = counter.Nodes();
+            ASSERT_TRUE(counter.CardTricksWithin(s, ~std::uint64_t(0) / 2));
+            const std::uint64_t needs = counter.Nodes() - before;
+            // Other deals first, held and not: the table and the move order they leave
+            // change nothing.
+            for (int other = 0; other < 2; ++other) {
+                const TableState o = RandomPosition(rng, 9, clubRule);
+                used.CardTricks(o);
+                used.CardTricksWithin(o, 500);
+            }
+            const auto held = used.CardTricksWithin(s, needs);
+            ASSERT_TRUE(held);
+            EXPECT_EQ(*held, whole);
+            EXPECT_FALSE(used.CardTricksWithin(s, needs - 1));
+            // Stopped, it stored nothing wrong: the unheld answer after it is still the same.
+            EXPECT_EQ(used.CardTricks(s), whole);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace trickmere::tests
