@@ -524,6 +524,23 @@ CardSet MoveRanks(CardSet childRanks, CardSet group, int card) {
     return (childRanks & group & ~bit) != 0 ? childRanks | bit : childRanks;
 }
 
+// The mover's other cards that a move that failed answers for: those of its suit, in hand,
+// when the answer rested on no card of the suit as low as the card played nor on its run.
+// Played instead, such a card is as low as the first against every rank the answer rested on,
+// so it changes no trick's winner the answer looked at (a card that won uncontested wins
+// uncontested too, the lengths being the same), no position it found in the table and no
+// count of top cards: its answer is the same.
+CardSet AnsweredAlike(CardSet childRanks, CardSet group, int card, CardSet hand) {
+    if ((childRanks & group) != 0)
+        return 0;
+    const CardSet lane = Lane(SuitOfId(card));
+    // Within a suit the lower bit is the higher rank: the lowest card that mattered is the
+    // highest bit, and below holds every card of the suit lower than it.
+    const CardSet below = lane & ~((CardSet(1) << std::bit_width(childRanks & lane)) - 1);
+    const CardSet bit = CardSet(1) << card;
+    return (below & bit) != 0 ? below & hand & ~bit : 0;
+}
+
 }  // namespace
 
 bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
@@ -621,9 +638,13 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
     bool result = !max;
     int best = -1;
     CardSet found = 0;
+    CardSet answered = 0;  // leads a lead tried failed for as well
     for (int i = 0; i < n; ++i) {
         const int card = moves[std::size_t(i)];
         const CardSet bit = CardSet(1) << card;
+        // Left out while no answer rested on its run: then the run is one of the low cards.
+        if ((answered & bit) != 0 && (found & groups[std::size_t(i)]) == 0)
+            continue;
         hand_[std::size_t(leader)] &= ~bit;
         trick_ = bit;
         CardSet r = 0;
@@ -638,6 +659,7 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
             break;
         }
         found |= MoveRanks(r, groups[std::size_t(i)], card);
+        answered |= AnsweredAlike(r, groups[std::size_t(i)], card, hand_[std::size_t(leader)]);
     }
     ranks = found;
     Store(k0, k1, codes, found, left, result, need, best);
@@ -653,9 +675,12 @@ bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, in
     const int n = Moves(seat, legal, pos, winSeat, winCard, led, -1, moves, groups);
     const bool max = TeamOne(seat);
     CardSet found = 0;
+    CardSet answered = 0;  // cards a card tried failed for as well
     for (int i = 0; i < n; ++i) {
         const int card = moves[std::size_t(i)];
         const CardSet bit = CardSet(1) << card;
+        if ((answered & bit) != 0 && (found & groups[std::size_t(i)]) == 0)
+            continue;
         const bool wasBroken = broken_;
         hand_[std::size_t(seat)] &= ~bit;
         trick_ |= bit;
@@ -685,6 +710,7 @@ bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, in
             return max;
         }
         found |= MoveRanks(r, groups[std::size_t(i)], card);
+        answered |= AnsweredAlike(r, groups[std::size_t(i)], card, hand_[std::size_t(seat)]);
     }
     ranks = found;
     return !max;

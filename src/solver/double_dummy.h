@@ -15,8 +15,9 @@
 // into each suit as the search found ranks that decided a trick: a position solved once
 // answers for every position that differs only in cards too low to matter, so the same table
 // serves every hand solved with it. Cards of one seat with nothing of anyone else's between
-// them are tried once; the tricks the leader can cash at once, or the top trumps a side cannot
-// lose, cut the search short.
+// them are tried once, and so are a seat's cards of a suit below every rank that decided the
+// answer of one of them that failed; the tricks the leader can cash at once, or the top trumps
+// a side cannot lose, cut the search short.
 
 #include <array>
 #include <cstdint>
