@@ -666,9 +666,76 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
     return result;
 }
 
+int DoubleDummy::SureTaker(int leader, int pos, int winSeat, int winCard, int led, CardSet& ranks) const {
+    // Whether a seat still to play this trick could beat card c.
+    auto canBeat = [&](int by, int c) {
+        const CardSet h = hand_[std::size_t(by)];
+        const CardSet ofLed = h & Lane(led);
+        if (ofLed != 0)
+            return SuitOfId(c) == led && (ofLed & ((CardSet(1) << c) - 1)) != 0;
+        const CardSet spades = h & kSpades;
+        return spades != 0 && (SuitOfId(c) != 0 || (spades & ((CardSet(1) << c) - 1)) != 0);
+    };
+    // Whether no seat of the other side than side's, from the place from on, could beat c. The
+    // lengths say so for a seat that cannot play a card of c's suit to the trick; for one that
+    // can, c's rank does, with the holders of the cards above it.
+    auto holds = [&](int side, int from, int c, CardSet& r) {
+        const CardSet suit = Lane(SuitOfId(c));
+        for (int k = from; k < kSeats; ++k) {
+            const int by = (leader + k) & 3;
+            if ((by & 1) == side)
+                continue;
+            if (canBeat(by, c))
+                return false;
+            const CardSet h = hand_[std::size_t(by)];
+            const CardSet playable = (h & Lane(led)) != 0 ? h & Lane(led) : h;
+            if ((playable & suit) != 0)
+                r = CardSet(1) << c;
+        }
+        return true;
+    };
+    // The card winning the trick, when nobody of the other side can beat it; its rank decides
+    // too when it beat a card of its suit already played.
+    if (holds(winSeat & 1, pos, winCard, ranks)) {
+        ranks |= WinnerRank(trick_, winCard);
+        return winSeat & 1;
+    }
+    ranks = 0;
+    // Or the highest card of the seat to play, when it beats that card and nobody of the other
+    // side after it can beat it.
+    const int seat = (leader + pos) & 3;
+    const CardSet h = hand_[std::size_t(seat)];
+    const CardSet ofLed = h & Lane(led);
+    const CardSet pick = ofLed != 0 ? ofLed : h & kSpades;
+    if (pick != 0) {
+        const int c = std::countr_zero(pick);
+        // Beating a card of its own suit, its rank decides that too.
+        if (Beats(c, winCard) && holds(seat & 1, pos + 1, c, ranks)) {
+            if (SuitOfId(c) == SuitOfId(winCard))
+                ranks = CardSet(1) << c;
+            return seat & 1;
+        }
+        ranks = 0;
+    }
+    return -1;
+}
+
 bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, int need, CardSet& ranks) {
     ++nodes_;
     const int seat = (leader + pos) & 3;
+    {
+        // The trick in progress settles the question when the side that needs only this trick,
+        // team 1 needing one more or team 2 keeping it from all of them, is sure to take it.
+        const int left = CountCards(hand_[std::size_t(seat)]);
+        if (need <= 1 || need >= left) {
+            CardSet r = 0;
+            const int side = SureTaker(leader, pos, winSeat, winCard, led, r);
+            if ((side == 0 && need <= 1) || (side == 1 && need >= left)) {
+                ranks = r;
+                return side == 0;
+            }
+        }
+    }
     const CardSet legal = LegalByRules(hand_[std::size_t(seat)], SuitBit(Suit(led)), false, broken_);
     std::array<std::int8_t, kHandSize> moves{};
     std::array<CardSet, kHandSize> groups{};

@@ -71,6 +71,8 @@ class DoubleDummy {
     int QuickTricks(int leader, int enough, CardSet& ranks) const;
     int QuickTricksWithPartner(int leader, int enough, CardSet& ranks) const;
     int SureTrumps(int team, CardSet& ranks) const;
+    // The side (0: team 1, 1: team 2) sure to take the trick in progress, or -1.
+    int SureTaker(int leader, int pos, int winSeat, int winCard, int led, CardSet& ranks) const;
     void MakeKey(int leader, std::uint64_t& k0, std::uint64_t& k1) const;
     void Holders(std::array<std::uint32_t, 4>& codes) const;
     // The first slot of the key's bucket, and the tag its slots carry in tags_.
