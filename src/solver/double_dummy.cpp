@@ -594,7 +594,7 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
     std::array<std::uint32_t, 4> codes{};
     Holders(codes);
     int hint = -1;
-    bool hintAlike = false;
+    int hintQuality = -1;
     const CardSet all = hand_[0] | hand_[1] | hand_[2] | hand_[3];
     {
         std::uint16_t tag = 0;
@@ -618,10 +618,12 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
                 ranks = TopCards(all, e.Ranks);
                 return e.Low >= need;
             }
-            // The lead that settled a position alike, else one of the same lengths: only the
-            // order of the leads depends on it.
-            if ((hint < 0 || (alike && !hintAlike)) && e.BestSuit < kSuitCount) {
-                hintAlike = alike;
+            // The lead that settled a position alike, else one whose top two cards of each suit
+            // it keeps have the same holders, else one of the same lengths: only the order of
+            // the leads depends on it.
+            const int quality = alike ? 2 : MayMatch(sigs[i], top) ? 1 : 0;
+            if (quality > hintQuality && e.BestSuit < kSuitCount) {
+                hintQuality = quality;
                 CardSet cards = all & Lane(e.BestSuit);
                 for (int r = 0; r < e.BestRank && cards != 0; ++r)
                     cards &= cards - 1;
