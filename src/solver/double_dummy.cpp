@@ -631,6 +631,23 @@ CardSet MoveRanks(CardSet childRanks, CardSet group, int card) {
     return (childRanks & group & ~bit) != 0 ? childRanks | bit : childRanks;
 }
 
+// The mover's other cards that a move that failed answers for: those of its suit, in hand,
+// when the answer rested on no card of the suit as low as the card played nor on its run.
+// Played instead, such a card is as low as the first against every rank the answer rested on,
+// so it changes no trick's winner the answer looked at (a card that won uncontested wins
+// uncontested too, the lengths being the same), no position it found in the table and no
+// count of top cards: its answer is the same.
+CardSet AnsweredAlike(CardSet childRanks, CardSet group, int card, CardSet hand) {
+    if ((childRanks & group) != 0)
+        return 0;
+    const CardSet lane = Lane(SuitOfId(card));
+    // Within a suit the lower bit is the higher rank: the lowest card that mattered is the
+    // highest bit, and below holds every card of the suit lower than it.
+    const CardSet below = lane & ~((CardSet(1) << std::bit_width(childRanks & lane)) - 1);
+    const CardSet bit = CardSet(1) << card;
+    return (below & bit) != 0 ? below & hand & ~bit : 0;
+}
+
 }  // namespace
 
 bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
@@ -691,7 +708,7 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
     std::array<std::uint32_t, 4> codes{};
     Holders(codes);
     int hint = -1;
-    bool hintAlike = false;
+    int hintQuality = -1;
     const CardSet all = hand_[0] | hand_[1] | hand_[2] | hand_[3];
     {
         const Entry* bucket = &table_[at];
@@ -702,10 +719,11 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
         for (std::size_t w = 0; w < tagged.size(); ++w) {
             for (std::uint64_t m = tagged[w]; m != 0; m &= m - 1) {
                 const std::size_t i = w * 64 + std::size_t(std::countr_zero(m));
-                // A slot that cannot match still gives a lead to try first when no slot alike
+                // A slot that cannot match still gives a lead to try first when no slot nearer
                 // does: read it only while there is no hint, and only when it holds a lead.
+                const bool mayMatch = MayMatch(brief.Sigs[i], top);
                 const bool hinted = (brief.Hinted[w] & (m & -m)) != 0;
-                if (!MayMatch(brief.Sigs[i], top) && (hint >= 0 || !hinted))
+                if (!mayMatch && (hint >= 0 || !hinted))
                     continue;
                 const Entry& e = bucket[i];
                 if (e.Key0 != k0 || e.Key1 != k1)
@@ -715,10 +733,12 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
                     ranks = TopCards(all, e.Ranks);
                     return e.Low >= need;
                 }
-                // The lead that settled a position alike, else one of the same lengths: only
-                // the order of the leads depends on it.
-                if ((hint < 0 || (alike && !hintAlike)) && e.BestSuit < kSuitCount) {
-                    hintAlike = alike;
+                // The lead that settled a position alike, else one whose top cards of each suit
+                // it keeps have the same holders, else one of the same lengths: only the order
+                // of the leads depends on it.
+                const int quality = alike ? 2 : mayMatch ? 1 : 0;
+                if (quality > hintQuality && e.BestSuit < kSuitCount) {
+                    hintQuality = quality;
                     CardSet cards = all & Lane(e.BestSuit);
                     for (int r = 0; r < e.BestRank && cards != 0; ++r)
                         cards &= cards - 1;
@@ -736,9 +756,13 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
     bool result = !max;
     int best = -1;
     CardSet found = 0;
+    CardSet answered = 0;  // leads a lead tried failed for as well
     for (int i = 0; i < n; ++i) {
         const int card = moves[std::size_t(i)];
         const CardSet bit = CardSet(1) << card;
+        // Left out while no answer rested on its run: then the run is one of the low cards.
+        if ((answered & bit) != 0 && (found & groups[std::size_t(i)]) == 0)
+            continue;
         Take(leader, card);
         trick_ = bit;
         CardSet r = 0;
@@ -755,25 +779,96 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
             break;
         }
         found |= MoveRanks(r, groups[std::size_t(i)], card);
+        answered |= AnsweredAlike(r, groups[std::size_t(i)], card, hand_[std::size_t(leader)]);
     }
     ranks = found;
     Store(k0, k1, codes, found, left, result, need, best);
     return result;
 }
 
+int DoubleDummy::SureTaker(int leader, int pos, int winSeat, int winCard, int led, CardSet& ranks) const {
+    // Whether a seat still to play this trick could beat card c.
+    auto canBeat = [&](int by, int c) {
+        const CardSet h = hand_[std::size_t(by)];
+        const CardSet ofLed = h & Lane(led);
+        if (ofLed != 0)
+            return SuitOfId(c) == led && (ofLed & ((CardSet(1) << c) - 1)) != 0;
+        const CardSet spades = h & kSpades;
+        return spades != 0 && (SuitOfId(c) != 0 || (spades & ((CardSet(1) << c) - 1)) != 0);
+    };
+    // Whether no seat of the other side than side's, from the place from on, could beat c. The
+    // lengths say so for a seat that cannot play a card of c's suit to the trick; for one that
+    // can, c's rank does, with the holders of the cards above it.
+    auto holds = [&](int side, int from, int c, CardSet& r) {
+        const CardSet suit = Lane(SuitOfId(c));
+        for (int k = from; k < kSeats; ++k) {
+            const int by = (leader + k) & 3;
+            if ((by & 1) == side)
+                continue;
+            if (canBeat(by, c))
+                return false;
+            const CardSet h = hand_[std::size_t(by)];
+            const CardSet playable = (h & Lane(led)) != 0 ? h & Lane(led) : h;
+            if ((playable & suit) != 0)
+                r = CardSet(1) << c;
+        }
+        return true;
+    };
+    // The card winning the trick, when nobody of the other side can beat it; its rank decides
+    // too when it beat a card of its suit already played.
+    if (holds(winSeat & 1, pos, winCard, ranks)) {
+        ranks |= WinnerRank(trick_, winCard);
+        return winSeat & 1;
+    }
+    ranks = 0;
+    // Or the highest card of the seat to play, when it beats that card and nobody of the other
+    // side after it can beat it.
+    const int seat = (leader + pos) & 3;
+    const CardSet h = hand_[std::size_t(seat)];
+    const CardSet ofLed = h & Lane(led);
+    const CardSet pick = ofLed != 0 ? ofLed : h & kSpades;
+    if (pick != 0) {
+        const int c = std::countr_zero(pick);
+        // Beating a card of its own suit, its rank decides that too.
+        if (Beats(c, winCard) && holds(seat & 1, pos + 1, c, ranks)) {
+            if (SuitOfId(c) == SuitOfId(winCard))
+                ranks = CardSet(1) << c;
+            return seat & 1;
+        }
+        ranks = 0;
+    }
+    return -1;
+}
+
 bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, int need, CardSet& ranks) {
     if (Stopped())
         return false;
     const int seat = (leader + pos) & 3;
+    {
+        // The trick in progress settles the question when the side that needs only this trick,
+        // team 1 needing one more or team 2 keeping it from all of them, is sure to take it.
+        const int left = CardsHeld(seat);
+        if (need <= 1 || need >= left) {
+            CardSet r = 0;
+            const int side = SureTaker(leader, pos, winSeat, winCard, led, r);
+            if ((side == 0 && need <= 1) || (side == 1 && need >= left)) {
+                ranks = r;
+                return side == 0;
+            }
+        }
+    }
     const CardSet legal = LegalByRules(hand_[std::size_t(seat)], SuitBit(Suit(led)), false, broken_);
     std::array<std::int8_t, kHandSize> moves;  // the first n only, as Moves fills them
     std::array<CardSet, kHandSize> groups;
     const int n = Moves(seat, legal, pos, winSeat, winCard, led, -1, moves, groups);
     const bool max = TeamOne(seat);
     CardSet found = 0;
+    CardSet answered = 0;  // cards a card tried failed for as well
     for (int i = 0; i < n; ++i) {
         const int card = moves[std::size_t(i)];
         const CardSet bit = CardSet(1) << card;
+        if ((answered & bit) != 0 && (found & groups[std::size_t(i)]) == 0)
+            continue;
         const bool wasBroken = broken_;
         Take(seat, card);
         trick_ |= bit;
@@ -805,6 +900,7 @@ bool DoubleDummy::Ply(int leader, int pos, int winSeat, int winCard, int led, in
             return max;
         }
         found |= MoveRanks(r, groups[std::size_t(i)], card);
+        answered |= AnsweredAlike(r, groups[std::size_t(i)], card, hand_[std::size_t(seat)]);
     }
     ranks = found;
     return !max;

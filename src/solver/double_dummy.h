@@ -15,8 +15,9 @@
 // into each suit as the search found ranks that decided a trick: a position solved once
 // answers for every position that differs only in cards too low to matter, so the same table
 // serves every hand solved with it. Cards of one seat with nothing of anyone else's between
-// them are tried once; the tricks the leader can cash at once, or the top trumps a side cannot
-// lose, cut the search short.
+// them are tried once, and so are a seat's cards of a suit below every rank that decided the
+// answer of one of them that failed; the tricks the leader can cash at once, or the top trumps
+// a side cannot lose, cut the search short.
 
 #include <array>
 #include <cstdint>
@@ -76,6 +77,8 @@ class DoubleDummy {
     int QuickTricks(int leader, int enough, CardSet& ranks) const;
     int QuickTricksWithPartner(int leader, int enough, CardSet& ranks) const;
     int SureTrumps(int team, CardSet& ranks) const;
+    // The side (0: team 1, 1: team 2) sure to take the trick in progress, or -1.
+    int SureTaker(int leader, int pos, int winSeat, int winCard, int led, CardSet& ranks) const;
     void MakeKey(int leader, std::uint64_t& k0, std::uint64_t& k1) const;
     void Holders(std::array<std::uint32_t, 4>& codes) const;
     // The first slot of the key's bucket, and the tag its slots carry in tags_.
