@@ -33,11 +33,12 @@ struct ExpertStrength {
     // With this many cards or fewer in the seat's hand, each sampled deal is solved double
     // dummy (every seat playing its best with the sampled cards) instead of played out with the
     // rule lists, which misplay for both sides; 0 never solves (the first Expert's play). From
-    // nine cards, solving deals drawn to fit the bids gives away a fifth fewer tricks to double
-    // dummy (1.5 a hand in self-play instead of 1.9), wins about 70% of duplicate games against
-    // the first Expert and as many against the Learner as before, within a card's time budget
-    // of 20 ms on one core; from eleven cards on the solves cost more than the budget.
-    int SolveFrom = 9;
+    // ten cards, with each solve held to SolveNodes, solving deals drawn to fit the bids gives
+    // away about a tenth fewer tricks to double dummy than from nine (1.38 a hand in self-play
+    // with lowest-club-first off instead of 1.51), within a card's time budget of 20 ms on one
+    // core. From eleven or twelve the few deals solved at those sizes, held to the same count,
+    // chose no better, and more of them cost more than the budget.
+    int SolveFrom = 10;
     // The deals sampled for a card when they are solved, at nine cards: fewer with more cards,
     // where each solve costs more, and more with fewer, where they are cheap and a close choice
     // wants them.
@@ -62,7 +63,7 @@ struct ExpertStrength {
     // needs more is played out with the rule lists instead, so that a rare hard deal does not
     // hold a card up for seconds; each solve starts from an empty table, so whether a deal is
     // solved depends on the deal alone, never on the deals solved before it or on the threads.
-    std::uint64_t SolveNodes = 0;
+    std::uint64_t SolveNodes = 100000;
 };
 
 class ExpertPlayer final : public SeatPlayer {
