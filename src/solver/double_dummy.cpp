@@ -36,6 +36,16 @@ constexpr CardSet Lane(int suit) {
     return kCardsOfSuit[std::size_t(suit)];
 }
 
+// Whether a seat holding hand, still to play to a trick whose led suit is led, could beat
+// card c: with a higher card of the led suit when it must follow, else with a spade.
+bool CouldBeat(CardSet hand, int led, int c) {
+    const CardSet ofLed = hand & Lane(led);
+    if (ofLed != 0)
+        return SuitOfId(c) == led && (ofLed & ((CardSet(1) << c) - 1)) != 0;
+    const CardSet spades = hand & kSpades;
+    return spades != 0 && (SuitOfId(c) != 0 || (spades & ((CardSet(1) << c) - 1)) != 0);
+}
+
 // The cards strictly between bits a < b.
 constexpr CardSet Between(int a, int b) {
     return ((CardSet(1) << b) - 1) & ~((CardSet(2) << a) - 1);
@@ -543,14 +553,7 @@ int DoubleDummy::Moves(int seat, CardSet legal, int pos, int winSeat, int winCar
         } else {
             // Whether the seat after this one could still beat a card: the third hand wins
             // cheaply what the fourth cannot top, the second plays low unless it surely wins.
-            auto topped = [&](int by, int c) {
-                const CardSet h = hand_[std::size_t(by)];
-                const CardSet ofLed = h & Lane(led);
-                if (ofLed != 0)
-                    return SuitOfId(c) == led && (ofLed & ((CardSet(1) << c) - 1)) != 0;
-                const CardSet spades = h & kSpades;
-                return spades != 0 && (SuitOfId(c) != 0 || (spades & ((CardSet(1) << c) - 1)) != 0);
-            };
+            auto topped = [&](int by, int c) { return CouldBeat(hand_[std::size_t(by)], led, c); };
             const bool partnerWins = (winSeat & 1) == (seat & 1);
             const bool beats = Beats(card, winCard);
             const bool wastedSpade = suit == 0 && led != 0;
@@ -788,14 +791,7 @@ bool DoubleDummy::TrickStart(int leader, int need, CardSet& ranks) {
 
 int DoubleDummy::SureTaker(int leader, int pos, int winSeat, int winCard, int led, CardSet& ranks) const {
     // Whether a seat still to play this trick could beat card c.
-    auto canBeat = [&](int by, int c) {
-        const CardSet h = hand_[std::size_t(by)];
-        const CardSet ofLed = h & Lane(led);
-        if (ofLed != 0)
-            return SuitOfId(c) == led && (ofLed & ((CardSet(1) << c) - 1)) != 0;
-        const CardSet spades = h & kSpades;
-        return spades != 0 && (SuitOfId(c) != 0 || (spades & ((CardSet(1) << c) - 1)) != 0);
-    };
+    auto canBeat = [&](int by, int c) { return CouldBeat(hand_[std::size_t(by)], led, c); };
     // Whether no seat of the other side than side's, from the place from on, could beat c. The
     // lengths say so for a seat that cannot play a card of c's suit to the trick; for one that
     // can, c's rank does, with the holders of the cards above it.

@@ -41,6 +41,23 @@ int Left(const TableState& s) {
     return (cards + (TrickTaken(s) ? 0 : CardsInTrick(s))) / kSeats;
 }
 
+// Each card's tricks as CardTricks gave them for position s (number i of its test), against
+// tricks(position after the card, the mover's team); -1 for a card the seat may not play.
+template <typename Tricks>
+void ExpectCardTricks(const std::array<std::int8_t, kDeckSize>& byCard, const TableState& s, int i, Tricks tricks) {
+    const int seat = SeatToPlay(s);
+    const CardSet legal = LegalNow(s);
+    for (int id = 0; id < kDeckSize; ++id) {
+        if ((legal >> id & 1) == 0) {
+            EXPECT_EQ(byCard[std::size_t(id)], -1);
+            continue;
+        }
+        TableState next = s;
+        PlayCard(next, seat, Card::FromId(id));
+        EXPECT_EQ(byCard[std::size_t(id)], tricks(next, TeamOf(seat))) << "position " << i << " card " << id;
+    }
+}
+
 struct EndingCase {
     int Size;
     bool LowestClubFirst;
@@ -68,18 +85,9 @@ TEST_P(SmallEndings, MatchExhaustiveSearch) {
         ASSERT_EQ(solver.Tricks(s, 2), Left(s) - one) << "position " << i;
         if (CardsInTrick(s) == kSeats)
             continue;
-        const auto byCard = solver.CardTricks(s);
-        const int seat = SeatToPlay(s);
-        const CardSet legal = LegalNow(s);
-        for (int id = 0; id < kDeckSize; ++id) {
-            if ((legal >> id & 1) == 0) {
-                EXPECT_EQ(byCard[std::size_t(id)], -1);
-                continue;
-            }
-            TableState next = s;
-            PlayCard(next, seat, Card::FromId(id));
-            EXPECT_EQ(byCard[std::size_t(id)], Exhaustive(next, TeamOf(seat))) << "position " << i << " card " << id;
-        }
+        ExpectCardTricks(solver.CardTricks(s), s, i, [](const TableState& next, int team) {
+            return Exhaustive(next, team);
+        });
     }
 }
 
@@ -107,20 +115,10 @@ TEST_P(CardByCard, MatchesTricksAfterEachCard) {
     DoubleDummy solver(16);
     for (int i = 0; i < c.Positions; ++i) {
         const TableState s = RandomPosition(rng, c.Size, c.LowestClubFirst, rng.Between(0, kSeats - 1));
-        const auto byCard = solver.CardTricks(s);
-        const int seat = SeatToPlay(s);
-        const CardSet legal = LegalNow(s);
         DoubleDummy single(16);
-        for (int id = 0; id < kDeckSize; ++id) {
-            if ((legal >> id & 1) == 0) {
-                EXPECT_EQ(byCard[std::size_t(id)], -1);
-                continue;
-            }
-            TableState next = s;
-            PlayCard(next, seat, Card::FromId(id));
-            EXPECT_EQ(byCard[std::size_t(id)], single.Tricks(next, TeamOf(seat)))
-                << "position " << i << " card " << id;
-        }
+        ExpectCardTricks(solver.CardTricks(s), s, i, [&](const TableState& next, int team) {
+            return single.Tricks(next, team);
+        });
     }
 }
 
