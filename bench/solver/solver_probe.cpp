@@ -56,7 +56,7 @@ void Print(const char* what, const std::vector<double>& ms) {
 }
 
 int Run(int argc, char** argv) {
-    bool club = false, fresh = false, each = false, wall = false;
+    bool club = false, fresh = false, each = false, wall = false, byCard = false;
     int count = 200, only = -1, bits = 0, cards = kHandSize;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--club") == 0)
@@ -73,8 +73,10 @@ int Run(int argc, char** argv) {
             only = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--bits") == 0 && i + 1 < argc)
             bits = std::clamp(std::atoi(argv[++i]), 8, 26);
-        else if (std::strcmp(argv[i], "--cards") == 0 && i + 1 < argc)
+        else if (std::strcmp(argv[i], "--cards") == 0 && i + 1 < argc) {
             cards = std::clamp(std::atoi(argv[++i]), 1, kHandSize);
+            byCard = true;
+        }
         else {
             std::fprintf(stderr, "usage: %s [--club] [--fresh] [--deals N] [--each] [--only I] [--wall] [--bits B] [--cards C]\n",
                          argv[0]);
@@ -86,7 +88,6 @@ int Run(int argc, char** argv) {
     std::vector<TableState> deals;
     for (int i = 0; i < std::max(count, only + 1); ++i)
         deals.push_back(tests::RandomPosition(rng, cards, club));
-    const bool byCard = std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "--cards") == 0; });
     DoubleDummy solver = bits > 0 ? DoubleDummy(bits) : DoubleDummy();
     std::vector<double> ms, nodes;
     for (int i = 0; i < int(deals.size()); ++i) {

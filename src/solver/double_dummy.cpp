@@ -115,15 +115,9 @@ DoubleDummy::DoubleDummy(int tableBits)
       mask_((std::uint64_t(1) << tableBits) - 1) {}
 
 void DoubleDummy::Clear() {
-    std::fill(table_.begin(), table_.end(), Entry{});
-    std::fill(briefs_.begin(), briefs_.end(), Brief{});
-    search_ = 0;
-    history_.fill(0);
-}
-
-void DoubleDummy::ForgetAll() {
     // Every bucket now belongs to an earlier search, and is emptied when first stored into;
-    // the slots replaced and the move order start as in a new solver.
+    // the slots replaced and the move order start as in a new solver, so that the solver
+    // searches from here as a new one would.
     ++search_;
     stores_ = 0;
     history_.fill(0);
@@ -1048,7 +1042,7 @@ std::array<std::int8_t, kDeckSize> DoubleDummy::CardTricks(const TableState& sta
 
 std::optional<std::array<std::int8_t, kDeckSize>> DoubleDummy::CardTricksWithin(const TableState& state,
                                                                                 std::uint64_t nodes) {
-    ForgetAll();
+    Clear();
     stopped_ = false;
     limit_ = nodes_ + nodes;
     const auto out = CardTricks(state);

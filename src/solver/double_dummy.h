@@ -48,7 +48,8 @@ class DoubleDummy {
     // not on what the solver solved before.
     std::optional<std::array<std::int8_t, kDeckSize>> CardTricksWithin(const TableState& state, std::uint64_t nodes);
 
-    // Forgets every position solved (the results never go stale; this only frees the table).
+    // Forgets every position solved, at no cost: the solver then searches as a new one would
+    // (the results never go stale; this only empties the table).
     void Clear();
     // Nodes visited since the solver was made: what the benchmarks and the tuning read.
     std::uint64_t Nodes() const { return nodes_; }
@@ -123,7 +124,6 @@ class DoubleDummy {
     bool stopped_ = false;
     // A bucket of an earlier search, emptied for this one.
     void ClaimBucket(Brief& brief);
-    void ForgetAll();
     // Counts a node, and tells whether a held search is to stop there.
     bool Stopped() {
         if (++nodes_ > limit_)

@@ -119,6 +119,8 @@ TEST(Match, ArgumentsAreCheckedBeforeAnyGame) {
         {{"--games", "10", "--seed", "1", "--expert-solve-from", "14"}, false},
         {{"--games", "10", "--seed", "1", "--expert-solved-deals", "80"}, true},
         {{"--games", "10", "--seed", "1", "--expert-solved-deals", "0"}, false},
+        {{"--games", "10", "--seed", "1", "--expert-solve-nodes", "0"}, true},
+        {{"--games", "10", "--seed", "1", "--expert-solve-nodes", "-1"}, false},
         {{"--games", "2", "--bidding", "--seed", "1"}, true},
         {{"--games", "2", "--seed", "1", "--lowest-club-first", "0"}, true},
         {{"--games", "2", "--seed", "1", "--lowest-club-first", "yes"}, false},
